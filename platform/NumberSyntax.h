@@ -1,0 +1,10 @@
+#pragma once
+// The one rule by which every entry field is read as a number: leading spaces, an optional
+// sign, digits with at most one '.', an optional exponent, and nothing after.
+
+#include <optional>
+#include <string_view>
+
+// The value in extended precision, or nothing when the text is no number. Never NaN: values
+// beyond the extended range read as infinity, values below it as zero.
+std::optional<long double> ReadNumber(std::string_view text);
