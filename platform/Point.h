@@ -6,4 +6,6 @@
 struct TPoint {
     std::int32_t X;
     std::int32_t Y;
+
+    bool operator==(const TPoint&) const = default;
 };

@@ -1,0 +1,15 @@
+#pragma once
+// Traces the electric field line of one level constant C at one time t:
+//   sin^2(theta) * (sin(wt - kr)/r + k cos(wt - kr)) = C,
+// sweeping r outward from a tiny start radius to RMax and appending each point, mirrored, to
+// the four lists of one slot. The sweep also ends when the bank-0 list is full, or where the
+// working step has become too small to move r at a radius that has no point.
+
+#include "engine/EngineState.h"
+
+void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
+                    float omega, float t, float k, float c);
+
+// Index into SinTable/CosTable of an angle in radians: tenths of a degree, ties to even,
+// reduced into 0..3599. Exact for every finite angle, however large.
+int AngleIndex(long double radians);
