@@ -1,0 +1,82 @@
+#include "animation/FrameTracer.h"
+
+#include "engine/Tracer.h"
+
+unsigned TFrameTracer::DefaultHelpers() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    // Ten constants at most: more than a few helpers only wait.
+    return cores > 1 ? std::min(cores - 1, 3u) : 0;
+}
+
+TFrameTracer::TFrameTracer(unsigned helpers) {
+    for (unsigned i = 0; i < helpers; ++i) FHelpers.emplace_back([this] { HelperLoop(); });
+}
+
+TFrameTracer::~TFrameTracer() {
+    {
+        std::lock_guard lock(FMutex);
+        FStopping = true;
+    }
+    FWork.notify_all();
+    for (std::thread& helper : FHelpers) helper.join();
+}
+
+int TFrameTracer::TraceSlots(const TFrame& frame, unsigned generation,
+                             const std::function<void()>& betweenSlots) {
+    int traced = 0;
+    for (;;) {
+        if (betweenSlots) betweenSlots();
+        int slot;
+        {
+            std::lock_guard lock(FMutex);
+            // A helper that wakes late must not take a slot of the next frame.
+            if (FGeneration != generation || FNextSlot >= frame.Constants->Count) return traced;
+            slot = FNextSlot++;
+        }
+        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+                       QuadrantLines[3][slot], frame.Omega, frame.Time, frame.WaveNumber,
+                       frame.Constants->Values[slot]);
+        ++traced;
+    }
+}
+
+void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
+                              const std::function<void()>& betweenSlots) {
+    const TFrame frame{omega, t, k, &constants};
+    unsigned generation;
+    {
+        std::lock_guard lock(FMutex);
+        FFrame = frame;
+        FNextSlot = 0;
+        FSlotsLeft = constants.Count;
+        generation = ++FGeneration;
+    }
+    FWork.notify_all();
+    const int traced = TraceSlots(frame, generation, betweenSlots);
+    std::unique_lock lock(FMutex);
+    FSlotsLeft -= traced;
+    // The lists written by the helpers are visible here once they report under the lock.
+    FDone.wait(lock, [this] { return FSlotsLeft == 0; });
+}
+
+void TFrameTracer::HelperLoop() {
+    unsigned seen = 0;
+    for (;;) {
+        TFrame frame;
+        {
+            std::unique_lock lock(FMutex);
+            FWork.wait(lock, [&] { return FStopping || FGeneration != seen; });
+            if (FStopping) return;
+            seen = FGeneration;
+            frame = FFrame;
+        }
+        const int traced = TraceSlots(frame, seen, {});
+        bool last;
+        {
+            std::lock_guard lock(FMutex);
+            FSlotsLeft -= traced;
+            last = FSlotsLeft == 0;
+        }
+        if (last) FDone.notify_all();
+    }
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The animation thread: advances the simulated time frame by frame, traces every constant's
+// field line and hands each frame to the window's thread to be drawn.
+
+#include <chrono>
+
+#include "engine/EngineState.h"
+#include "platform/qt/Thread.h"
+
+class TImage;
+
+class TGraphThread : public TThread {
+    Q_OBJECT
+
+public:
+    // Sets GridStep, RMax, RadialStep and the view geometry for `image`; an error there (RMax
+    // of zero) reaches the caller and no thread is created. The thread starts suspended and
+    // deletes itself after its OnTerminate has run.
+    TGraphThread(TImage& image, float omega, float timeStep, float waveNumber, float rMax,
+                 float gridStep, const TConstantList& constants);
+    ~TGraphThread() override { CancelAndJoin(); }
+
+    // Frames are handed over at most once per `interval` (zero: as fast as they are traced).
+    void SetFrameInterval(std::chrono::nanoseconds interval) { FFrameInterval = interval; }
+
+    const TConstantList& Constants() const { return FConstants; }
+
+    // Draws the current frame from the point lists; runs on the window's thread only.
+    void DrawFrame();
+
+protected:
+    void Execute() override;
+
+private:
+    TImage* FImage;
+    float FTimeStep;
+    float FWaveNumber;
+    float FOmega;
+    TConstantList FConstants;
+    std::chrono::nanoseconds FFrameInterval{0};
+};

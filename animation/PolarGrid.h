@@ -1,0 +1,13 @@
+#pragma once
+// The white polar grid drawn over a picture: circles of constant radius with their radii, radial
+// lines with their polar angles, and the picture's time in the lower-left corner.
+
+class TImage;
+
+// Centred on (CenterX, CenterY) and scaled by PixelsPerUnit, which SetViewGeometry must have set
+// for this image and `maxRadius`. Circles every `gridStep` up to `maxRadius` inclusive, radial
+// lines every `angleStep` degrees from 0 to 360 inclusive (screen angles, clockwise from the
+// right; labelled with the polar angle clockwise from the top). Never clears the picture.
+// Leaves the canvas with a clear brush, a white pen in the last radial line's style, the white
+// 10-point grid font and a transparent text background.
+void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time);

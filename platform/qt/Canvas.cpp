@@ -1,0 +1,119 @@
+#include "platform/qt/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <type_traits>
+
+// Polyline hands the point lists to the painter as they are stored, without a copy.
+static_assert(sizeof(TPoint) == sizeof(QPoint) && alignof(TPoint) == alignof(QPoint));
+static_assert(std::is_standard_layout_v<TPoint> && std::is_standard_layout_v<QPoint>);
+
+namespace {
+
+// Fonts are sized as on a 96-dpi screen, whatever the picture's or the screen's resolution.
+constexpr int ScreenDpi = 96;
+constexpr int PointsPerInch = 72;
+
+int PixelSizeOf(int points) {
+    return std::max(1, (points * ScreenDpi + PointsPerInch / 2) / PointsPerInch);
+}
+
+QPen PenOf(QColor color, TPenStyle style) {
+    QPen pen(color, 1);
+    // The old dotted pen: three pixels drawn, three left as they are.
+    if (style == TPenStyle::Dot) pen.setDashPattern({3, 3});
+    return pen;
+}
+
+}  // namespace
+
+TCanvas::TCanvas() : FBrushColor(Qt::white), FPenColor(Qt::black), FFontColor(Qt::black) {
+    // Where the named font is missing, a plain sans-serif one stands in; antialiased glyphs
+    // would bring in colours that were never drawn.
+    FFont.setStyleHint(QFont::SansSerif);
+    FFont.setStyleStrategy(QFont::NoAntialias);
+    SetFontName("Ms Sans Serif");
+    SetFontSize(8);
+}
+
+void TCanvas::SetFontName(const std::string& name) {
+    FFontName = name;
+    FFont.setFamily(QString::fromStdString(name));
+}
+
+void TCanvas::SetFontSize(int points) {
+    FFontSize = points;
+    FFont.setPixelSize(PixelSizeOf(points));
+}
+
+void TCanvas::FillRect(int left, int top, int right, int bottom) {
+    QPainter painter(&Surface());
+    painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), FBrushColor);
+}
+
+void TCanvas::Polyline(const TPoint* points, int count) {
+    if (count < 2) return;
+    QPainter painter(&Surface());
+    painter.setPen(PenOf(FPenColor, FPenStyle));
+    painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    QPainter painter(&Surface());
+    painter.setPen(PenOf(FPenColor, FPenStyle));
+    if (FBrushStyle == TBrushStyle::Solid) painter.setBrush(FBrushColor);
+    // A one-pixel outline of a w-wide rectangle covers w + 1 pixels; the old one covers w.
+    painter.drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const TPoint from = FPenPosition;
+    FPenPosition = {x, y};
+    if (from.X == x && from.Y == y) return;
+    QImage& surface = Surface();
+    // The painter draws the end pixel and the old canvas does not: it is put back afterwards.
+    // A straight line reaches that pixel only at its end, so nothing else is undone.
+    const bool endInside = surface.valid(x, y);
+    const QRgb endPixel = endInside ? surface.pixel(x, y) : 0;
+    {
+        QPainter painter(&surface);
+        painter.setPen(PenOf(FPenColor, FPenStyle));
+        painter.drawLine(from.X, from.Y, x, y);
+    }
+    if (endInside) surface.setPixel(x, y, endPixel);
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    const QString shown = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QPainter painter(&Surface());
+    painter.setFont(FFont);
+    const QFontMetrics metrics = painter.fontMetrics();
+    if (FTextBackground == TTextBackground::Opaque && FBrushStyle == TBrushStyle::Solid) {
+        painter.fillRect(x, y, metrics.horizontalAdvance(shown), metrics.height(), FBrushColor);
+    }
+    painter.setPen(FFontColor);
+    painter.drawText(x, y + metrics.ascent(), shown);
+}
+
+// Every line of a font is equally high, whatever it says.
+int TCanvas::TextHeight(const std::string&) const {
+    return QFontMetrics(FFont).height();
+}
+
+TImage::TImage(int width, int height) : TImage(width, height, std::make_unique<TCanvas>()) {}
+
+TImage::TImage(int width, int height, std::unique_ptr<TCanvas> canvas)
+    : FPicture(width, height, QImage::Format_RGB32), FCanvas(std::move(canvas)) {
+    FPicture.fill(Qt::black);
+    FCanvas->FSurface = &FPicture;
+}
+
+void TImage::Present() {
+    if (FPresenter) FPresenter();
+}

@@ -1,0 +1,93 @@
+#pragma once
+// A worker thread with the life of the old class library's thread class, on std::thread.
+//
+// Locking rules:
+// - Every field below FMutex is guarded by it; the worker and the window's thread meet only
+//   through it and FWake.
+// - The worker wakes the window's thread through an eventfd watched by a QSocketNotifier: no
+//   allocation per hand-over, and no memory passes through Qt's event queue. The window's
+//   thread then takes FMutex and finds the pending call or the end of the run there: everything
+//   the worker wrote before the hand-over is visible to the call, and everything the call wrote
+//   is visible to the worker when Synchronize returns.
+// - The object lives on the window's thread, and only that thread calls Resume, Suspend,
+//   Terminate and deletes it. Deleting it cancels the worker: every wait wakes up, Synchronize
+//   returns without running its call, Terminated() turns true, and OnTerminate never runs. The
+//   destructor then joins, so nothing of the worker outlives the object. A derived class calls
+//   CancelAndJoin() first thing in its own destructor, so the worker never runs on a half-
+//   destroyed object.
+// - Pause takes effect at safe points (WaitWhilePaused and the start of Synchronize), never in
+//   the middle of a hand-over; Terminate does not end a pause, only Resume or deletion do.
+
+#include <QObject>
+#include <QSocketNotifier>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class TThread : public QObject {
+    Q_OBJECT
+
+public:
+    // Created suspended: nothing runs until the first Resume.
+    TThread();
+    ~TThread() override;
+    TThread(const TThread&) = delete;
+    TThread& operator=(const TThread&) = delete;
+
+    void Resume();
+    void Suspend();
+    void Terminate();
+
+    // Runs on the window's thread after Execute has returned, unless the object is being deleted.
+    std::function<void(TThread&)> OnTerminate;
+    // When set, the object deletes itself after OnTerminate.
+    bool FreeOnTerminate = false;
+
+    // The message of the error that ended Execute; empty when it ended normally.
+    std::string FatalMessage() const;
+
+protected:
+    virtual void Execute() = 0;
+
+    bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
+
+    // Runs `method` on the window's thread and waits until it has run. An exception that it
+    // throws is thrown again here. Returns without running it when the object is being deleted.
+    void Synchronize(const std::function<void()>& method);
+
+    // Wakes and stops the worker and waits for it to leave; safe to call more than once.
+    void CancelAndJoin();
+
+    // A safe point: waits here while the thread is paused.
+    void WaitWhilePaused();
+
+    // Waits until `deadline`; cut short only when the object is being deleted.
+    void SleepUntil(std::chrono::steady_clock::time_point deadline);
+
+private:
+    void Run();
+    void WakeWindowThread();
+    void OnWake();
+    void Finish();
+
+    int FWakeFd;
+    QSocketNotifier* FWakeNotifier;
+    std::thread FWorker;
+    std::atomic<bool> FTerminated{false};
+
+    mutable std::mutex FMutex;
+    std::condition_variable FWake;
+    bool FStarted = false;
+    bool FPaused = false;
+    bool FCancelled = false;
+    const std::function<void()>* FPendingCall = nullptr;
+    bool FCallDone = false;
+    bool FRunEnded = false;
+    std::exception_ptr FCallError;
+    std::string FFatalMessage;
+};

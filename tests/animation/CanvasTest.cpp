@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QRect>
+#include <cstdlib>
+#include <ostream>
+#include <string>
+
+#include "Pictures.h"
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+struct TLineCase {
+    TPoint From, To;
+};
+
+void PrintTo(const TLineCase& c, std::ostream* out) {
+    *out << "(" << c.From.X << "," << c.From.Y << ") to (" << c.To.X << "," << c.To.Y << ")";
+}
+
+class CanvasLineTo : public testing::TestWithParam<TLineCase> {};
+
+TEST_P(CanvasLineTo, DrawsFromTheStartUpToButExcludingTheEnd) {
+    const auto [from, to] = GetParam();
+    TImage image(20, 20);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetPenColor(Qt::white);
+    canvas.MoveTo(from.X, from.Y);
+    canvas.LineTo(to.X, to.Y);
+
+    const QImage& picture = image.Picture();
+    EXPECT_EQ(picture.pixel(from.X, from.Y), White);
+    EXPECT_EQ(picture.pixel(to.X, to.Y), Black);
+    int drawn = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) drawn += picture.pixel(x, y) == White;
+    }
+    EXPECT_EQ(drawn, std::max(std::abs(to.X - from.X), std::abs(to.Y - from.Y)));
+    EXPECT_EQ(canvas.PenPosition().X, to.X);
+    EXPECT_EQ(canvas.PenPosition().Y, to.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, CanvasLineTo,
+                         testing::Values(TLineCase{{2, 5}, {15, 5}}, TLineCase{{15, 5}, {2, 5}},
+                                         TLineCase{{5, 2}, {5, 15}}, TLineCase{{5, 15}, {5, 2}},
+                                         TLineCase{{3, 3}, {16, 9}}, TLineCase{{16, 9}, {3, 3}}));
+
+TEST(Canvas, DottedPenLeavesGapsAndKeepsItsSettingsBetweenCalls) {
+    TImage image(20, 3);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetPenColor(Qt::white);
+    canvas.SetPenStyle(TPenStyle::Dot);
+    canvas.MoveTo(0, 1);
+    canvas.LineTo(19, 1);
+    const QImage& picture = image.Picture();
+    for (int x = 0; x < 19; ++x) {
+        EXPECT_EQ(picture.pixel(x, 1), x % 6 < 3 ? White : Black) << "x=" << x;
+    }
+    EXPECT_EQ(canvas.PenStyle(), TPenStyle::Dot);
+}
+
+TEST(Canvas, EllipseLiesInsideItsRectangleWithoutTheRightAndBottomEdges) {
+    TImage image(30, 30);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetPenColor(Qt::white);
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.Ellipse(4, 6, 24, 20);
+    EXPECT_EQ(BoundsOf(image.Picture(), White), QRect(QPoint(4, 6), QPoint(23, 19)));
+    EXPECT_EQ(image.Picture().pixel(14, 13), Black);
+
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetBrushColor(Qt::red);
+    canvas.Ellipse(4, 6, 24, 20);
+    EXPECT_EQ(image.Picture().pixel(14, 13), Red);
+}
+
+TEST(Canvas, EmptyShapesDrawNothing) {
+    TImage image(10, 10);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetPenColor(Qt::white);
+    canvas.Ellipse(5, 5, 5, 5);
+    canvas.Ellipse(6, 2, 3, 8);
+    canvas.MoveTo(7, 7);
+    canvas.LineTo(7, 7);
+    const TPoint single[] = {{4, 4}};
+    canvas.Polyline(single, 1);
+    EXPECT_EQ(ColoursOf(image.Picture()), std::set<QRgb>{Black});
+}
+
+TEST(Canvas, FillRectAndPolylineCoverExactlyTheirPixels) {
+    TImage image(20, 20);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetBrushColor(Qt::white);
+    canvas.FillRect(2, 3, 8, 10);
+    EXPECT_EQ(BoundsOf(image.Picture(), White), QRect(QPoint(2, 3), QPoint(7, 9)));
+
+    canvas.SetPenColor(Qt::red);
+    const TPoint corner[] = {{10, 12}, {17, 12}, {17, 18}};
+    canvas.Polyline(corner, 3);
+    EXPECT_EQ(BoundsOf(image.Picture(), Red), QRect(QPoint(10, 12), QPoint(17, 18)));
+}
+
+TEST(Canvas, TextStandsBelowAndRightOfItsCornerInOnlyTheFontColour) {
+    TImage image(120, 40);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    canvas.SetFontSize(10);
+    canvas.SetFontColor(Qt::white);
+    canvas.TextOut(30, 10, "90\u00b0 t=1.235E-007");
+
+    const QRect inked = BoundsOf(image.Picture(), White);
+    ASSERT_FALSE(inked.isNull());
+    EXPECT_GE(inked.left(), 30);
+    EXPECT_GE(inked.top(), 10);
+    EXPECT_LT(inked.bottom(), 10 + canvas.TextHeight("A"));
+    EXPECT_EQ(ColoursOf(image.Picture()), (std::set<QRgb>{Black, White}));
+}
+
+TEST(Canvas, OpaqueTextFillsItsBoxWithASolidBrushTransparentTextDoesNot) {
+    for (const auto background : {TTextBackground::Opaque, TTextBackground::Transparent}) {
+        TImage image(60, 30);
+        TCanvas& canvas = image.Canvas();
+        canvas.SetBrushColor(Qt::red);
+        canvas.SetFontColor(Qt::white);
+        canvas.SetTextBackground(background);
+        canvas.TextOut(5, 5, "AAA");
+        const QRect box = BoundsOf(image.Picture(), Red);
+        if (background == TTextBackground::Opaque) {
+            EXPECT_EQ(box.topLeft(), QPoint(5, 5));
+            EXPECT_EQ(box.height(), canvas.TextHeight("AAA"));
+        } else {
+            EXPECT_TRUE(box.isNull());
+        }
+    }
+}
+
+TEST(Canvas, FontsAreSizedAtNinetySixDotsPerInchWithASansSerifStandIn) {
+    TImage image(10, 10);
+    TCanvas& canvas = image.Canvas();
+    canvas.SetFontName("Ms Sans Serif");
+    canvas.SetFontSize(10);
+    QFont standIn("DejaVu Sans");
+    standIn.setPixelSize(13);
+    EXPECT_EQ(canvas.TextHeight("A"), QFontMetrics(standIn).height());
+}
+
+TEST(Image, HasItsSizeAndHandsFinishedPicturesToThePresenter) {
+    TImage image(40, 30);
+    EXPECT_EQ(image.Width(), 40);
+    EXPECT_EQ(image.Height(), 30);
+    EXPECT_EQ(image.Picture().format(), QImage::Format_RGB32);
+    image.Present();  // no presenter yet: nothing happens
+
+    int presented = 0;
+    image.SetPresenter([&presented] { ++presented; });
+    image.Present();
+    EXPECT_EQ(presented, 1);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <QColor>
+
+#include "Pictures.h"
+#include "RecordingCanvas.h"
+#include "animation/FrameDrawing.h"
+#include "animation/GraphThd.h"
+#include "engine/EngineState.h"
+
+namespace {
+
+// The lists of one slot of QuadrantLines, emptied.
+TQuadrantSet EmptySlot(int slot) {
+    TQuadrantSet lists{};
+    for (int bank = 0; bank < BankCount; ++bank) {
+        lists.Bank[bank] = &QuadrantLines[bank][slot];
+        lists.Bank[bank]->Count = 0;
+    }
+    return lists;
+}
+
+void DrawSlot(TImage& image, const TQuadrantSet& lists) {
+    DrawLineSet(image, *lists.Bank[0], *lists.Bank[1], *lists.Bank[2], *lists.Bank[3]);
+}
+
+TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatedPointsSoShortListsDrawNothing) {
+    const std::vector<TPoint> points = {{10, 10}, {10, 10}, {11, 10}, {11, 10}, {11, 10}, {12, 11},
+                                        {10, 10}, {13, 11}};
+    struct TCase {
+        int Count;
+        std::vector<TPoint> Drawn;  // empty: no polyline
+    };
+    const TCase cases[] = {
+        {0, {}},
+        {1, {}},
+        {2, {}},
+        {3, {{10, 10}, {10, 10}}},  // both drawn points on one pixel: that pixel still shows
+        {4, {{10, 10}, {11, 10}}},
+        {8, {{10, 10}, {11, 10}, {12, 11}, {10, 10}}},
+    };
+    for (const TCase& c : cases) {
+        const TQuadrantSet lists = EmptySlot(0);
+        for (int bank = 0; bank < BankCount; ++bank) {
+            // Each bank the same shape, moved right: tells the banks apart.
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                lists.Bank[bank]->Points[i] = {points[i].X + 50 * bank, points[i].Y};
+            }
+            lists.Bank[bank]->Count = c.Count;
+        }
+        TRecordedImage picture(400, 400);
+        DrawSlot(picture.Image, lists);
+
+        const auto& polylines = picture.Calls.Polylines;
+        ASSERT_EQ(polylines.size(), c.Drawn.empty() ? 0u : 4u) << c.Count;
+        for (int bank = 0; bank < static_cast<int>(polylines.size()); ++bank) {
+            std::vector<TPoint> expected = c.Drawn;
+            for (TPoint& point : expected) point.X += 50 * bank;
+            EXPECT_EQ(polylines[bank].Points, expected) << "count " << c.Count << ", bank " << bank;
+        }
+    }
+}
+
+TEST(DrawLineSet, DrawsFullListsToTheirLastButOnePoint) {
+    // Each bank a horizontal run of 150 pixels, 20 pixels off the centre, in its own quadrant.
+    const TQuadrantSet lists = EmptySlot(0);
+    const int directionX[BankCount] = {1, -1, -1, 1};
+    const int directionY[BankCount] = {1, 1, -1, -1};
+    for (int bank = 0; bank < BankCount; ++bank) {
+        TPointList& list = *lists.Bank[bank];
+        for (int i = 0; i < PointListCapacity; ++i) {
+            list.Points[i] = {200 + directionX[bank] * (150 * i / (PointListCapacity - 2)),
+                              200 + directionY[bank] * 20};
+        }
+        list.Count = PointListCapacity;
+    }
+    TRecordedImage picture(400, 400);
+    picture.Image.Canvas().SetPenColor(Qt::red);
+    DrawSlot(picture.Image, lists);
+
+    ASSERT_EQ(picture.Calls.Polylines.size(), 4u);
+    for (int bank = 0; bank < BankCount; ++bank) {
+        const std::vector<TPoint>& drawn = picture.Calls.Polylines[bank].Points;
+        ASSERT_EQ(drawn.size(), 151u);
+        EXPECT_EQ(drawn.back(), lists.Bank[bank]->Points[PointListCapacity - 2]);
+    }
+    for (const auto& [x, y] : {std::pair{300, 220}, {100, 220}, {100, 180}, {300, 180}}) {
+        EXPECT_EQ(picture.Image.Picture().pixel(x, y), Red) << x << "," << y;
+    }
+}
+
+// A frame of the 400 x 400 picture with one constant: slot 0 holds a short horizontal line,
+// slot 1 a line left over from an earlier run with more constants.
+class DrawFrame : public testing::Test {
+  protected:
+    void SetUp() override {
+        TConstantList constants;
+        constants.Count = 1;
+        Thread = std::make_unique<TGraphThread>(Picture.Image, 5654866777.0f, 6.9444e-11f,
+                                                18.849556f, 0.5f, 0.125f, constants);
+        for (const auto& [slot, y] : {std::pair{0, 30}, std::pair{1, 60}}) {
+            const TQuadrantSet lists = EmptySlot(slot);
+            for (const float x : {60.0f, 80.0f, 90.0f}) AddMirroredPoints(lists, x, y);
+        }
+        AnimTime = 3.5555e-8f;
+        Picture.Calls.SetBrushColor(Qt::green);
+        Picture.Calls.FillRect(0, 0, 400, 400);
+        Picture.Calls.Fills.clear();
+    }
+
+    TRecordedImage Picture{400, 400};
+    std::unique_ptr<TGraphThread> Thread;
+};
+
+TEST_F(DrawFrame, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
+    Thread->DrawFrame();
+    const auto& calls = Picture.Calls;
+    ASSERT_EQ(calls.Fills.size(), 1u);
+    EXPECT_EQ(calls.Fills[0], (TRecordedRect{0, 0, 400, 400}));
+    ASSERT_EQ(calls.Polylines.size(), 4u) << "slot 1 lies beyond the run's constants";
+    EXPECT_EQ(calls.Polylines[0].Color, QColor(Qt::red));
+    EXPECT_EQ(calls.Ellipses.size(), 5u);
+    EXPECT_EQ(calls.Texts.back().Text, "t=3.556E-008");
+
+    const QImage& picture = Picture.Image.Picture();
+    EXPECT_EQ(ColoursOf(picture), (std::set<QRgb>{Black, Red, White}));
+    // Each quadrant: the segment from 60 to 80 pixels out, not the one on to 90.
+    for (const auto& [xSign, ySign] : {std::pair{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}) {
+        EXPECT_EQ(picture.pixel(200 + xSign * 70, 200 + ySign * 30), Red);
+        EXPECT_EQ(picture.pixel(200 + xSign * 85, 200 + ySign * 30), Black);
+        EXPECT_EQ(picture.pixel(200 + xSign * 70, 200 + ySign * 60), Black);
+    }
+    EXPECT_EQ(picture.pixel(300, 200), White);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QThread>
+#include <vector>
+
+#include "animation/GraphThd.h"
+#include "engine/EngineState.h"
+#include "engine/Tables.h"
+#include "platform/FloatError.h"
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+TConstantList Constants(std::initializer_list<float> values) {
+    TConstantList list;
+    for (float value : values) list.Values[list.Count++] = value;
+    return list;
+}
+
+// One run of the thread with the window's defaults, recording what reaches the window's thread.
+class ThreadRun {
+  public:
+    explicit ThreadRun(float timeStep, TConstantList constants = Constants({-3, -1, 1, 3}),
+                       float omega = 5654866777.0f, float waveNumber = 18.849556f)
+        : Image(400, 400) {
+        BuildTables();
+        Image.SetPresenter([this] {
+            FrameTimes.push_back(AnimTime);
+            if (OnFrame) OnFrame(FrameTimes.size());
+        });
+        Thread = new TGraphThread(Image, omega, timeStep, waveNumber, 0.5f, 0.125f, constants);
+        Thread->OnTerminate = [this](TThread& thread) {
+            Ended = true;
+            Fatal = thread.FatalMessage();
+        };
+        Thread->Resume();
+    }
+    ~ThreadRun() { delete Thread.data(); }
+
+    // Runs the window's event loop until `done` holds; a hang fails through CTest's timeout.
+    template <typename Done>
+    void Until(Done done) {
+        while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    // The thread's object is gone once OnTerminate has run and its deferred deletion happened.
+    void UntilDeleted() {
+        Until([this] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            return Thread.isNull();
+        });
+    }
+    void ProcessEventsFor(int milliseconds) {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < milliseconds)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    TImage Image;
+    QPointer<TGraphThread> Thread;
+    std::vector<float> FrameTimes;
+    std::function<void(std::size_t)> OnFrame;
+    bool Ended = false;
+    std::string Fatal;
+};
+
+TEST(GraphThread, FirstFrameTimeIsTheStepScaledUpToAtLeast1e8) {
+    const struct {
+        float TimeStep;
+        float FirstTime;
+    } cases[] = {
+        {1e-9f, 1e-9f * 8 * 8},                  // two scalings
+        {1e-8f, 1e-8f * 8},                      // 1e-8 as a single lies just below 1e-8
+        {-1e-9f, -1e-9f * 8 * 8},                // scaled by its magnitude, runs backwards
+        {2e-8f, 2e-8f},                          // no scaling
+        {6.9444e-11f, 6.9444e-11f * 8 * 8 * 8},  // the defaults: first frame at 3.5555e-8
+    };
+    for (const auto& c : cases) {
+        ThreadRun run(c.TimeStep);
+        run.OnFrame = [&](std::size_t frames) {
+            if (frames == 3) run.Thread->Terminate();
+        };
+        run.UntilDeleted();
+        ASSERT_EQ(run.FrameTimes.size(), 3u) << c.TimeStep;
+        EXPECT_EQ(run.FrameTimes[0], c.FirstTime) << c.TimeStep;
+        // Later frames advance by the unscaled step, accumulated in single precision.
+        EXPECT_EQ(run.FrameTimes[1],
+                  static_cast<float>(run.FrameTimes[0] + static_cast<long double>(c.TimeStep)));
+        EXPECT_TRUE(run.Ended);
+        EXPECT_EQ(run.Fatal, "");
+    }
+}
+
+TEST(GraphThread, AnImmediateStopStillDrawsOneWholeFrame) {
+    ThreadRun run(6.9444e-11f);
+    run.Thread->Terminate();
+    run.UntilDeleted();
+    EXPECT_EQ(run.FrameTimes.size(), 1u);
+    EXPECT_TRUE(run.Ended);
+    // The frame's lines were traced: the slots hold points and the picture shows red.
+    EXPECT_GT(QuadrantLines[0][0].Count, 0);
+}
+
+TEST(GraphThread, AZeroStepNeitherSpinsNorBlocksTheStop) {
+    ThreadRun run(0.0f);
+    run.OnFrame = [&](std::size_t frames) {
+        if (frames == 2) run.Thread->Terminate();
+    };
+    run.UntilDeleted();
+    EXPECT_EQ(run.FrameTimes, (std::vector<float>{0.0f, 0.0f}));
+}
+
+TEST(GraphThread, PauseStopsTheFramesAndPlayGoesOnWithTheSameTime) {
+    ThreadRun run(1e-8f);
+    run.OnFrame = [&](std::size_t frames) {
+        if (frames == 2) run.Thread->Suspend();
+    };
+    run.Until([&] { return run.FrameTimes.size() >= 2; });
+    run.ProcessEventsFor(150);
+    ASSERT_EQ(run.FrameTimes.size(), 2u) << "a frame was drawn while paused";
+
+    // A stop while paused waits for play.
+    run.Thread->Terminate();
+    run.ProcessEventsFor(50);
+    EXPECT_FALSE(run.Ended);
+
+    run.Thread->Resume();
+    run.UntilDeleted();
+    ASSERT_EQ(run.FrameTimes.size(), 3u);
+    EXPECT_EQ(run.FrameTimes[2],
+              static_cast<float>(run.FrameTimes[1] + static_cast<long double>(1e-8f)));
+}
+
+TEST(GraphThread, AnErrorInsideAFrameEndsTheRunInOrder) {
+    ThreadRun run(6.9444e-11f);
+    run.OnFrame = [](std::size_t frames) {
+        if (frames == 2) throw EFloatError(TFloatFault::Overflow);
+    };
+    run.UntilDeleted();
+    EXPECT_EQ(run.FrameTimes.size(), 2u);
+    EXPECT_TRUE(run.Ended);
+    EXPECT_EQ(run.Fatal, "Floating point overflow");
+}
+
+TEST(GraphThread, AZeroRadiusFailsConstructionWithoutAThread) {
+    TImage image(400, 400);
+    EXPECT_THROW(new TGraphThread(image, 1, 1e-9f, 1, 0.0f, 0.125f, Constants({1})), EFloatError);
+    EXPECT_EQ(RMax, 0.0f);
+    EXPECT_EQ(RadialStep, 0.0f);
+}
+
+// Deleting the thread's object is what the window does when it goes away: it must return
+// promptly whatever the thread is doing, draw nothing afterwards and never run OnTerminate.
+TEST(GraphThread, DeletingTheThreadWhileTracingPausedOrHandingOverNeverHangsOrDraws) {
+    // Heavy lines make the thread spend most of its time tracing.
+    const TConstantList heavy = Constants({1, 1, 1, 1});
+    for (int round = 0; round < 300; ++round) {
+        auto run = std::make_unique<ThreadRun>(1e-8f, heavy, 1e6f, 1e6f / 3e8f);
+        switch (round % 3) {
+            case 0:  // while tracing or about to hand over
+                QThread::usleep(QRandomGenerator::global()->bounded(2000));
+                break;
+            case 1:  // with a frame handed over and not yet drawn
+                run->Until([&] { return !run->FrameTimes.empty(); });
+                QThread::usleep(QRandomGenerator::global()->bounded(3000));
+                break;
+            case 2:  // while paused
+                run->Until([&] { return !run->FrameTimes.empty(); });
+                run->Thread->Suspend();
+                break;
+        }
+        const std::size_t framesBefore = run->FrameTimes.size();
+        delete run->Thread.data();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(run->FrameTimes.size(), framesBefore);
+        EXPECT_FALSE(run->Ended);
+    }
+}
+
+}  // namespace
