@@ -1,0 +1,31 @@
+#pragma once
+// Writes frames into an animated GIF that loops for ever.
+
+#include <QImage>
+#include <string>
+
+struct GifFileType;
+
+class TGifWriter {
+  public:
+    TGifWriter() = default;
+    ~TGifWriter();
+    TGifWriter(const TGifWriter&) = delete;
+    TGifWriter& operator=(const TGifWriter&) = delete;
+
+    // Creates the file for frames of the given size shown `framesPerSecond` times a second.
+    // Returns false, with Error() telling why, when the file cannot be created.
+    bool Open(const std::string& path, int width, int height, int framesPerSecond);
+    bool AddFrame(const QImage& frame);
+    bool Close();
+    const std::string& Error() const { return FError; }
+
+  private:
+    bool Fail(int giflibError);
+
+    GifFileType* FFile = nullptr;
+    int FWidth = 0;
+    int FHeight = 0;
+    int FDelay = 0;  // hundredths of a second
+    std::string FError;
+};

@@ -1,0 +1,95 @@
+#include "tools/render/RenderOptions.h"
+
+#include <charconv>
+#include <map>
+
+const char* const RenderUsage =
+    "Usage: vortelin-render [options]\n"
+    "Renders the field-line animation without a window.\n"
+    "\n"
+    "Parameters (the window's fields, same syntax, checks and messages):\n"
+    "  --omega TEXT      angular frequency (default 5654866777)\n"
+    "  --k TEXT          wave number (default: derived from omega)\n"
+    "  --constants TEXT  level constants separated by '/' (default -10/-8/-3/-1/1/3/8/10)\n"
+    "  --dt TEXT         time step (default: derived from omega)\n"
+    "  --rmax TEXT       largest radius (default 0.5)\n"
+    "  --dr TEXT         grid spacing (default 0.125)\n"
+    "  --params FILE     read the six texts from a parameter file; options above override it\n"
+    "\n"
+    "Frames:\n"
+    "  --frames N        number of frames (default 16, one period at the defaults)\n"
+    "  --size WxH        picture size in pixels (default 400x400)\n"
+    "\n"
+    "Outputs (any combination; with none, the time per frame is printed):\n"
+    "  --png DIR         one PNG per frame, DIR/frame-0000.png ...\n"
+    "  --gif FILE        an animated GIF that loops\n"
+    "  --fps N           GIF frames per second (default 25)\n"
+    "  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y\n"
+    "\n"
+    "  --help            this text\n"
+    "  --version         the program's version\n"
+    "\n"
+    "Exit status: 0 done, 1 an output could not be written, 2 bad input.\n";
+
+namespace {
+
+bool ReadPositive(const std::string& text, int& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && value > 0;
+}
+
+// Large enough for any slide; small enough that the picture always fits in memory.
+constexpr int MaxSide = 8192;
+
+bool ReadSize(const std::string& text, int& width, int& height) {
+    const std::size_t x = text.find('x');
+    return x != std::string::npos && ReadPositive(text.substr(0, x), width) &&
+           ReadPositive(text.substr(x + 1), height) && width <= MaxSide && height <= MaxSide;
+}
+
+}  // namespace
+
+std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
+                                                 std::string& error) {
+    TRenderOptions options;
+    const std::map<std::string, std::optional<std::string>*> texts = {
+        {"--omega", &options.Omega},         {"--k", &options.WaveNumber},
+        {"--constants", &options.Constants}, {"--dt", &options.TimeStep},
+        {"--rmax", &options.RMax},           {"--dr", &options.GridStep},
+        {"--params", &options.ParamsFile},   {"--png", &options.PngDir},
+        {"--gif", &options.GifFile},         {"--csv", &options.CsvFile},
+    };
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--help") {
+            options.Help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.Version = true;
+            continue;
+        }
+        if (i + 1 >= arguments.size()) {
+            error = name.rfind("--", 0) == 0 ? name + " needs a value" : "unknown argument " + name;
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (const auto text = texts.find(name); text != texts.end()) {
+            *text->second = value;
+        } else if (name == "--frames") {
+            if (!ReadPositive(value, options.Frames))
+                error = "--frames needs a whole number above 0";
+        } else if (name == "--fps") {
+            if (!ReadPositive(value, options.FramesPerSecond) || options.FramesPerSecond > 100)
+                error = "--fps needs a whole number from 1 to 100";
+        } else if (name == "--size") {
+            if (!ReadSize(value, options.Width, options.Height))
+                error = "--size needs WxH, each from 1 to 8192, e.g. 400x400";
+        } else {
+            error = "unknown option " + name;
+        }
+        if (!error.empty()) return std::nullopt;
+    }
+    return options;
+}

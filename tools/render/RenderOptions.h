@@ -1,0 +1,27 @@
+#pragma once
+// The command line of vortelin-render.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TRenderOptions {
+    // Field texts as given; an empty optional takes the window's default (k and Dt: derived
+    // from ω as the panel derives them).
+    std::optional<std::string> Omega, WaveNumber, Constants, TimeStep, RMax, GridStep;
+    std::optional<std::string> ParamsFile;
+    int Frames = 16;
+    int Width = 400;
+    int Height = 400;
+    int FramesPerSecond = 25;
+    std::optional<std::string> PngDir, GifFile, CsvFile;
+    bool Help = false;
+    bool Version = false;
+};
+
+// Parses the arguments (without the program name). On a usage error returns nothing and sets
+// `error`.
+std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
+                                                 std::string& error);
+
+extern const char* const RenderUsage;
