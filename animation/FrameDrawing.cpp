@@ -35,7 +35,8 @@ void DrawLineSet(TImage& image, const TPointList& bank0, const TPointList& bank1
     for (const TPointList* list : {&bank0, &bank1, &bank2, &bank3}) {
         // The last point of a list is not drawn; fewer than two drawn points make no line.
         if (list->Count < 3) continue;
-        canvas.Polyline(scratch.data(), CopyWithoutRepeats(list->Points, list->Count - 1, scratch.data()));
+        canvas.Polyline(scratch.data(),
+                        CopyWithoutRepeats(list->Points, list->Count - 1, scratch.data()));
     }
 }
 

@@ -12,7 +12,7 @@
 #include "engine/EngineState.h"
 
 class TFrameTracer {
-public:
+  public:
     // `helpers` extra threads trace beside the caller; zero traces on the caller alone.
     explicit TFrameTracer(unsigned helpers = DefaultHelpers());
     ~TFrameTracer();
@@ -26,7 +26,7 @@ public:
 
     static unsigned DefaultHelpers();
 
-private:
+  private:
     struct TFrame {
         float Omega;
         float Time;

@@ -6,8 +6,8 @@
 #include "platform/FloatMath.h"
 #include "platform/qt/Canvas.h"
 
-TGraphThread::TGraphThread(TImage& image, float omega, float timeStep, float waveNumber,
-                           float rMax, float gridStep, const TConstantList& constants)
+TGraphThread::TGraphThread(TImage& image, float omega, float timeStep, float waveNumber, float rMax,
+                           float gridStep, const TConstantList& constants)
     : FImage(&image),
       FTimeStep(timeStep),
       FWaveNumber(waveNumber),

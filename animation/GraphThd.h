@@ -12,7 +12,7 @@ class TImage;
 class TGraphThread : public TThread {
     Q_OBJECT
 
-public:
+  public:
     // Sets GridStep, RMax, RadialStep and the view geometry for `image`; an error there (RMax
     // of zero) reaches the caller and no thread is created. The thread starts suspended and
     // deletes itself after its OnTerminate has run.
@@ -28,10 +28,10 @@ public:
     // Draws the current frame from the point lists; runs on the window's thread only.
     void DrawFrame();
 
-protected:
+  protected:
     void Execute() override;
 
-private:
+  private:
     TImage* FImage;
     float FTimeStep;
     float FWaveNumber;

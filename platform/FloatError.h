@@ -6,10 +6,10 @@
 enum class TFloatFault { DivisionByZero, Overflow, InvalidOperation };
 
 class EFloatError : public std::runtime_error {
-public:
+  public:
     explicit EFloatError(TFloatFault fault);
     TFloatFault Fault() const { return FFault; }
 
-private:
+  private:
     TFloatFault FFault;
 };

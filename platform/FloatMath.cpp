@@ -37,6 +37,10 @@ std::int32_t ToInt32(long double whole) {
 
 // rint rounds in the current mode (nearest-even, never changed here) like nearbyint, without
 // saving and restoring the floating-point environment on every call.
-std::int32_t Round(long double value) { return ToInt32(std::rint(value)); }
+std::int32_t Round(long double value) {
+    return ToInt32(std::rint(value));
+}
 
-std::int32_t Trunc(long double value) { return ToInt32(std::trunc(value)); }
+std::int32_t Trunc(long double value) {
+    return ToInt32(std::trunc(value));
+}

@@ -47,7 +47,9 @@ bool IncrementDigits(std::string& digits) {
     return true;
 }
 
-bool AllZero(const std::string& digits) { return digits.find_first_not_of('0') == std::string::npos; }
+bool AllZero(const std::string& digits) {
+    return digits.find_first_not_of('0') == std::string::npos;
+}
 
 const char* NonFinite(long double value) {
     if (std::isnan(value)) return "NAN";
@@ -111,4 +113,6 @@ std::string FormatFixed(long double value, int decimals) {
     return text;
 }
 
-std::string FormatDegrees(int degrees) { return std::to_string(degrees) + "\u00B0"; }
+std::string FormatDegrees(int degrees) {
+    return std::to_string(degrees) + "\u00B0";
+}

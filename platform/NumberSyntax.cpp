@@ -4,7 +4,9 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Past this the mantissa stops growing and further integer digits only raise the power of ten,
 // so thousands of digits still give the right magnitude instead of infinity times a small scale.

@@ -44,7 +44,9 @@ void TThread::Suspend() {
     FPaused = true;
 }
 
-void TThread::Terminate() { FTerminated.store(true, std::memory_order_release); }
+void TThread::Terminate() {
+    FTerminated.store(true, std::memory_order_release);
+}
 
 std::string TThread::FatalMessage() const {
     std::lock_guard lock(FMutex);

@@ -32,7 +32,7 @@
 class TThread : public QObject {
     Q_OBJECT
 
-public:
+  public:
     // Created suspended: nothing runs until the first Resume.
     TThread();
     ~TThread() override;
@@ -51,7 +51,7 @@ public:
     // The message of the error that ended Execute; empty when it ended normally.
     std::string FatalMessage() const;
 
-protected:
+  protected:
     virtual void Execute() = 0;
 
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
@@ -69,7 +69,7 @@ protected:
     // Waits until `deadline`; cut short only when the object is being deleted.
     void SleepUntil(std::chrono::steady_clock::time_point deadline);
 
-private:
+  private:
     void Run();
     void WakeWindowThread();
     void OnWake();

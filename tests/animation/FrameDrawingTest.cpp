@@ -25,8 +25,8 @@ void DrawSlot(TImage& image, const TQuadrantSet& lists) {
 }
 
 TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatedPointsSoShortListsDrawNothing) {
-    const std::vector<TPoint> points = {{10, 10}, {10, 10}, {11, 10}, {11, 10}, {11, 10}, {12, 11},
-                                        {10, 10}, {13, 11}};
+    const std::vector<TPoint> points = {{10, 10}, {10, 10}, {11, 10}, {11, 10},
+                                        {11, 10}, {12, 11}, {10, 10}, {13, 11}};
     struct TCase {
         int Count;
         std::vector<TPoint> Drawn;  // empty: no polyline

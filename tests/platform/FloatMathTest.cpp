@@ -34,13 +34,14 @@ TEST(FloatMath, StoreSingleRaisesOverflowOnlyBeyondTheSingleRange) {
 
 TEST(FloatMath, DivideRaisesOnZeroDivisorAndOverflow) {
     EXPECT_EQ(Divide(1, 4), 0.25L);
-    ExpectFault([] { Divide(1, 0); }, TFloatFault::DivisionByZero, "Floating point division by zero");
+    ExpectFault([] { Divide(1, 0); }, TFloatFault::DivisionByZero,
+                "Floating point division by zero");
     ExpectFault([] { Divide(-1, -0.0L); }, TFloatFault::DivisionByZero,
                 "Floating point division by zero");
     ExpectFault([] { Divide(0, 0); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
-    ExpectFault([] { Divide(std::numeric_limits<long double>::max(), 0.5L); }, TFloatFault::Overflow,
-                "Floating point overflow");
+    ExpectFault([] { Divide(std::numeric_limits<long double>::max(), 0.5L); },
+                TFloatFault::Overflow, "Floating point overflow");
 }
 
 TEST(FloatMath, RoundIsNearestEvenAndTruncTowardZero) {
@@ -49,8 +50,13 @@ TEST(FloatMath, RoundIsNearestEvenAndTruncTowardZero) {
         int Rounded;
         int Truncated;
     } cases[] = {
-        {212.5L, 212, 212}, {213.5L, 214, 213}, {-0.5L, 0, 0},     {-1.5L, -2, -1},
-        {2.4999L, 2, 2},    {-2.7L, -3, -2},    {2147483647.0L, 2147483647, 2147483647},
+        {212.5L, 212, 212},
+        {213.5L, 214, 213},
+        {-0.5L, 0, 0},
+        {-1.5L, -2, -1},
+        {2.4999L, 2, 2},
+        {-2.7L, -3, -2},
+        {2147483647.0L, 2147483647, 2147483647},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.Value), c.Rounded) << static_cast<double>(c.Value);

@@ -18,13 +18,14 @@ TEST(NumberFormat, ExponentWithFiveSignificantDigits) {
         {0, "0.0000E+000"},
         {-0.0L, "0.0000E+000"},
         {-18.84955592153876L, "-1.8850E+001"},
-        {9.99995L, "1.0000E+001"},   // the carry renormalises the exponent
+        {9.99995L, "1.0000E+001"},  // the carry renormalises the exponent
         {9.99994L, "9.9999E+000"},
         {1e100L, "1.0000E+100"},
         {1.5e-1000L, "1.5000E-1000"},
         {static_cast<float>(1e-8), "1.0000E-008"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.Value, 5), c.Text) << static_cast<double>(c.Value);
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatExponent(c.Value, 5), c.Text) << static_cast<double>(c.Value);
 }
 
 TEST(NumberFormat, ExponentWithFourSignificantDigitsForTheTimeStamp) {
@@ -35,7 +36,8 @@ TEST(NumberFormat, ExponentWithFourSignificantDigitsForTheTimeStamp) {
         {-1.23456e-7L, "-1.235E-007"},
         {static_cast<float>(6.4e-8), "6.400E-008"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.Value, 4), c.Text) << static_cast<double>(c.Value);
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatExponent(c.Value, 4), c.Text) << static_cast<double>(c.Value);
 }
 
 TEST(NumberFormat, HalfUpIsDecidedOnTheEighteenDigitString) {
@@ -49,12 +51,22 @@ TEST(NumberFormat, HalfUpIsDecidedOnTheEighteenDigitString) {
 
 TEST(NumberFormat, FixedWithOneDecimal) {
     const TFormatCase cases[] = {
-        {0, "0.0"},          {0.125f, "0.1"},       {0.25f, "0.3"},       {0.375f, "0.4"},
-        {0.5f, "0.5"},       {0.05f, "0.1"},        {0.04f, "0.0"},       {0.45000005f, "0.5"},
-        {0.95L, "1.0"},      {12.34L, "12.3"},      {-0.25f, "-0.3"},     {-0.04f, "0.0"},
+        {0, "0.0"},
+        {0.125f, "0.1"},
+        {0.25f, "0.3"},
+        {0.375f, "0.4"},
+        {0.5f, "0.5"},
+        {0.05f, "0.1"},
+        {0.04f, "0.0"},
+        {0.45000005f, "0.5"},
+        {0.95L, "1.0"},
+        {12.34L, "12.3"},
+        {-0.25f, "-0.3"},
+        {-0.04f, "0.0"},
         {1e20L, "100000000000000000000.0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.Value, 1), c.Text) << static_cast<double>(c.Value);
+    for (const auto& c : cases)
+        EXPECT_EQ(FormatFixed(c.Value, 1), c.Text) << static_cast<double>(c.Value);
 }
 
 TEST(NumberFormat, NonFiniteValuesAndDegrees) {
