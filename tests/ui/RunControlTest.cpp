@@ -1,0 +1,181 @@
+// Starting, pausing, stopping and closing while the animation thread runs.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+#include "engine/EngineState.h"
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/ParameterEdit.h"
+
+namespace {
+
+enum class TRunState { Idle, Running, Paused };
+
+// The three run buttons: AttivaBut, DisattivaBut and PausePlay enabled, and PausePlay's caption.
+struct TButtons {
+    bool Start;
+    bool Stop;
+    bool PausePlay;
+    QString Caption;
+    bool operator==(const TButtons&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const TButtons& b) {
+    return out << "{start " << b.Start << ", stop " << b.Stop << ", pause " << b.PausePlay << ", "
+               << b.Caption.toStdString() << "}";
+}
+
+const TButtons IdleButtons{true, false, false, "&Pausa"};
+const TButtons RunningButtons{false, true, true, "&Pausa"};
+const TButtons PausedButtons{false, true, true, "&Play"};
+
+}  // namespace
+
+class RunControlTest : public MainWindowTest {
+  protected:
+    TButtons Buttons() const {
+        return {Main->AttivaBut->isEnabled(), Main->DisattivaBut->isEnabled(),
+                Main->PausePlay->isEnabled(), Main->PausePlay->text()};
+    }
+
+    void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    // True when the picture keeps changing over `ms` milliseconds of event processing.
+    bool PictureChanges(int ms = 400) {
+        const QImage before = Main->Graph.Picture().copy();
+        return WaitUntil([&] { return Main->Graph.Picture() != before; }, ms);
+    }
+};
+
+TEST_F(RunControlTest, StartPausePlayAndStopFollowTheButtonTable) {
+    StartAndWaitForFrame();
+    EXPECT_EQ(Buttons(), RunningButtons);
+    EXPECT_TRUE(PictureChanges());
+
+    Click(Main->PausePlay);
+    EXPECT_EQ(Buttons(), PausedButtons);
+    // At most the frame already handed over is still drawn; then the picture stands still.
+    ProcessEventsFor(100);
+    EXPECT_FALSE(PictureChanges());
+
+    Click(Main->PausePlay);
+    EXPECT_EQ(Buttons(), RunningButtons);
+    EXPECT_TRUE(PictureChanges());
+
+    Click(Main->DisattivaBut);
+    EXPECT_TRUE(Main->IsThreadRunning());
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(Buttons(), IdleButtons);
+    EXPECT_FALSE(PictureChanges(200));
+    // The last frame stays on screen.
+    EXPECT_GT(CountPixels(Main->Graph.Picture(), RedPixel), 0);
+
+    // A second run starts as the first did.
+    StartAndWaitForFrame();
+    EXPECT_EQ(Buttons(), RunningButtons);
+}
+
+TEST_F(RunControlTest, StopWhilePausedWaitsForPlay) {
+    StartAndWaitForFrame();
+    Click(Main->PausePlay);
+    ProcessEventsFor(100);
+    Click(Main->DisattivaBut);
+    Click(Main->DisattivaBut);  // a second stop makes no difference
+    EXPECT_FALSE(PictureChanges(300));
+    EXPECT_TRUE(Main->IsThreadRunning());
+    EXPECT_EQ(Buttons(), PausedButtons);
+
+    Click(Main->PausePlay);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(Buttons(), IdleButtons);
+}
+
+TEST_F(RunControlTest, AltPPressesWhicheverOfStartAndPauseIsEnabled) {
+    // A button pressed by its accelerator clicks a moment later, as the user sees it go down.
+    const auto pressAndWait = [&](Qt::Key key, const TButtons& expected) {
+        QTest::keyClick(Main.get(), key, Qt::AltModifier);
+        EXPECT_TRUE(WaitUntil([&] { return Buttons() == expected; })) << Buttons();
+    };
+    pressAndWait(Qt::Key_P, RunningButtons);
+    EXPECT_TRUE(Main->IsThreadRunning());
+    pressAndWait(Qt::Key_P, PausedButtons);
+    pressAndWait(Qt::Key_P, RunningButtons);
+    pressAndWait(Qt::Key_S, IdleButtons);
+    EXPECT_FALSE(Main->IsThreadRunning());
+}
+
+TEST_F(RunControlTest, DefaultsDuringARunStopItFirstThenRestoreEverything) {
+    const QImage startUpPicture = Main->Graph.Picture().copy();
+    for (const TRunState state : {TRunState::Running, TRunState::Paused}) {
+        SCOPED_TRACE(state == TRunState::Running ? "running" : "paused");
+        FocusOn(*Main->REdit);
+        Main->REdit->setText("2");
+        Main->Cedit->setText("1/2");
+        StartAndWaitForFrame();
+        if (state == TRunState::Paused) Click(Main->PausePlay);
+
+        Click(Main->Button1);
+        // Nothing the thread reads changes while it lives.
+        EXPECT_EQ(RMax, 2.0f);
+        EXPECT_EQ(Main->PausePlay->text(), "&Pausa");
+        EXPECT_TRUE(Main->IsThreadRunning());
+
+        ASSERT_TRUE(WaitForIdle());
+        EXPECT_EQ(Buttons(), IdleButtons);
+        EXPECT_EQ(RMax, 0.5f);
+        EXPECT_EQ(GridStep, 0.125f);
+        EXPECT_EQ(PixelsPerUnit, 400.0f);
+        EXPECT_EQ(Main->REdit->text(), "0.5");
+        EXPECT_EQ(Main->Cedit->text(), "-10/-8/-3/-1/1/3/8/10");
+        EXPECT_TRUE(Main->Graph.Picture() == startUpPicture);
+    }
+}
+
+TEST_F(RunControlTest, AnimationGoesOnBehindTheAboutBox) {
+    StartAndWaitForFrame();
+    bool changedBehindBox = false;
+    TModalBoxAnswerer answerer([&](QWidget& box) {
+        changedBehindBox = PictureChanges();
+        box.close();
+    });
+    Click(Main->InofBut);
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_TRUE(changedBehindBox);
+    EXPECT_EQ(Buttons(), RunningButtons);
+}
+
+// Closing must end the program at once whatever the thread is doing: tracing, paused, stopping,
+// or waiting for a frame that the window has not drawn yet.
+TEST(ClosingTheWindow, NeverHangsNorDrawsIntoAReleasedWindow) {
+    enum class TMoment { Running, Paused, StoppingWhilePaused, FrameWaiting };
+    for (int round = 0; round < 40; ++round) {
+        const auto moment = static_cast<TMoment>(round % 4);
+        SCOPED_TRACE(round);
+        auto main = std::make_unique<TMain>();
+        main->show();
+        QTest::mouseClick(main->AttivaBut, Qt::LeftButton);
+        ASSERT_TRUE(main->IsThreadRunning());
+        if (moment == TMoment::FrameWaiting) {
+            // No events are processed: the thread's first frame waits to be drawn.
+            QTest::qSleep(20);
+        } else {
+            ProcessEventsFor(round % 7 * 5);
+        }
+        if (moment == TMoment::Paused || moment == TMoment::StoppingWhilePaused) {
+            QTest::mouseClick(main->PausePlay, Qt::LeftButton);
+        }
+        if (moment == TMoment::StoppingWhilePaused) {
+            QTest::mouseClick(main->DisattivaBut, Qt::LeftButton);
+        }
+
+        QElapsedTimer clock;
+        clock.start();
+        QTest::mouseClick(main->CloseBut, Qt::LeftButton);
+        EXPECT_FALSE(main->isVisible());
+        main.reset();
+        QCoreApplication::sendPostedEvents();
+        EXPECT_LT(clock.elapsed(), 1000);
+    }
+}

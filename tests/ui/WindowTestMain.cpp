@@ -1,0 +1,14 @@
+// GoogleTest main for the window's tests: the program's own application object, offscreen unless
+// a platform is chosen, with the lookup tables built first as at start-up.
+#include <gtest/gtest.h>
+
+#include "engine/Tables.h"
+#include "ui/Application.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    BuildTables();
+    TApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

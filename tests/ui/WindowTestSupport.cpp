@@ -1,0 +1,104 @@
+#include "tests/ui/WindowTestSupport.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/GraphView.h"
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QTest::qSleep(1);
+    }
+    return true;
+}
+
+void ProcessEventsFor(int ms) {
+    WaitUntil([] { return false; }, ms);
+}
+
+int CountPixels(const QImage& picture, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == colour;
+    }
+    return count;
+}
+
+TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
+    : FAnswer(std::move(answer)) {
+    QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
+    FTimer.start(5);
+}
+
+TModalBoxAnswerer::~TModalBoxAnswerer() {
+    FTimer.stop();
+}
+
+void TModalBoxAnswerer::Poll() {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || !modal->isVisible()) return;
+    TSeenBox seen{modal->windowTitle(), {}, false, {}};
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr) {
+        seen.Text = box->text();
+        seen.IsCritical = box->icon() == QMessageBox::Critical;
+        for (QAbstractButton* button : box->buttons()) seen.Buttons << button->text();
+    }
+    FSeen.push_back(seen);
+    if (FAnswer) {
+        FAnswer(*modal);
+    } else if (box != nullptr) {
+        box->buttons().first()->click();
+    }
+}
+
+void MainWindowTest::SetUp() {
+    Main = std::make_unique<TMain>();
+    Main->show();
+    Main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+}
+
+void MainWindowTest::TearDown() {
+    Main->close();
+    Main.reset();
+    // Lets a thread that ended on its own delete itself.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MainWindowTest::FocusOn(QWidget& widget) {
+    // A modal box that closed leaves no window active on the offscreen platform.
+    if (!Main->isActiveWindow()) {
+        Main->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Main.get()));
+    }
+    widget.setFocus(Qt::TabFocusReason);
+}
+
+void TypeText(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &release);
+    }
+}
+
+void MainWindowTest::StartAndWaitForFrame() {
+    QTest::mouseClick(Main->AttivaBut, Qt::LeftButton);
+    ASSERT_TRUE(Main->IsThreadRunning());
+    ASSERT_TRUE(WaitUntil([&] { return CountPixels(Main->Graph.Picture(), RedPixel) > 0; }));
+}
+
+bool MainWindowTest::WaitForIdle() {
+    return WaitUntil([&] { return !Main->IsThreadRunning(); });
+}

@@ -1,0 +1,69 @@
+#pragma once
+// Driving the main window in tests: a shown, active window, waiting for the animation, and
+// modal boxes that are answered instead of waiting for a user.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "ui/MainWindow.h"
+
+// Processes events until `condition` holds; false when `timeoutMs` passes first.
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
+
+// Processes events for `ms` milliseconds.
+void ProcessEventsFor(int ms);
+
+// Types `text` into `widget` as key presses carrying each character, non-ASCII ones included.
+void TypeText(QWidget& widget, const QString& text);
+
+// Counts the pixels of `colour` in `picture`.
+int CountPixels(const QImage& picture, QRgb colour);
+
+constexpr QRgb RedPixel = 0xffff0000;
+constexpr QRgb WhitePixel = 0xffffffff;
+
+// While it lives, every modal window that opens is recorded and handed to `answer`, which must
+// close it; message boxes get their first button clicked when no answer is given.
+class TModalBoxAnswerer {
+  public:
+    struct TSeenBox {
+        QString Caption;
+        QString Text;  // a message box's text; empty for other windows
+        bool IsCritical = false;
+        QStringList Buttons;
+    };
+
+    explicit TModalBoxAnswerer(std::function<void(QWidget&)> answer = nullptr);
+    ~TModalBoxAnswerer();
+
+    const std::vector<TSeenBox>& Seen() const { return FSeen; }
+
+  private:
+    void Poll();
+
+    std::function<void(QWidget&)> FAnswer;
+    std::vector<TSeenBox> FSeen;
+    QTimer FTimer;
+};
+
+// A main window as the program shows it: visible and active, with the focus in FreqEdit.
+class MainWindowTest : public testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Moves the focus as Tab would: the fields' focus handlers run.
+    void FocusOn(QWidget& widget);
+    // Starts with the current texts and waits until a frame with field lines is on screen.
+    void StartAndWaitForFrame();
+    // Waits until the animation thread has ended and the idle state is back.
+    bool WaitForIdle();
+
+    std::unique_ptr<TMain> Main;
+};

@@ -1,0 +1,21 @@
+#include "ui/Application.h"
+
+#include <exception>
+
+#include "ui/MessageBoxes.h"
+#include "ui/ProgramIcon.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    setApplicationName(QString::fromLatin1(Title));
+    setWindowIcon(ProgramIcon());
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowErrorBox(activeWindow(), applicationName(),
+                     QString::fromStdString(error.what()) + QLatin1Char('.'));
+    }
+    return true;
+}

@@ -1,0 +1,164 @@
+#include "ui/MainWindow.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+#include "ui/About.h"
+#include "ui/ClassicFont.h"
+#include "ui/GraphView.h"
+#include "ui/ParameterEdit.h"
+#include "ui/WindowPlacement.h"
+
+namespace {
+
+constexpr int ClientWidth = 534;
+constexpr int ClientHeight = 404;
+constexpr int PanelWidth = 130;
+constexpr int FieldLeft = 40;
+constexpr int FieldWidth = 82;
+constexpr int FieldHeight = 21;
+// The labels are right-aligned to this edge, three pixels left of their fields.
+constexpr int LabelRightEdge = 37;
+
+void SetBackground(QWidget& widget, QColor color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, color);
+    widget.setPalette(palette);
+    widget.setAutoFillBackground(true);
+}
+
+// A label that sizes itself to its text (never below its laid-out size) and keeps its right edge
+// on LabelRightEdge whatever width the font gives the text.
+QLabel* FieldLabel(const QString& text, QRect laidOut, QWidget* buddy, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(ClassicFont(16));
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setBuddy(buddy);
+    const QSize needed = label->sizeHint();
+    const int width = std::max(laidOut.width(), needed.width());
+    const int height = std::max(laidOut.height(), needed.height());
+    label->setGeometry(LabelRightEdge - width, laidOut.top(), width, height);
+    return label;
+}
+
+TParameterEdit* Field(TParameterEdit::TKeyFilter filter, int top, const QString& hint,
+                      QWidget* parent) {
+    auto* field = new TParameterEdit(filter, parent);
+    field->setGeometry(FieldLeft, top, FieldWidth, FieldHeight);
+    field->setToolTip(hint);
+    return field;
+}
+
+QPushButton* Button(const QString& caption, QRect geometry, QWidget* parent) {
+    auto* button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// A separator drawn as a bevel's bottom line only.
+QFrame* Separator(QRect geometry, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    line->setGeometry(geometry);
+    return line;
+}
+
+}  // namespace
+
+TMain::TMain()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                           Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("Vortelin..."));
+    setFont(ClassicFont(11));
+    setFixedSize(ClientWidth, ClientHeight);
+    BuildLayout();
+    SetTabOrder();
+    ConnectHandlers();
+    Graph.SetPresenter([this] { GraphView->repaint(); });
+    FormCreate();
+    AboutBox = new TAboutBox(this);
+    FreqEdit->setFocus();
+    CenterOnScreen(*this);
+}
+
+void TMain::BuildLayout() {
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(0, 0, ClientHeight, ClientHeight);
+    SetBackground(*Panel1, Qt::black);
+    GraphView = new TGraphView(Graph, Panel1);
+    GraphView->move(2, 2);
+
+    // Raised outside, lowered inside.
+    Panel2 = new QFrame(this);
+    Panel2->setFrameStyle(QFrame::Box | QFrame::Raised);
+    Panel2->setGeometry(ClientHeight, 0, PanelWidth, ClientHeight);
+
+    BuildParameterFields();
+    BuildButtons();
+}
+
+void TMain::BuildParameterFields() {
+    FreqEdit = Field(FilterFieldKey, 15, QStringLiteral("Frequenza operativa"), Panel2);
+    KEdit = Field(FilterFieldKey, 39, QString(), Panel2);
+    Cedit = Field(FilterConstantsKey, 63,
+                  QStringLiteral("Costanti per la soluzione dell'equazione.^Per inserire più "
+                                 "costanti separarle con il carattere \"/\"."),
+                  Panel2);
+    DTEdit = Field(FilterFieldKey, 87,
+                   QStringLiteral("Passo temporale per l'animazione.^Tale passo viene aggiornato "
+                                  "automaticamente ad 1/16 del periodo d'onda se si modifica la "
+                                  "frequenza."),
+                   Panel2);
+    REdit = Field(FilterFieldKey, 111, QStringLiteral("Massimo valore di r"), Panel2);
+    DREdit = Field(FilterFieldKey, 135,
+                   QStringLiteral("Passo idi visualizzazione suddivisioni per r"), Panel2);
+
+    Label1 = FieldLabel(QStringLiteral("ω="), {18, 16, 19, 19}, FreqEdit, Panel2);
+    Label2 = FieldLabel(QStringLiteral("k="), {20, 40, 17, 20}, KEdit, Panel2);
+    Label3 = FieldLabel(QStringLiteral("C="), {17, 64, 20, 20}, Cedit, Panel2);
+    Label4 = FieldLabel(QStringLiteral("Δt="), {10, 88, 27, 19}, DTEdit, Panel2);
+    Label5 = FieldLabel(QStringLiteral("ρ="), {20, 112, 17, 19}, REdit, Panel2);
+    Label6 = FieldLabel(QStringLiteral("Δr="), {9, 136, 28, 19}, DREdit, Panel2);
+}
+
+void TMain::BuildButtons() {
+    AttivaBut = Button(QStringLiteral("&Procedi"), {13, 162, 57, 20}, Panel2);
+    DisattivaBut = Button(QStringLiteral("&Stop"), {73, 162, 45, 20}, Panel2);
+    DisattivaBut->setEnabled(false);
+    PausePlay = Button(QStringLiteral("&Pausa"), {13, 184, 105, 20}, Panel2);
+    PausePlay->setEnabled(false);
+    Button1 = Button(QStringLiteral("&Valori di default"), {13, 206, 105, 20}, Panel2);
+    Bevel1 = Separator({4, 227, 122, 3}, Panel2);
+    // The parameter file is kept out of the user's reach.
+    Button2 = Button(QStringLiteral("&Salva parametri"), {12, 233, 105, 20}, Panel2);
+    Button2->hide();
+    Button3 = Button(QStringLiteral("C&arica parametri"), {12, 255, 105, 20}, Panel2);
+    Button3->hide();
+    Bevel2 = Separator({4, 276, 122, 3}, Panel2);
+    Bevel2->hide();
+    InofBut = Button(QStringLiteral("&Informazioni..."), {12, 336, 105, 20}, Panel2);
+    CloseBut = Button(QStringLiteral("&Chiudi"), {12, 368, 105, 20}, Panel2);
+}
+
+void TMain::SetTabOrder() {
+    QWidget* const order[] = {FreqEdit, KEdit,     Cedit,        DTEdit,  REdit,
+                              DREdit,   AttivaBut, DisattivaBut, InofBut, CloseBut,
+                              Button1,  PausePlay, Button2,      Button3};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void TMain::ConnectHandlers() {
+    connect(FreqEdit, &TParameterEdit::FocusEntered, this, &TMain::FreqEditExit);
+    connect(FreqEdit, &TParameterEdit::FocusLeft, this, &TMain::FreqEditExit);
+    connect(AttivaBut, &QPushButton::clicked, this, &TMain::AttivaButClick);
+    connect(DisattivaBut, &QPushButton::clicked, this, &TMain::DisattivaButClick);
+    connect(PausePlay, &QPushButton::clicked, this, &TMain::PausePlayClick);
+    connect(Button1, &QPushButton::clicked, this, &TMain::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TMain::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TMain::Button3Click);
+    connect(InofBut, &QPushButton::clicked, this, &TMain::InofButClick);
+    connect(CloseBut, &QPushButton::clicked, this, &QWidget::close);
+}

@@ -1,0 +1,118 @@
+// The main window's parameter entry: defaults, derivation of k and Dt, the start button's checks
+// and the parameter file.
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPushButton>
+#include <exception>
+
+#include "animation/PolarGrid.h"
+#include "platform/FloatMath.h"
+#include "platform/NumberSyntax.h"
+#include "ui/HintText.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+#include "ui/ParameterEdit.h"
+#include "ui/ParameterFile.h"
+
+namespace {
+
+constexpr float GridAngleStep = 30;
+
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// A default text is a valid number by construction.
+float DefaultValue(const std::string& text) {
+    return StoreSingle(*ReadNumber(text));
+}
+
+std::string ParameterFileOfProgram() {
+    return ParameterFilePath(
+        QFile::encodeName(QCoreApplication::applicationFilePath()).toStdString());
+}
+
+}  // namespace
+
+void TMain::FormCreate() {
+    const TParameterTexts defaults = DefaultParameterTexts();
+    FreqEdit->setText(ToQt(defaults.Omega));
+    Cedit->setText(ToQt(defaults.Constants));
+    Cedit->setToolTip(ToolTipOfHint(ExpandHintBreaks(Cedit->toolTip())));
+    DTEdit->setToolTip(ToolTipOfHint(ExpandHintBreaks(DTEdit->toolTip())));
+    // Numbers are always formatted with "." as the decimal separator: nothing to set here.
+
+    TCanvas& canvas = Graph.Canvas();
+    canvas.SetBrushColor(Qt::black);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.FillRect(0, 0, Graph.Width(), Graph.Height());
+
+    RMax = DefaultValue(defaults.RMax);
+    REdit->setText(ToQt(defaults.RMax));
+    GridStep = DefaultValue(defaults.GridStep);
+    DREdit->setText(ToQt(defaults.GridStep));
+    RadialStep = StoreSingle(5e-6L * RMax * 10);
+    SetViewGeometry(Graph.Width(), Graph.Height());
+    DrawPolarGrid(Graph, RMax, GridStep, GridAngleStep, 0);
+    Graph.Present();
+
+    ThreadRunning = false;
+    FreqEditExit();
+}
+
+void TMain::FreqEditExit() {
+    // A text that is no number changes nothing; the start button's checks report it.
+    const std::optional<float> omega = ReadOmega(FreqEdit->text().toStdString());
+    if (!omega) return;
+    KEdit->setText(ToQt(WaveNumberText(*omega)));
+    DTEdit->setText(ToQt(TimeStepText(*omega)));
+}
+
+void TMain::AttivaButClick() {
+    try {
+        TParameters values;
+        if (const std::optional<std::string> message = CheckParameters(FieldTexts(), values)) {
+            ShowCheckError(this, ToQt(*message));
+            return;
+        }
+        StartAnimation(values);
+    } catch (const std::exception& error) {
+        ShowHandlerError(this, ToQt(error.what()));
+    }
+}
+
+void TMain::Button1Click() {
+    if (!ThreadRunning) {
+        FormCreate();
+        return;
+    }
+    // The engine values must not change under a running frame: the run is stopped first, and
+    // ThdTerminated restores the defaults once the thread has ended.
+    DefaultsPending = true;
+    if (PausePlay->text() != QStringLiteral("&Pausa")) PausePlayClick();
+    DisattivaButClick();
+}
+
+void TMain::Button2Click() {
+    SaveParameterFile(ParameterFileOfProgram(), FieldTexts());
+}
+
+void TMain::Button3Click() {
+    SetFieldTexts(LoadParameterFile(ParameterFileOfProgram()));
+}
+
+TParameterTexts TMain::FieldTexts() const {
+    return {FreqEdit->text().toStdString(), KEdit->text().toStdString(),
+            Cedit->text().toStdString(),    DTEdit->text().toStdString(),
+            REdit->text().toStdString(),    DREdit->text().toStdString()};
+}
+
+void TMain::SetFieldTexts(const TParameterTexts& texts) {
+    FreqEdit->setText(ToQt(texts.Omega));
+    KEdit->setText(ToQt(texts.WaveNumber));
+    Cedit->setText(ToQt(texts.Constants));
+    DTEdit->setText(ToQt(texts.TimeStep));
+    REdit->setText(ToQt(texts.RMax));
+    DREdit->setText(ToQt(texts.GridStep));
+}

@@ -1,0 +1,95 @@
+// The main window's run control: start, pause and play, stop, the thread's end, and closing.
+
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <chrono>
+
+#include "ui/About.h"
+#include "ui/MainWindow.h"
+#include "ui/MessageBoxes.h"
+
+namespace {
+
+const QString PauseCaption = QStringLiteral("&Pausa");
+const QString PlayCaption = QStringLiteral("&Play");
+
+// One frame per display refresh: more would never be seen.
+std::chrono::nanoseconds RefreshInterval(const QScreen* screen) {
+    constexpr double UnknownRefreshRate = 60;
+    const double rate =
+        screen != nullptr && screen->refreshRate() > 0 ? screen->refreshRate() : UnknownRefreshRate;
+    return std::chrono::nanoseconds(static_cast<long long>(1e9 / rate));
+}
+
+}  // namespace
+
+TMain::~TMain() {
+    // Deleting a live thread cancels and joins it: no frame is drawn after this, and
+    // ThdTerminated never runs on a window that is going away.
+    delete GraphThread;
+}
+
+void TMain::StartAnimation(const TParameters& values) {
+    auto* thread = new TGraphThread(Graph, values.Omega, values.TimeStep, values.WaveNumber,
+                                    values.RMax, values.GridStep, values.Constants);
+    GraphThread = thread;
+    thread->SetFrameInterval(RefreshInterval(screen()));
+    AttivaBut->setEnabled(false);
+    DisattivaBut->setEnabled(true);
+    PausePlay->setEnabled(true);
+    thread->OnTerminate = [this](TThread& sender) { ThdTerminated(sender); };
+    ThreadRunning = true;
+    thread->Resume();
+}
+
+void TMain::PausePlayClick() {
+    if (!ThreadRunning) return;
+    if (PausePlay->text() == PauseCaption) {
+        GraphThread->Suspend();
+        PausePlay->setText(PlayCaption);
+    } else {
+        GraphThread->Resume();
+        PausePlay->setText(PauseCaption);
+    }
+}
+
+void TMain::DisattivaButClick() {
+    if (ThreadRunning) GraphThread->Terminate();
+}
+
+void TMain::ThdTerminated(TThread& sender) {
+    AttivaBut->setEnabled(true);
+    DisattivaBut->setEnabled(false);
+    PausePlay->setEnabled(false);
+    // A pause requested just as the last frame ended must not leave "Play" on an idle button.
+    PausePlay->setText(PauseCaption);
+    ThreadRunning = false;
+    if (DefaultsPending) {
+        DefaultsPending = false;
+        FormCreate();
+    }
+    // Shown once the thread has finished ending, so that the box's own event loop never runs
+    // inside the thread's end.
+    const std::string fatal = sender.FatalMessage();
+    if (!fatal.empty()) {
+        QTimer::singleShot(
+            0, this, [this, fatal] { ShowHandlerError(this, QString::fromStdString(fatal)); });
+    }
+}
+
+void TMain::InofButClick() {
+    AboutBox->exec();
+}
+
+void TMain::closeEvent(QCloseEvent* event) {
+    FormClose();
+    event->accept();
+}
+
+void TMain::FormClose() {
+    // Only asks the thread to stop; the window's destruction cancels whatever is still running,
+    // paused threads and frames waiting to be drawn included.
+    if (ThreadRunning) GraphThread->Terminate();
+}

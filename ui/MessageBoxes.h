@@ -1,0 +1,15 @@
+#pragma once
+// The program's error boxes: the error icon, a caption, a text and one "OK" button that Enter and
+// Escape press too. Modal; each returns when its box is closed.
+
+#include <QString>
+
+class QWidget;
+
+void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
+
+// A parameter that failed its check, captioned "Error".
+void ShowCheckError(QWidget* parent, const QString& text);
+
+// An error that a handler caught: "Errore: " and the error's message, captioned "Error".
+void ShowHandlerError(QWidget* parent, const QString& message);
