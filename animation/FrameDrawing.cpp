@@ -1,6 +1,7 @@
 #include "animation/FrameDrawing.h"
 
 #include <QColor>
+#include <algorithm>
 #include <vector>
 
 #include "animation/GraphThd.h"
@@ -12,17 +13,27 @@ namespace {
 constexpr float GridAngleStep = 30;
 
 // The radial step is a small fraction of a pixel, so a list holds long runs of consecutive
-// points on the same pixel. They add nothing to a one-pixel polyline: each list is drawn
-// without them, from a buffer allocated once (drawing runs on the window's thread only).
-int CopyWithoutRepeats(const TPoint* points, int count, TPoint* out) {
+// points on the same pixel. Drawing each list without most of them, from a buffer allocated
+// once (drawing runs on the window's thread only), spares the painter up to 200000 points per
+// list and leaves every pixel as it was:
+// - a run inside the picture adds nothing to a one-pixel line, so one point of it is kept;
+// - the painter draws the start pixel of the first segment and the end pixel of the last one
+//   only, and a zero-length first or last segment uses that pixel up: a run that opens or
+//   closes the line keeps two points;
+// - clipping at the picture's edge depends on every segment, so a run outside is kept whole.
+int CopyWithoutRepeats(const TPoint* points, int count, int width, int height, TPoint* out) {
     int kept = 0;
-    for (int i = 0; i < count; ++i) {
-        if (kept == 0 || points[i].X != out[kept - 1].X || points[i].Y != out[kept - 1].Y) {
-            out[kept++] = points[i];
-        }
+    for (int first = 0; first < count;) {
+        const TPoint point = points[first];
+        int last = first;
+        while (last + 1 < count && points[last + 1] == point) ++last;
+        const bool inside = point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
+        int copies = last - first + 1;
+        if (inside) copies = std::min(copies, first == 0 || last == count - 1 ? 2 : 1);
+        std::fill_n(out + kept, copies, point);
+        kept += copies;
+        first = last + 1;
     }
-    // A line whose points all fall on one pixel still draws that pixel.
-    if (kept == 1) out[kept++] = out[0];
     return kept;
 }
 
@@ -35,8 +46,9 @@ void DrawLineSet(TImage& image, const TPointList& bank0, const TPointList& bank1
     for (const TPointList* list : {&bank0, &bank1, &bank2, &bank3}) {
         // The last point of a list is not drawn; fewer than two drawn points make no line.
         if (list->Count < 3) continue;
-        canvas.Polyline(scratch.data(),
-                        CopyWithoutRepeats(list->Points, list->Count - 1, scratch.data()));
+        const int kept = CopyWithoutRepeats(list->Points, list->Count - 1, image.Width(),
+                                            image.Height(), scratch.data());
+        canvas.Polyline(scratch.data(), kept);
     }
 }
 

@@ -8,7 +8,8 @@ unsigned TFrameTracer::DefaultHelpers() {
     return cores > 1 ? std::min(cores - 1, 3u) : 0;
 }
 
-TFrameTracer::TFrameTracer(unsigned helpers) {
+TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
+    : FShareAbove(shareAbove) {
     for (unsigned i = 0; i < helpers; ++i) FHelpers.emplace_back([this] { HelperLoop(); });
 }
 
@@ -30,7 +31,7 @@ int TFrameTracer::TraceSlots(const TFrame& frame, unsigned generation,
         {
             std::lock_guard lock(FMutex);
             // A helper that wakes late must not take a slot of the next frame.
-            if (FGeneration != generation || FNextSlot >= frame.Constants->Count) return traced;
+            if (FGeneration != generation || FNextSlot >= frame.Count) return traced;
             slot = FNextSlot++;
         }
         TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
@@ -42,13 +43,29 @@ int TFrameTracer::TraceSlots(const TFrame& frame, unsigned generation,
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots) {
-    const TFrame frame{omega, t, k, &constants};
+    const auto start = std::chrono::steady_clock::now();
+    const bool shared = !FHelpers.empty() && FLastFrame >= FShareAbove;
+    if (shared) {
+        TraceShared({omega, t, k, &constants, constants.Count}, betweenSlots);
+    } else {
+        for (int slot = 0; slot < constants.Count; ++slot) {
+            if (betweenSlots) betweenSlots();
+            TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+                           QuadrantLines[3][slot], omega, t, k, constants.Values[slot]);
+        }
+    }
+    // Measured as if on one core, so that a frame just heavy enough to share does not flip back
+    // and forth between the two ways.
+    FLastFrame = (std::chrono::steady_clock::now() - start) * (shared ? FHelpers.size() + 1 : 1);
+}
+
+void TFrameTracer::TraceShared(const TFrame& frame, const std::function<void()>& betweenSlots) {
     unsigned generation;
     {
         std::lock_guard lock(FMutex);
         FFrame = frame;
         FNextSlot = 0;
-        FSlotsLeft = constants.Count;
+        FSlotsLeft = frame.Count;
         generation = ++FGeneration;
     }
     FWork.notify_all();

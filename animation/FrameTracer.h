@@ -1,8 +1,11 @@
 #pragma once
-// Traces the lines of all constants of one frame, spread over the machine's cores. Each slot's
-// four lists belong to one constant only, so slots can be traced side by side; the call returns
-// once every slot is done, and the lists come out exactly as if traced one after another.
+// Traces the lines of all constants of one frame, spread over the machine's cores when a frame
+// is heavy. Each slot's four lists belong to one constant only, so slots can be traced side by
+// side; the call returns once every slot is done, and the lists come out exactly as if traced
+// one after another. A light frame is traced on the calling thread alone: handing slots to other
+// cores costs more processor time than it saves when the frame is quick anyway.
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -13,8 +16,13 @@
 
 class TFrameTracer {
   public:
-    // `helpers` extra threads trace beside the caller; zero traces on the caller alone.
-    explicit TFrameTracer(unsigned helpers = DefaultHelpers());
+    // Frames whose previous one took less than this are traced on the caller alone.
+    static constexpr std::chrono::nanoseconds DefaultShareAbove = std::chrono::milliseconds(4);
+
+    // `helpers` extra threads trace beside the caller once a frame took `shareAbove` or more;
+    // zero helpers traces on the caller alone.
+    explicit TFrameTracer(unsigned helpers = DefaultHelpers(),
+                          std::chrono::nanoseconds shareAbove = DefaultShareAbove);
     ~TFrameTracer();
     TFrameTracer(const TFrameTracer&) = delete;
     TFrameTracer& operator=(const TFrameTracer&) = delete;
@@ -32,12 +40,17 @@ class TFrameTracer {
         float Time;
         float WaveNumber;
         const TConstantList* Constants;
+        int Count;  // a helper that wakes late compares with it, never reading the list
     };
 
     void HelperLoop();
     // Takes and traces slots until none is left; returns how many this thread traced.
     int TraceSlots(const TFrame& frame, unsigned generation,
                    const std::function<void()>& betweenSlots);
+    void TraceShared(const TFrame& frame, const std::function<void()>& betweenSlots);
+
+    const std::chrono::nanoseconds FShareAbove;
+    std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took
 
     std::mutex FMutex;
     std::condition_variable FWork;

@@ -2,8 +2,11 @@
 // State the engine shares with the drawing and the window: the point lists, the constants of a
 // run and the view geometry. All static, sized in full at start, never allocated while tracing.
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
+#include "platform/FloatMath.h"
 #include "platform/Point.h"
 
 constexpr std::int32_t PointListCapacity = 200000;
@@ -43,6 +46,40 @@ struct TQuadrantSet {
     TPointList* Bank[BankCount];
 };
 
+// Round(centre + offset) for a centre and an offset both below 2^20 in magnitude, in double
+// arithmetic, which is exact there: an offset of 1/16 or more has its last bit at 2^-27 or
+// above, so the sum spans at most 48 bits; a smaller one cannot reach a tie (|offset| < 0.5),
+// and the rounded double stays within 1/16 + 2^-32 of the centre, as the exact sum rounds. The
+// conversion rounds to nearest, ties to even, as Round does.
+inline std::int32_t RoundSmallSum(std::int32_t centre, double offset) {
+    return static_cast<std::int32_t>(std::lrint(centre + offset));
+}
+constexpr float SmallSumLimit = 1048576.0f;  // 2^20
+
 // Appends (x, y), offsets from the centre in pixels, mirrored into the four quadrants. A full
-// list ends the operation: it and the lists after it get nothing for this point.
-void AddMirroredPoints(const TQuadrantSet& lists, float x, float y);
+// list ends the operation: it and the lists after it get nothing for this point. Inline: the
+// tracer calls it for every point of every line.
+inline void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
+    if (lists.Bank[0]->Count >= PointListCapacity) return;
+    // Four banks need only four distinct coordinates, each rounded once.
+    std::int32_t right, left, below, above;
+    if (std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit &&
+        std::abs(CenterX) < SmallSumLimit && std::abs(CenterY) < SmallSumLimit) {
+        right = RoundSmallSum(CenterX, x);
+        left = RoundSmallSum(CenterX, -static_cast<double>(x));
+        below = RoundSmallSum(CenterY, y);
+        above = RoundSmallSum(CenterY, -static_cast<double>(y));
+    } else {
+        right = Round(CenterX + static_cast<long double>(x));
+        left = Round(CenterX - static_cast<long double>(x));
+        below = Round(CenterY + static_cast<long double>(y));
+        above = Round(CenterY - static_cast<long double>(y));
+    }
+    const TPoint mirrored[BankCount] = {
+        {right, below}, {left, below}, {left, above}, {right, above}};
+    for (int bank = 0; bank < BankCount; ++bank) {
+        TPointList& list = *lists.Bank[bank];
+        if (list.Count >= PointListCapacity) return;
+        list.Points[list.Count++] = mirrored[bank];
+    }
+}

@@ -9,6 +9,7 @@ float SinTable[SinTableLast + 1];
 float CosTable[SinTableLast + 1];
 float SqrtTable[SqrtTableLast + 1];
 TArcSinTable ArcSinTable;
+TTableDirection TableDirections[SqrtTableLast + 1];
 
 namespace {
 
@@ -16,6 +17,9 @@ namespace {
 constexpr long double TenthOfDegree = 0.1L;
 constexpr long double OneOver180 = 1.0L / 180.0L;
 constexpr long double Pi = std::numbers::pi_v<long double>;
+constexpr long double HalfPi = Pi / 2;
+constexpr long double ArcSinIndexScale = 100;
+constexpr long double TableEquatorBand = 0.4L;
 
 void BuildSinCos() {
     for (int i = 0; i <= SinTableLast; ++i) {
@@ -37,7 +41,24 @@ void BuildSqrt() {
     for (int i = 0; i <= SqrtTableLast; ++i) SqrtTable[i] = StoreSingle(std::sqrt(i * 0.001L));
 }
 
+void BuildTableDirections() {
+    for (int i = 0; i <= SqrtTableLast; ++i) {
+        float theta = ArcSinTable[static_cast<int>(SqrtTable[i] * ArcSinIndexScale)];
+        const bool onEquator = std::fabs(theta - HalfPi) < TableEquatorBand;
+        if (onEquator) theta = StoreSingle(HalfPi);
+        const int direction = AngleIndex(theta);
+        TableDirections[i] = {SinTable[direction], CosTable[direction], onEquator};
+    }
+}
+
 }  // namespace
+
+int AngleIndexOfLargeAngle(long double tenths) {
+    // Phases of later frames can leave the 32-bit range; fmod stays exact at any magnitude.
+    constexpr long double FullTurn = 3600;
+    const long double remainder = std::fmod(std::nearbyint(tenths), FullTurn);
+    return static_cast<int>(remainder < 0 ? remainder + FullTurn : remainder);
+}
 
 void BuildTables() {
     // Runs before any animation thread exists; afterwards the tables are read without locks and
@@ -47,5 +68,6 @@ void BuildTables() {
     BuildSinCos();
     BuildArcSin();
     BuildSqrt();
+    BuildTableDirections();
     built = true;
 }

@@ -3,6 +3,9 @@
 // square root and arcsine. Filled once by BuildTables before any animation thread exists,
 // read-only afterwards.
 
+#include <cmath>
+#include <numbers>
+
 constexpr int SinTableLast = 3600;    // entries 0..3600: tenths of a degree
 constexpr int ArcSinTableLast = 100;  // entries -100..100: arcsin(i/100)
 constexpr int SqrtTableLast = 1000;   // entries 0..1000: sqrt(i/1000)
@@ -18,5 +21,31 @@ struct TArcSinTable {
     float& operator[](int i) { return Entries[i + ArcSinTableLast]; }
 };
 extern TArcSinTable ArcSinTable;
+
+// Index into SinTable/CosTable of an angle in radians: tenths of a degree, ties to even,
+// reduced into 0..3599. Exact for every finite angle, however large. Inline: the tracer takes
+// the index of the wave's phase at every radius.
+int AngleIndexOfLargeAngle(long double tenths);
+inline int AngleIndex(long double radians) {
+    constexpr long double OneOverPi = 1.0L / std::numbers::pi_v<long double>;
+    constexpr long FullTurn = 3600;  // tenths of a degree
+    const long double tenths = radians * OneOverPi * 180 * 10;
+    if (!(std::fabs(tenths) < 2147483648.0L)) return AngleIndexOfLargeAngle(tenths);
+    // lrint rounds to nearest, ties to even, like every rounding of the program.
+    const long index = std::lrint(tenths) % FullTurn;
+    return static_cast<int>(index < 0 ? index + FullTurn : index);
+}
+
+// The direction of a point of the tracer's table path for each SqrtTable index
+// i = Trunc(q * 1000): theta = ArcSinTable[Trunc(SqrtTable[i] * 100)], put onto the equatorial
+// plane (pi/2) when it lies within 0.4 of it, and the sine and cosine of its angle index.
+// Derived once from the tables above, so a point costs one lookup instead of three lookups and
+// an angle index.
+struct TTableDirection {
+    float Sin;
+    float Cos;
+    bool OnEquator;
+};
+extern TTableDirection TableDirections[SqrtTableLast + 1];
 
 void BuildTables();

@@ -1,23 +1,16 @@
 #include "engine/Tracer.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/Tables.h"
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
-constexpr long double HalfPi = Pi / 2;
-constexpr long double OneOverPi = 1.0L / Pi;
-constexpr int FullTurn = 3600;  // tenths of a degree
-
 constexpr float StartRadius = 1e-9f;
 constexpr float ZeroFieldReplacement = 1e-10f;  // keeps C / m finite where m vanishes
 constexpr float TablePathThreshold = 1;
 constexpr long double SqrtIndexScale = 1000;
-constexpr long double ArcSinIndexScale = 100;
-constexpr long double TableEquatorBand = 0.4L;
 constexpr long double EquatorStepShrink = 0.999L;
 constexpr float ArcTanEquatorBand = 0.5f;
 
@@ -29,28 +22,55 @@ float ToSingle(long double value) {
 }
 
 // m(r, t) = sin(wt - kr) / r + k cos(wt - kr), with the phase's sine and cosine from the tables.
-float FieldFactor(float omega, float t, float k, float r) {
-    const int phase =
-        AngleIndex(static_cast<long double>(omega) * t - static_cast<long double>(k) * r);
+// omegaT is the exact extended product of the frame's omega and t.
+float FieldFactor(long double omegaT, float k, float r) {
+    const int phase = AngleIndex(omegaT - static_cast<long double>(k) * r);
     const float m = ToSingle(SinTable[phase] / static_cast<long double>(r) +
                              static_cast<long double>(k) * CosTable[phase]);
     return m == 0 ? ZeroFieldReplacement : m;
 }
 
-// rho times a table entry, kept in single precision.
-float Offset(float rho, float tableEntry) {
-    return ToSingle(static_cast<long double>(rho) * tableEntry);
-}
+// Products, sums and quotients of two singles are formed here in single arithmetic. That is
+// exactly the extended operation rounded to single: extended carries 64 bits, more than the
+// 2 x 24 + 2 that make rounding twice (to extended, then to single) the same as rounding once.
 
 // r := r + step, in single precision. Once the step is below the resolution of r, r no longer
 // moves; if that radius has no point, no later iteration could change anything, so the sweep
 // ends there instead of spinning forever. (The table path's shrinking step reaches this near the
 // tip of a loop; a radius with a point keeps repeating it until the list is full.)
-bool Advance(float& r, float step, bool placedPoint) {
-    const float next = ToSingle(static_cast<long double>(r) + step);
-    if (next == r && !placedPoint) return false;
+enum class TAdvance { Moved, Stuck, StuckOnPoint };
+
+TAdvance Advance(float& r, float step, bool placedPoint) {
+    const float next = r + step;
+    if (next == r) return placedPoint ? TAdvance::StuckOnPoint : TAdvance::Stuck;
     r = next;
-    return true;
+    return TAdvance::Moved;
+}
+
+// r has stopped moving at a radius with a point. Every later iteration sees the same r, so the
+// same m, q and direction, and appends the same point again (the step only shrinks, so r stays
+// put, and with r fixed at most one halving remains, which shrinks it further): the lists are
+// filled to capacity with their last point at once, as those iterations would.
+void RepeatLastPoint(const TQuadrantSet& lists) {
+    for (TPointList* list : lists.Bank) {
+        std::fill(list->Points + list->Count, list->Points + PointListCapacity,
+                  list->Points[list->Count - 1]);
+        list->Count = PointListCapacity;
+    }
+}
+
+// Moves r on; false when the sweep is over because r can no longer move.
+bool MoveOn(const TQuadrantSet& lists, float& r, float step, bool placedPoint) {
+    switch (Advance(r, step, placedPoint)) {
+        case TAdvance::Moved:
+            return true;
+        case TAdvance::StuckOnPoint:
+            RepeatLastPoint(lists);
+            return false;
+        case TAdvance::Stuck:
+            break;
+    }
+    return false;
 }
 
 bool IsFull(const TPointList& list) {
@@ -65,6 +85,9 @@ class TStepHalving {
         : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L) {}
 
     void Apply(float r, float& step) {
+        // Every halving needs r past the first quarter (the sweep runs only for RMax > 0, where
+        // the quarters are in order); most iterations end here.
+        if (!(r > FQuarter) || !(FFirst || FSecond || FThird)) return;
         if (FQuarter < r && r < FHalf && FFirst) {
             FFirst = false;
         } else if (FHalf < r && r < FThreeQuarters && FSecond) {
@@ -91,27 +114,23 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
     float r = StartRadius;
     float step = RadialStep;
     TStepHalving halving(RMax);
+    const long double omegaT = static_cast<long double>(omega) * t;
     while (r <= RMax) {
-        const float m = FieldFactor(omega, t, k, r);
-        const float q = ToSingle(c / static_cast<long double>(m));
+        const float m = FieldFactor(omegaT, k, r);
+        const float q = c / m;
         const bool hasPoint = q >= 0 && q <= 1;
         if (hasPoint) {
-            // 0 <= q <= 1 and the roots lie in 0..1: both indices are in range, and the
-            // conversion to int discards the fraction.
-            const int sqrtIndex = static_cast<int>(q * SqrtIndexScale);
-            float theta = ArcSinTable[static_cast<int>(SqrtTable[sqrtIndex] * ArcSinIndexScale)];
-            const float rho = ToSingle(static_cast<long double>(PixelsPerUnit) * r);
-            if (std::fabs(theta - HalfPi) < TableEquatorBand) {
-                // Points close to the equatorial plane are drawn on it; the finer step keeps
-                // the line from running along the plane in coarse jumps.
-                theta = ToSingle(HalfPi);
-                step = ToSingle(step * EquatorStepShrink);
-            }
-            const int direction = AngleIndex(theta);
-            AddMirroredPoints(lists, Offset(rho, SinTable[direction]),
-                              Offset(rho, CosTable[direction]));
+            // q * 1000 is exact in double as it is in extended; 0 <= q <= 1 keeps the index in
+            // range, and the conversion to int discards the fraction.
+            const TTableDirection& direction =
+                TableDirections[static_cast<int>(q * static_cast<double>(SqrtIndexScale))];
+            // Points close to the equatorial plane are drawn on it; the finer step keeps the
+            // line from running along the plane in coarse jumps.
+            if (direction.OnEquator) step = ToSingle(step * EquatorStepShrink);
+            const float rho = PixelsPerUnit * r;
+            AddMirroredPoints(lists, rho * direction.Sin, rho * direction.Cos);
         }
-        if (!Advance(r, step, hasPoint)) return;
+        if (!MoveOn(lists, r, step, hasPoint)) return;
         halving.Apply(r, step);
         if (IsFull(*lists.Bank[0])) return;
     }
@@ -122,37 +141,24 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
 void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
     float r = StartRadius;
     const float step = RadialStep;
+    const long double omegaT = static_cast<long double>(omega) * t;
     while (r <= RMax) {
-        const float m = FieldFactor(omega, t, k, r);
+        const float m = FieldFactor(omegaT, k, r);
         const float v = ToSingle(m / static_cast<long double>(c) - 1);
         const bool hasPoint = v >= 0;
         if (hasPoint) {
             float alpha = ToSingle(std::atan(std::sqrt(static_cast<long double>(v))));
-            const float rho = ToSingle(static_cast<long double>(PixelsPerUnit) * r);
+            const float rho = PixelsPerUnit * r;
             if (alpha < ArcTanEquatorBand) alpha = 0;
             const int direction = AngleIndex(alpha);
-            AddMirroredPoints(lists, Offset(rho, CosTable[direction]),
-                              Offset(rho, SinTable[direction]));
+            AddMirroredPoints(lists, rho * CosTable[direction], rho * SinTable[direction]);
         }
-        if (!Advance(r, step, hasPoint)) return;
+        if (!MoveOn(lists, r, step, hasPoint)) return;
         if (IsFull(*lists.Bank[0])) return;
     }
 }
 
 }  // namespace
-
-int AngleIndex(long double radians) {
-    const long double tenths = radians * OneOverPi * 180 * 10;
-    constexpr long double int32Range = 2147483648.0L;
-    if (std::fabs(tenths) < int32Range) {
-        // lrint rounds to nearest, ties to even, like every rounding of the program.
-        const long index = std::lrint(tenths) % FullTurn;
-        return static_cast<int>(index < 0 ? index + FullTurn : index);
-    }
-    // Phases of later frames can leave the 32-bit range; fmod stays exact at any magnitude.
-    const long double remainder = std::fmod(std::nearbyint(tenths), FullTurn);
-    return static_cast<int>(remainder < 0 ? remainder + FullTurn : remainder);
-}
 
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
                     float omega, float t, float k, float c) {

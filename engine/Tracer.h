@@ -6,10 +6,7 @@
 // working step has become too small to move r at a radius that has no point.
 
 #include "engine/EngineState.h"
+#include "engine/Tables.h"
 
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
                     float omega, float t, float k, float c);
-
-// Index into SinTable/CosTable of an angle in radians: tenths of a degree, ties to even,
-// reduced into 0..3599. Exact for every finite angle, however large.
-int AngleIndex(long double radians);

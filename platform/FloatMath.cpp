@@ -23,23 +23,21 @@ long double Divide(long double a, long double b) {
     return quotient;
 }
 
+void RaiseInvalidOperation() {
+    throw EFloatError(TFloatFault::InvalidOperation);
+}
+
 namespace {
 
 std::int32_t ToInt32(long double whole) {
     // Both bounds are exact in extended precision; NaN fails both comparisons.
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();
-    if (!(whole >= lowest && whole <= highest)) throw EFloatError(TFloatFault::InvalidOperation);
+    if (!(whole >= lowest && whole <= highest)) RaiseInvalidOperation();
     return static_cast<std::int32_t>(whole);
 }
 
 }  // namespace
-
-// rint rounds in the current mode (nearest-even, never changed here) like nearbyint, without
-// saving and restoring the floating-point environment on every call.
-std::int32_t Round(long double value) {
-    return ToInt32(std::rint(value));
-}
 
 std::int32_t Trunc(long double value) {
     return ToInt32(std::trunc(value));

@@ -24,39 +24,43 @@ void DrawSlot(TImage& image, const TQuadrantSet& lists) {
     DrawLineSet(image, *lists.Bank[0], *lists.Bank[1], *lists.Bank[2], *lists.Bank[3]);
 }
 
-TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatedPointsSoShortListsDrawNothing) {
-    const std::vector<TPoint> points = {{10, 10}, {10, 10}, {11, 10}, {11, 10},
-                                        {11, 10}, {12, 11}, {10, 10}, {13, 11}};
+// Runs of repeated points are thinned without changing a pixel: one point of a run inside the
+// picture, two of a run that opens or closes the line, and a run outside the picture whole.
+TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
     struct TCase {
-        int Count;
+        std::vector<TPoint> Points;
         std::vector<TPoint> Drawn;  // empty: no polyline
     };
     const TCase cases[] = {
-        {0, {}},
-        {1, {}},
-        {2, {}},
-        {3, {{10, 10}, {10, 10}}},  // both drawn points on one pixel: that pixel still shows
-        {4, {{10, 10}, {11, 10}}},
-        {8, {{10, 10}, {11, 10}, {12, 11}, {10, 10}}},
+        {{}, {}},
+        {{{10, 10}}, {}},
+        {{{10, 10}, {11, 10}}, {}},
+        {{{10, 10}, {10, 10}, {11, 10}}, {{10, 10}, {10, 10}}},
+        {{{10, 10}, {10, 10}, {10, 10}, {11, 10}}, {{10, 10}, {10, 10}}},
+        {{{10, 10}, {10, 10}, {11, 10}, {11, 10}, {11, 10}, {12, 11}, {10, 10}, {13, 11}},
+         {{10, 10}, {10, 10}, {11, 10}, {12, 11}, {10, 10}}},
+        {{{10, 10}, {11, 10}, {11, 10}, {11, 10}, {12, 10}}, {{10, 10}, {11, 10}, {11, 10}}},
+        {{{10, 10}, {-1, 10}, {-1, 10}, {-1, 10}, {12, 10}, {400, 10}, {400, 10}, {0, 0}},
+         {{10, 10}, {-1, 10}, {-1, 10}, {-1, 10}, {12, 10}, {400, 10}, {400, 10}}},
     };
     for (const TCase& c : cases) {
         const TQuadrantSet lists = EmptySlot(0);
         for (int bank = 0; bank < BankCount; ++bank) {
-            // Each bank the same shape, moved right: tells the banks apart.
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                lists.Bank[bank]->Points[i] = {points[i].X + 50 * bank, points[i].Y};
-            }
-            lists.Bank[bank]->Count = c.Count;
+            // Each bank the same shape, moved down: tells the banks apart.
+            TPointList& list = *lists.Bank[bank];
+            for (const TPoint& point : c.Points)
+                list.Points[list.Count++] = {point.X, point.Y + 50 * bank};
         }
         TRecordedImage picture(400, 400);
         DrawSlot(picture.Image, lists);
 
         const auto& polylines = picture.Calls.Polylines;
-        ASSERT_EQ(polylines.size(), c.Drawn.empty() ? 0u : 4u) << c.Count;
+        ASSERT_EQ(polylines.size(), c.Drawn.empty() ? 0u : 4u) << c.Points.size();
         for (int bank = 0; bank < static_cast<int>(polylines.size()); ++bank) {
             std::vector<TPoint> expected = c.Drawn;
-            for (TPoint& point : expected) point.X += 50 * bank;
-            EXPECT_EQ(polylines[bank].Points, expected) << "count " << c.Count << ", bank " << bank;
+            for (TPoint& point : expected) point.Y += 50 * bank;
+            EXPECT_EQ(polylines[bank].Points, expected)
+                << c.Points.size() << " points, bank " << bank;
         }
     }
 }
@@ -81,7 +85,8 @@ TEST(DrawLineSet, DrawsFullListsToTheirLastButOnePoint) {
     ASSERT_EQ(picture.Calls.Polylines.size(), 4u);
     for (int bank = 0; bank < BankCount; ++bank) {
         const std::vector<TPoint>& drawn = picture.Calls.Polylines[bank].Points;
-        ASSERT_EQ(drawn.size(), 151u);
+        // 151 pixels, the opening one twice (its run opens the line).
+        ASSERT_EQ(drawn.size(), 152u);
         EXPECT_EQ(drawn.back(), lists.Bank[bank]->Points[PointListCapacity - 2]);
     }
     for (const auto& [x, y] : {std::pair{300, 220}, {100, 220}, {100, 180}, {300, 180}}) {

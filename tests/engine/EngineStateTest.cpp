@@ -5,6 +5,7 @@
 
 #include "engine/EngineState.h"
 #include "platform/FloatError.h"
+#include "platform/FloatMath.h"
 
 namespace {
 
@@ -106,6 +107,32 @@ TEST_F(AddMirroredPointsTest, MirrorsIntoTheFourQuadrantsRoundingTiesToEven) {
         ++count;
         EXPECT_EQ(LastPoints(), c.Expected) << c.X << ", " << c.Y;
         for (const TPointList* list : Lists.Bank) EXPECT_EQ(list->Count, count);
+    }
+}
+
+// Small centres and offsets are rounded in double arithmetic; every pixel must still be the one
+// that rounding the extended sum gives, at ties, next to ties and at the edges of that range.
+TEST_F(AddMirroredPointsTest, EveryPixelIsTheRoundedExtendedSum) {
+    const std::int32_t centres[] = {0, 1, 200, 201, 1048575, -1048575, 1048576, 2000000001};
+    const float offsets[] = {0,          0.5f,       1.5f,        0.49999997f, 0.50000006f,
+                             1e-30f,     0.0625f,    0.06249999f, 1048575.5f,  1048575.0f,
+                             1048576.0f, 524287.75f, 2.5f,        3.4999998f,  1e6f};
+    for (const std::int32_t centre : centres) {
+        CenterX = centre;
+        CenterY = -centre;
+        for (const float offset : offsets) {
+            for (TPointList* list : Lists.Bank) list->Count = 0;
+            AddMirroredPoints(Lists, offset, offset);
+            const long double x = offset;
+            const std::int32_t right = Round(CenterX + x), left = Round(CenterX - x);
+            const std::int32_t below = Round(CenterY + x), above = Round(CenterY - x);
+            const TPoint expected[BankCount] = {
+                {right, below}, {left, below}, {left, above}, {right, above}};
+            for (int bank = 0; bank < BankCount; ++bank) {
+                EXPECT_EQ(Lists.Bank[bank]->Points[0], expected[bank])
+                    << "centre " << centre << ", offset " << offset << ", bank " << bank;
+            }
+        }
     }
 }
 

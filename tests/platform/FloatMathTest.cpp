@@ -57,11 +57,15 @@ TEST(FloatMath, RoundIsNearestEvenAndTruncTowardZero) {
         {2.4999L, 2, 2},
         {-2.7L, -3, -2},
         {2147483647.0L, 2147483647, 2147483647},
+        {2147483647.4L, 2147483647, 2147483647},
+        {-2147483648.5L, -2147483647 - 1, -2147483647 - 1},  // the tie rounds to the even bound
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Round(c.Value), c.Rounded) << static_cast<double>(c.Value);
         EXPECT_EQ(Trunc(c.Value), c.Truncated) << static_cast<double>(c.Value);
     }
+    ExpectFault([] { Round(2147483647.5L); },  // ties to the even 2^31, out of range
+                TFloatFault::InvalidOperation, "Invalid floating point operation");
     ExpectFault([] { Round(2147483648.0L); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
     ExpectFault([] { Trunc(-3e9L); }, TFloatFault::InvalidOperation,

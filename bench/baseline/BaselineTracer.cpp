@@ -1,0 +1,199 @@
+// The tracer's inner loop as first written, kept verbatim beside the optimised one: the
+// benchmarks measure against it and a test proves the optimised tracer yields the same points.
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
+
+#include "bench/baseline/Baseline.h"
+#include "engine/Tables.h"
+#include "platform/FloatError.h"
+
+namespace baseline {
+
+namespace {
+
+// Rounding as first written: nearbyint saves and restores the floating-point environment.
+std::int32_t RoundAsFirstWritten(long double value) {
+    const long double whole = std::nearbyint(value);
+    constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr long double highest = std::numeric_limits<std::int32_t>::max();
+    if (!(whole >= lowest && whole <= highest)) throw EFloatError(TFloatFault::InvalidOperation);
+    return static_cast<std::int32_t>(whole);
+}
+
+constexpr int MirrorX[BankCount] = {1, -1, -1, 1};
+constexpr int MirrorY[BankCount] = {1, 1, -1, -1};
+
+void AddMirroredPointsAsFirstWritten(const TQuadrantSet& lists, float x, float y) {
+    for (int bank = 0; bank < BankCount; ++bank) {
+        TPointList& list = *lists.Bank[bank];
+        if (list.Count >= PointListCapacity) return;
+        const TPoint point{
+            RoundAsFirstWritten(CenterX + MirrorX[bank] * static_cast<long double>(x)),
+            RoundAsFirstWritten(CenterY + MirrorY[bank] * static_cast<long double>(y))};
+        list.Points[list.Count] = point;
+        ++list.Count;
+    }
+}
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+constexpr long double HalfPi = Pi / 2;
+constexpr long double OneOverPi = 1.0L / Pi;
+constexpr int FullTurn = 3600;  // tenths of a degree
+
+constexpr float StartRadius = 1e-9f;
+constexpr float ZeroFieldReplacement = 1e-10f;  // keeps C / m finite where m vanishes
+constexpr float TablePathThreshold = 1;
+constexpr long double SqrtIndexScale = 1000;
+constexpr long double ArcSinIndexScale = 100;
+constexpr long double TableEquatorBand = 0.4L;
+constexpr long double EquatorStepShrink = 0.999L;
+constexpr float ArcTanEquatorBand = 0.5f;
+
+int AngleIndexAsFirstWritten(long double radians) {
+    const long double tenths = radians * OneOverPi * 180 * 10;
+    constexpr long double int32Range = 2147483648.0L;
+    if (std::fabs(tenths) < int32Range) {
+        // lrint rounds to nearest, ties to even, like every rounding of the program.
+        const long index = std::lrint(tenths) % FullTurn;
+        return static_cast<int>(index < 0 ? index + FullTurn : index);
+    }
+    // Phases of later frames can leave the 32-bit range; fmod stays exact at any magnitude.
+    const long double remainder = std::fmod(std::nearbyint(tenths), FullTurn);
+    return static_cast<int>(remainder < 0 ? remainder + FullTurn : remainder);
+}
+
+// Working values are kept in single precision. A quotient or product beyond the single range
+// becomes the infinity of a plain conversion instead of an error: a tracer must never fail on a
+// frame, and the infinity leads to the limit case (no point, a vertical or a horizontal one).
+float ToSingle(long double value) {
+    return static_cast<float>(value);
+}
+
+// m(r, t) = sin(wt - kr) / r + k cos(wt - kr), with the phase's sine and cosine from the tables.
+float FieldFactor(float omega, float t, float k, float r) {
+    const int phase = AngleIndexAsFirstWritten(static_cast<long double>(omega) * t -
+                                               static_cast<long double>(k) * r);
+    const float m = ToSingle(SinTable[phase] / static_cast<long double>(r) +
+                             static_cast<long double>(k) * CosTable[phase]);
+    return m == 0 ? ZeroFieldReplacement : m;
+}
+
+// rho times a table entry, kept in single precision.
+float Offset(float rho, float tableEntry) {
+    return ToSingle(static_cast<long double>(rho) * tableEntry);
+}
+
+// r := r + step, in single precision. Once the step is below the resolution of r, r no longer
+// moves; if that radius has no point, no later iteration could change anything, so the sweep
+// ends there instead of spinning forever. (The table path's shrinking step reaches this near the
+// tip of a loop; a radius with a point keeps repeating it until the list is full.)
+bool Advance(float& r, float step, bool placedPoint) {
+    const float next = ToSingle(static_cast<long double>(r) + step);
+    if (next == r && !placedPoint) return false;
+    r = next;
+    return true;
+}
+
+bool IsFull(const TPointList& list) {
+    return list.Count >= PointListCapacity;
+}
+
+// The step is halved once as r passes each quarter of RMax; a jump over a whole quarter skips
+// that quarter's halving.
+class TStepHalving {
+  public:
+    explicit TStepHalving(float rMax)
+        : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L) {}
+
+    void Apply(float r, float& step) {
+        if (FQuarter < r && r < FHalf && FFirst) {
+            FFirst = false;
+        } else if (FHalf < r && r < FThreeQuarters && FSecond) {
+            FSecond = false;
+        } else if (r > FThreeQuarters && FThird) {
+            FThird = false;
+        } else {
+            return;
+        }
+        step = ToSingle(step / 2.0L);
+    }
+
+  private:
+    long double FQuarter;
+    long double FHalf;
+    long double FThreeQuarters;
+    bool FFirst = true;
+    bool FSecond = true;
+    bool FThird = true;
+};
+
+// |C| >= 1: sin^2(theta) = C / m, with the square root and the arcsine read from the tables.
+void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
+    float r = StartRadius;
+    float step = RadialStep;
+    TStepHalving halving(RMax);
+    while (r <= RMax) {
+        const float m = FieldFactor(omega, t, k, r);
+        const float q = ToSingle(c / static_cast<long double>(m));
+        const bool hasPoint = q >= 0 && q <= 1;
+        if (hasPoint) {
+            // 0 <= q <= 1 and the roots lie in 0..1: both indices are in range, and the
+            // conversion to int discards the fraction.
+            const int sqrtIndex = static_cast<int>(q * SqrtIndexScale);
+            float theta = ArcSinTable[static_cast<int>(SqrtTable[sqrtIndex] * ArcSinIndexScale)];
+            const float rho = ToSingle(static_cast<long double>(PixelsPerUnit) * r);
+            if (std::fabs(theta - HalfPi) < TableEquatorBand) {
+                // Points close to the equatorial plane are drawn on it; the finer step keeps
+                // the line from running along the plane in coarse jumps.
+                theta = ToSingle(HalfPi);
+                step = ToSingle(step * EquatorStepShrink);
+            }
+            const int direction = AngleIndexAsFirstWritten(theta);
+            AddMirroredPointsAsFirstWritten(lists, Offset(rho, SinTable[direction]),
+                                            Offset(rho, CosTable[direction]));
+        }
+        if (!Advance(r, step, hasPoint)) return;
+        halving.Apply(r, step);
+        if (IsFull(*lists.Bank[0])) return;
+    }
+}
+
+// |C| < 1: tan^2(alpha) = m / C - 1 for the elevation alpha above the equatorial plane, at full
+// precision; the step stays fixed.
+void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
+    float r = StartRadius;
+    const float step = RadialStep;
+    while (r <= RMax) {
+        const float m = FieldFactor(omega, t, k, r);
+        const float v = ToSingle(m / static_cast<long double>(c) - 1);
+        const bool hasPoint = v >= 0;
+        if (hasPoint) {
+            float alpha = ToSingle(std::atan(std::sqrt(static_cast<long double>(v))));
+            const float rho = ToSingle(static_cast<long double>(PixelsPerUnit) * r);
+            if (alpha < ArcTanEquatorBand) alpha = 0;
+            const int direction = AngleIndexAsFirstWritten(alpha);
+            AddMirroredPointsAsFirstWritten(lists, Offset(rho, CosTable[direction]),
+                                            Offset(rho, SinTable[direction]));
+        }
+        if (!Advance(r, step, hasPoint)) return;
+        if (IsFull(*lists.Bank[0])) return;
+    }
+}
+
+}  // namespace
+
+void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
+                    float omega, float t, float k, float c) {
+    const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
+    for (TPointList* list : lists.Bank) list->Count = 0;
+    if (c == 0) return;  // also -0: the line of a zero constant is empty
+    if (std::fabs(c) >= TablePathThreshold) {
+        TraceTablePath(lists, omega, t, k, c);
+    } else {
+        TraceArcTanPath(lists, omega, t, k, c);
+    }
+}
+
+}  // namespace baseline

@@ -1,0 +1,63 @@
+// The optimised tracing and drawing must not change a single point or pixel: each reference
+// frame is traced and drawn by the first, straightforward version and by the program's own
+// (all cores, optimised inner loop, repeated points left out of the polylines), and compared.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "animation/FrameTracer.h"
+#include "animation/GraphThd.h"
+#include "bench/baseline/Baseline.h"
+#include "bench/baseline/ReferenceFrames.h"
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+using TSlotLists = std::vector<std::vector<TPoint>>;  // [slot * BankCount + bank]
+
+TSlotLists CopyLists(const TConstantList& constants) {
+    TSlotLists lists;
+    for (int slot = 0; slot < constants.Count; ++slot) {
+        for (int bank = 0; bank < BankCount; ++bank) {
+            const TPointList& list = QuadrantLines[bank][slot];
+            lists.emplace_back(list.Points, list.Points + list.Count);
+        }
+    }
+    return lists;
+}
+
+class SameAsFirstVersion : public testing::TestWithParam<TReferenceFrame> {};
+
+TEST_P(SameAsFirstVersion, PointsAndPicture) {
+    const TFrameParameters p = SetUpReferenceFrame(GetParam());
+    TImage first(400, 400);
+    TImage ours(400, 400);
+    TGraphThread drawer(ours, p.Omega, 1e-8f, p.WaveNumber, RMax, GridStep, p.Constants);
+    AnimTime = p.Time;
+
+    baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    const TSlotLists expected = CopyLists(p.Constants);
+    baseline::DrawFrame(first, p.Constants);
+
+    // On the calling thread alone, then shared with a helper from the first frame on.
+    for (const unsigned helpers : {0u, 1u}) {
+        TFrameTracer tracer(helpers, std::chrono::nanoseconds(0));
+        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+        const TSlotLists traced = CopyLists(p.Constants);
+        drawer.DrawFrame();
+
+        ASSERT_EQ(traced.size(), expected.size()) << helpers << " helpers";
+        for (std::size_t i = 0; i < traced.size(); ++i) {
+            ASSERT_EQ(traced[i], expected[i])
+                << helpers << " helpers, slot " << i / BankCount << ", bank " << i % BankCount;
+        }
+        EXPECT_EQ(ours.Picture(), first.Picture()) << helpers << " helpers";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReferenceFrames, SameAsFirstVersion,
+                         testing::Values(TReferenceFrame::Defaults, TReferenceFrame::FullLists,
+                                         TReferenceFrame::ArcTangent, TReferenceFrame::Crawl));
+
+}  // namespace
