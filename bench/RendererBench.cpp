@@ -1,15 +1,14 @@
-// The renderer end to end, as a process: 16 default frames (one period) to a GIF, with the
-// process's peak memory.
+// The renderer end to end, as a process: 16 default frames (one period) to a GIF. Its peak
+// memory is measured by scripts/bench with /usr/bin/time: a process started from here would be
+// charged with this one's memory, which it shares until it runs the renderer.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
-#include <algorithm>
 #include <string>
 
 extern char** environ;
@@ -19,7 +18,6 @@ namespace {
 void BM_RenderOnePeriodToGif(benchmark::State& state) {
     QTemporaryDir dir;
     const std::string gif = dir.filePath("period.gif").toStdString();
-    long peakKilobytes = 0;
     for (auto _ : state) {
         const char* arguments[] = {VORTELIN_RENDER, "--gif", gif.c_str(), nullptr};
         posix_spawn_file_actions_t actions;
@@ -33,15 +31,12 @@ void BM_RenderOnePeriodToGif(benchmark::State& state) {
         }
         posix_spawn_file_actions_destroy(&actions);
         int status = 0;
-        rusage usage{};
-        wait4(child, &status, 0, &usage);
+        waitpid(child, &status, 0);
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
             state.SkipWithError("vortelin-render failed");
             break;
         }
-        peakKilobytes = std::max(peakKilobytes, usage.ru_maxrss);
     }
-    state.counters["peak_MB"] = peakKilobytes / 1024.0;
 }
 BENCHMARK(BM_RenderOnePeriodToGif)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
