@@ -34,6 +34,13 @@ void TGraphThread::Execute() {
     auto nextHandOver = std::chrono::steady_clock::now();
     for (;;) {
         tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint);
+        for (int slot = 0; slot < FConstants.Count; ++slot) {
+            const TPointList* const lists[BankCount] = {
+                &QuadrantLines[0][slot], &QuadrantLines[1][slot], &QuadrantLines[2][slot],
+                &QuadrantLines[3][slot]};
+            ThinLines(lists, FImage->Width(), FImage->Height(), FThinned[slot]);
+        }
+        FThinnedFrame = true;
         SleepUntil(nextHandOver);
         nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
         // Shown on screen before the next frame is traced, so every frame is seen.

@@ -4,6 +4,7 @@
 
 #include <chrono>
 
+#include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
 #include "platform/qt/Thread.h"
 
@@ -38,4 +39,9 @@ class TGraphThread : public TThread {
     float FOmega;
     TConstantList FConstants;
     std::chrono::nanoseconds FFrameInterval{0};
+    // The lines of the traced frame, thinned for drawing on the animation thread while they are
+    // still in its cache: the window's thread then reads a few thousand points per frame instead
+    // of pulling every list over from another core.
+    TThinnedSlot FThinned[ConstantCapacity];
+    bool FThinnedFrame = false;
 };

@@ -1,0 +1,30 @@
+#pragma once
+// The polylines that draw one slot's four lists: each list to its last-but-one point (its last
+// point is not drawn), without the repeated points that change no pixel.
+//
+// The radial step is a small fraction of a pixel, so a list holds long runs of consecutive
+// points on the same pixel; leaving them out spares the painter up to 200000 points per list
+// and leaves every pixel as it was:
+// - a run inside the picture adds nothing to a one-pixel line, so one point of it is kept;
+// - the painter draws the start pixel of the first segment and the end pixel of the last one
+//   only, and a zero-length first or last segment uses that pixel up: a run that opens or
+//   closes the line keeps two points;
+// - clipping at the picture's edge depends on every segment, so a run outside is kept whole.
+
+#include <vector>
+
+#include "engine/EngineState.h"
+
+class TImage;
+
+struct TThinnedSlot {
+    // One polyline per bank; empty when the list draws nothing (fewer than three points).
+    std::vector<TPoint> Banks[BankCount];
+};
+
+// Thins the four lists for a picture of the given size. The buffers keep their room from one
+// frame to the next, so a run allocates only while its lines still grow.
+void ThinLines(const TPointList* const lists[BankCount], int width, int height, TThinnedSlot& slot);
+
+// Draws the four polylines with the canvas's current pen, bank 0 to 3.
+void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
