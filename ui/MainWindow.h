@@ -7,7 +7,7 @@
 
 #include "animation/GraphThd.h"
 #include "platform/qt/Canvas.h"
-#include "ui/ParameterInput.h"
+#include "params/ParameterInput.h"
 
 class QFrame;
 class QLabel;

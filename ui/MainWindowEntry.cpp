@@ -13,7 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ParameterEdit.h"
-#include "ui/ParameterFile.h"
+#include "params/ParameterFile.h"
 
 namespace {
 

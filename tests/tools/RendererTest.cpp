@@ -14,8 +14,8 @@
 #include "engine/Tracer.h"
 #include "platform/qt/Canvas.h"
 #include "tools/render/Renderer.h"
-#include "ui/ParameterFile.h"
-#include "ui/ParameterInput.h"
+#include "params/ParameterFile.h"
+#include "params/ParameterInput.h"
 
 namespace {
 

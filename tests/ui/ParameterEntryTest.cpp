@@ -12,7 +12,7 @@
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/ParameterEdit.h"
-#include "ui/ParameterFile.h"
+#include "params/ParameterFile.h"
 
 using TSeenBox = TModalBoxAnswerer::TSeenBox;
 

@@ -18,8 +18,8 @@
 #include "tools/render/CsvWriter.h"
 #include "tools/render/GifWriter.h"
 #include "tools/render/RenderOptions.h"
-#include "ui/ParameterFile.h"
-#include "ui/ParameterInput.h"
+#include "params/ParameterFile.h"
+#include "params/ParameterInput.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/FloatError.h"
-#include "ui/ParameterInput.h"
+#include "params/ParameterInput.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "ui/ParameterFile.h"
+#include "params/ParameterFile.h"
 
 namespace {
 
@@ -109,8 +109,36 @@ TEST_F(ParameterFileTest, LoadFollowsTheReadingRules) {
     }
 }
 
-TEST_F(ParameterFileTest, MissingFileLoadsEmptyTexts) {
-    EXPECT_EQ(LoadParameterFile(path), TParameterTexts{});
+// Whatever the path, a read ends with a status and never throws; the window's load then reads
+// six empty texts. /dev/zero has no line end and would fill memory without the bound.
+TEST_F(ParameterFileTest, ReadOfAnythingButAFileEndsWithAStatus) {
+    struct Case {
+        std::string path;
+        TParameterFileStatus status;
+    };
+    const Case cases[] = {
+        {(directory / "missing.ini").string(), TParameterFileStatus::CannotOpen},
+        {directory.string(), TParameterFileStatus::CannotRead},
+        {"/proc/self/mem", TParameterFileStatus::CannotRead},
+        {"/dev/zero", TParameterFileStatus::TooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const TParameterFileRead read = ReadParameterFile(c.path);
+        EXPECT_EQ(read.Status, c.status);
+        EXPECT_EQ(read.Texts, TParameterTexts{});
+        EXPECT_EQ(LoadParameterFile(c.path), TParameterTexts{});
+    }
+}
+
+TEST_F(ParameterFileTest, BoundCountsOnlyTheBytesOfTheSixLines) {
+    const std::string longest(MaxParameterFileBytes - 100, '7');
+    WriteBytes(longest + "\r\n1\r\n2\r\n3\r\n4\r\n5\r\n" + std::string(MaxParameterFileBytes, 'x'));
+    EXPECT_EQ(ReadParameterFile(path).Status, TParameterFileStatus::Read);
+    EXPECT_TRUE(LoadParameterFile(path).Omega == longest);
+
+    WriteBytes(std::string(MaxParameterFileBytes + 1, '7'));
+    EXPECT_EQ(ReadParameterFile(path).Status, TParameterFileStatus::TooLarge);
 }
 
 TEST_F(ParameterFileTest, SaveIntoMissingFolderDoesNothing) {

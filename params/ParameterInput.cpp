@@ -1,4 +1,4 @@
-#include "ui/ParameterInput.h"
+#include "params/ParameterInput.h"
 
 #include <cmath>
 #include <limits>
