@@ -1,5 +1,7 @@
 #include "animation/FrameTracer.h"
 
+#include <utility>
+
 #include "engine/Tracer.h"
 
 unsigned TFrameTracer::DefaultHelpers() {
@@ -34,9 +36,17 @@ int TFrameTracer::TraceSlots(const TFrame& frame, unsigned generation,
             if (FGeneration != generation || FNextSlot >= frame.Count) return traced;
             slot = FNextSlot++;
         }
-        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                       QuadrantLines[3][slot], frame.Omega, frame.Time, frame.WaveNumber,
-                       frame.Constants->Values[slot]);
+        // Caught here so that every slot is still counted and no helper thread ends the program.
+        try {
+            TraceSlot(slot, frame.Omega, frame.Time, frame.WaveNumber,
+                      frame.Constants->Values[slot]);
+        } catch (...) {
+            std::lock_guard lock(FMutex);
+            if (!FError || slot < FErrorSlot) {
+                FError = std::current_exception();
+                FErrorSlot = slot;
+            }
+        }
         ++traced;
     }
 }
@@ -50,8 +60,7 @@ void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList
     } else {
         for (int slot = 0; slot < constants.Count; ++slot) {
             if (betweenSlots) betweenSlots();
-            TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                           QuadrantLines[3][slot], omega, t, k, constants.Values[slot]);
+            TraceSlot(slot, omega, t, k, constants.Values[slot]);
         }
     }
     // Measured as if on one core, so that a frame just heavy enough to share does not flip back
@@ -74,6 +83,12 @@ void TFrameTracer::TraceShared(const TFrame& frame, const std::function<void()>&
     FSlotsLeft -= traced;
     // The lists written by the helpers are visible here once they report under the lock.
     FDone.wait(lock, [this] { return FSlotsLeft == 0; });
+    if (FError) std::rethrow_exception(std::exchange(FError, nullptr));
+}
+
+void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
+    TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+                   QuadrantLines[3][slot], omega, t, k, constant);
 }
 
 void TFrameTracer::HelperLoop() {

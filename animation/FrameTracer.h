@@ -4,9 +4,12 @@
 // side; the call returns once every slot is done, and the lists come out exactly as if traced
 // one after another. A light frame is traced on the calling thread alone: handing slots to other
 // cores costs more processor time than it saves when the frame is quick anyway.
+// An error raised while tracing reaches the caller of TraceFrame, from whichever thread traced
+// the slot: the one of the lowest slot, as tracing one slot after another would have met it.
 
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <thread>
@@ -23,7 +26,7 @@ class TFrameTracer {
     // zero helpers traces on the caller alone.
     explicit TFrameTracer(unsigned helpers = DefaultHelpers(),
                           std::chrono::nanoseconds shareAbove = DefaultShareAbove);
-    ~TFrameTracer();
+    virtual ~TFrameTracer();
     TFrameTracer(const TFrameTracer&) = delete;
     TFrameTracer& operator=(const TFrameTracer&) = delete;
 
@@ -33,6 +36,10 @@ class TFrameTracer {
                     const std::function<void()>& betweenSlots = {});
 
     static unsigned DefaultHelpers();
+
+  protected:
+    // Traces one slot into its four lists; tests put a failing slot in its place.
+    virtual void TraceSlot(int slot, float omega, float t, float k, float constant);
 
   private:
     struct TFrame {
@@ -60,5 +67,7 @@ class TFrameTracer {
     int FNextSlot = 0;
     int FSlotsLeft = 0;
     bool FStopping = false;
+    std::exception_ptr FError;  // of the lowest failed slot of the shared frame
+    int FErrorSlot = 0;
     std::vector<std::thread> FHelpers;
 };

@@ -1,22 +1,9 @@
 #include "platform/qt/Thread.h"
 
-#include <sys/eventfd.h>
-#include <unistd.h>
+TThread::TThread() : FWindowWake([this] { OnWake(); }) {}
 
-#include <cstdint>
-#include <system_error>
-
-TThread::TThread() : FWakeFd(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {
-    if (FWakeFd < 0) throw std::system_error(errno, std::generic_category(), "eventfd");
-    FWakeNotifier = new QSocketNotifier(FWakeFd, QSocketNotifier::Read, this);
-    connect(FWakeNotifier, &QSocketNotifier::activated, this, &TThread::OnWake);
-}
-
-TThread::~TThread() {
-    CancelAndJoin();
-    delete FWakeNotifier;
-    close(FWakeFd);
-}
+// The wake signal outlives the join, so the worker never notifies a deleted one.
+TThread::~TThread() { CancelAndJoin(); }
 
 void TThread::CancelAndJoin() {
     {
@@ -70,21 +57,14 @@ void TThread::Synchronize(const std::function<void()>& method) {
     FPendingCall = &method;
     FCallDone = false;
     FCallError = nullptr;
-    WakeWindowThread();
+    FWindowWake.Notify();
     FWake.wait(lock, [this] { return FCallDone || FCancelled; });
     FPendingCall = nullptr;
     if (FCallError) std::rethrow_exception(std::exchange(FCallError, nullptr));
 }
 
-void TThread::WakeWindowThread() {
-    const std::uint64_t one = 1;
-    // Cannot fail short of a counter overflow, which the window's reads rule out.
-    [[maybe_unused]] const ssize_t written = write(FWakeFd, &one, sizeof one);
-}
-
 void TThread::OnWake() {
-    std::uint64_t count;
-    [[maybe_unused]] const ssize_t read = ::read(FWakeFd, &count, sizeof count);
+    if (FFinished) return;
     const std::function<void()>* method;
     bool runEnded;
     {
@@ -121,11 +101,11 @@ void TThread::Run() {
     std::lock_guard lock(FMutex);
     FFatalMessage = fatal;
     FRunEnded = true;
-    WakeWindowThread();
+    FWindowWake.Notify();
 }
 
 void TThread::Finish() {
-    FWakeNotifier->setEnabled(false);
+    FFinished = true;
     if (OnTerminate) OnTerminate(*this);
     // The worker has left Run; the destructor's join returns at once.
     if (FreeOnTerminate) deleteLater();

@@ -4,11 +4,10 @@
 // Locking rules:
 // - Every field below FMutex is guarded by it; the worker and the window's thread meet only
 //   through it and FWake.
-// - The worker wakes the window's thread through an eventfd watched by a QSocketNotifier: no
-//   allocation per hand-over, and no memory passes through Qt's event queue. The window's
-//   thread then takes FMutex and finds the pending call or the end of the run there: everything
-//   the worker wrote before the hand-over is visible to the call, and everything the call wrote
-//   is visible to the worker when Synchronize returns.
+// - The worker wakes the window's thread through a TWakeSignal, which carries nothing: the
+//   window's thread then takes FMutex and finds the pending call or the end of the run there.
+//   Everything the worker wrote before the hand-over is visible to the call, and everything the
+//   call wrote is visible to the worker when Synchronize returns.
 // - The object lives on the window's thread, and only that thread calls Resume, Suspend,
 //   Terminate and deletes it. Deleting it cancels the worker: every wait wakes up, Synchronize
 //   returns without running its call, Terminated() turns true, and OnTerminate never runs. The
@@ -19,7 +18,6 @@
 //   the middle of a hand-over; Terminate does not end a pause, only Resume or deletion do.
 
 #include <QObject>
-#include <QSocketNotifier>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -28,6 +26,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "platform/qt/WakeSignal.h"
 
 class TThread : public QObject {
     Q_OBJECT
@@ -71,12 +71,11 @@ class TThread : public QObject {
 
   private:
     void Run();
-    void WakeWindowThread();
     void OnWake();
     void Finish();
 
-    int FWakeFd;
-    QSocketNotifier* FWakeNotifier;
+    TWakeSignal FWindowWake;
+    bool FFinished = false;  // the window's thread alone
     std::thread FWorker;
     std::atomic<bool> FTerminated{false};
 
