@@ -1,11 +1,29 @@
 #pragma once
-// One constant's field line as drawn in a frame: its four mirror images.
+// The drawing of one frame: the picture cleared to black, each constant's four lines in red, and
+// the polar grid with the frame's time on top.
+//
+// Owned by the animation thread. Thin() runs on the animation thread right after a frame is
+// traced, while the lists are still in its cache; Draw() runs on the window's thread inside the
+// hand-over, while the animation thread waits, and reads only what Thin() kept.
 
+#include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
 
 class TImage;
 
-// Draws each list, bank 0 to 3, as one polyline with the canvas's current pen. The last point
-// of a list is left out, so a list of fewer than three points draws nothing.
-void DrawLineSet(TImage& image, const TPointList& bank0, const TPointList& bank1,
-                 const TPointList& bank2, const TPointList& bank3);
+class TFrameDrawing {
+  public:
+    explicit TFrameDrawing(TImage& image) : FImage(image) {}
+
+    // Keeps the lines of slots 0 to slotCount - 1 of QuadrantLines, thinned for the picture.
+    void Thin(int slotCount);
+
+    // Draws the lines kept by the last Thin(), then the grid out to `maxRadius` every `gridStep`
+    // and the time stamp `time`.
+    void Draw(float maxRadius, float gridStep, float time) const;
+
+  private:
+    TImage& FImage;
+    int FSlotCount = 0;
+    TThinnedSlot FThinned[ConstantCapacity];
+};

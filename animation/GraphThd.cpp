@@ -12,12 +12,10 @@ TGraphThread::TGraphThread(TImage& image, float omega, float timeStep, float wav
       FTimeStep(timeStep),
       FWaveNumber(waveNumber),
       FOmega(omega),
-      FConstants(constants) {
+      FConstants(constants),
+      FDrawing(image) {
     FreeOnTerminate = true;
-    GridStep = gridStep;
-    RMax = rMax;
-    RadialStep = StoreSingle((5e-6L * RMax) * 50);
-    SetViewGeometry(FImage->Width(), FImage->Height());
+    SetRunGeometry(rMax, gridStep, FImage->Width(), FImage->Height());
 }
 
 void TGraphThread::Execute() {
@@ -34,18 +32,12 @@ void TGraphThread::Execute() {
     auto nextHandOver = std::chrono::steady_clock::now();
     for (;;) {
         tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint);
-        for (int slot = 0; slot < FConstants.Count; ++slot) {
-            const TPointList* const lists[BankCount] = {
-                &QuadrantLines[0][slot], &QuadrantLines[1][slot], &QuadrantLines[2][slot],
-                &QuadrantLines[3][slot]};
-            ThinLines(lists, FImage->Width(), FImage->Height(), FThinned[slot]);
-        }
-        FThinnedFrame = true;
+        FDrawing.Thin(FConstants.Count);
         SleepUntil(nextHandOver);
         nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
         // Shown on screen before the next frame is traced, so every frame is seen.
         Synchronize([this] {
-            DrawFrame();
+            FDrawing.Draw(RMax, GridStep, AnimTime);
             FImage->Present();
         });
         AnimTime = StoreSingle(static_cast<long double>(AnimTime) + dt);

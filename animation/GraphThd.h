@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "animation/ThinnedLines.h"
+#include "animation/FrameDrawing.h"
 #include "engine/EngineState.h"
 #include "platform/qt/Thread.h"
 
@@ -26,9 +26,6 @@ class TGraphThread : public TThread {
 
     const TConstantList& Constants() const { return FConstants; }
 
-    // Draws the current frame from the point lists; runs on the window's thread only.
-    void DrawFrame();
-
   protected:
     void Execute() override;
 
@@ -39,9 +36,7 @@ class TGraphThread : public TThread {
     float FOmega;
     TConstantList FConstants;
     std::chrono::nanoseconds FFrameInterval{0};
-    // The lines of the traced frame, thinned for drawing on the animation thread while they are
-    // still in its cache: the window's thread then reads a few thousand points per frame instead
-    // of pulling every list over from another core.
-    TThinnedSlot FThinned[ConstantCapacity];
-    bool FThinnedFrame = false;
+    // Thinning on this thread spares the window's thread from pulling every list over from
+    // another core: it reads a few thousand points per frame instead.
+    TFrameDrawing FDrawing;
 };

@@ -4,6 +4,9 @@
 
 class TImage;
 
+// The spacing of the radial lines, in degrees.
+constexpr float GridAngleStep = 30;
+
 // Centred on (CenterX, CenterY) and scaled by PixelsPerUnit, which SetViewGeometry must have set
 // for this image and `maxRadius`. Circles every `gridStep` up to `maxRadius` inclusive, radial
 // lines every `angleStep` degrees from 0 to 360 inclusive (screen angles, clockwise from the

@@ -4,28 +4,30 @@
 
 #include <benchmark/benchmark.h>
 
+#include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
-#include "animation/GraphThd.h"
 #include "bench/ReferenceBenchmarks.h"
 #include "bench/baseline/Baseline.h"
 #include "platform/qt/Canvas.h"
 
 namespace {
 
-// A thread object that is never started: its DrawFrame is the window's frame drawing.
+// The window's frame drawing on a 400 x 400 picture: thinning and drawing, as one frame needs.
 struct TDrawing {
-    explicit TDrawing(const TFrameParameters& p)
-        : Image(400, 400),
-          Thread(Image, p.Omega, 1e-8f, p.WaveNumber, RMax, GridStep, p.Constants) {}
-    TImage Image;
-    TGraphThread Thread;
+    TImage Image{400, 400};
+    TFrameDrawing Drawing{Image};
+
+    void Frame(const TFrameParameters& p) {
+        Drawing.Thin(p.Constants.Count);
+        Drawing.Draw(RMax, GridStep, p.Time);
+    }
 };
 
 void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TFrameTracer().TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
-    TDrawing drawing(p);
-    for (auto _ : state) drawing.Thread.DrawFrame();
+    TDrawing drawing;
+    for (auto _ : state) drawing.Frame(p);
 }
 
 void BM_DrawBaseline(benchmark::State& state, TReferenceFrame frame) {
@@ -37,11 +39,11 @@ void BM_DrawBaseline(benchmark::State& state, TReferenceFrame frame) {
 
 void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TDrawing drawing(p);
+    TDrawing drawing;
     TFrameTracer tracer;
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
-        drawing.Thread.DrawFrame();
+        drawing.Frame(p);
     }
 }
 

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <functional>
 
-#include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "ui/Application.h"
+#include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 
 namespace {
@@ -23,11 +23,25 @@ double ProcessCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// Counts the picture's paints on the window's thread: one per frame shown.
+class TPaintCounter : public QObject {
+  public:
+    int Paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++Paints;
+        return false;
+    }
+};
+
+TPaintCounter* PaintCounter = nullptr;  // made in main, after the application
+
 // Measures `phase` for `milliseconds` after a short settling time, then runs `next`.
 void Measure(const char* phase, int milliseconds, const std::function<void()>& next) {
     QTimer::singleShot(500, [=] {
         const double cpuBefore = ProcessCpuSeconds();
-        const float timeBefore = AnimTime;
+        const int paintsBefore = PaintCounter->Paints;
         auto* wall = new QElapsedTimer;
         wall->start();
         QTimer::singleShot(milliseconds, [=] {
@@ -35,10 +49,8 @@ void Measure(const char* phase, int milliseconds, const std::function<void()>& n
             delete wall;
             const double share = (ProcessCpuSeconds() - cpuBefore) / seconds;
             std::printf("%-10s %5.1f%% of one core", phase, 100 * share);
-            // The default time step: frames shown per second while animating.
-            if (AnimTime != timeBefore) {
-                std::printf(", %.0f frames/s", (AnimTime - timeBefore) / 6.9444e-11f / seconds);
-            }
+            if (const int paints = PaintCounter->Paints - paintsBefore; paints > 1)
+                std::printf(", %.0f frames/s", paints / seconds);
             std::printf("\n");
             next();
         });
@@ -51,6 +63,9 @@ int main(int argc, char** argv) {
     BuildTables();
     TApplication application(argc, argv);
     TMain window;
+    TPaintCounter paintCounter;
+    PaintCounter = &paintCounter;
+    window.GraphView->installEventFilter(&paintCounter);
     window.show();
     Measure("idle", 3000, [&] {
         window.AttivaBut->click();

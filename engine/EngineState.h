@@ -28,6 +28,14 @@ struct TConstantList {
 // 3: right and above).
 extern TPointList QuadrantLines[BankCount][ConstantCapacity];
 
+// Who writes the values below, and when:
+// - RMax, GridStep, RadialStep, CenterX, CenterY and PixelsPerUnit: SetRunGeometry alone, on the
+//   window's thread, while no frame is traced or drawn (before a run starts; the window stops a
+//   run before it restores the defaults). The tracer and the drawing only read them.
+// - AnimTime: the animation thread alone, between frames; the window's thread reads it only
+//   inside the hand-over of a frame, while the animation thread waits.
+// - QuadrantLines: the tracer, on the animation thread and its helpers, one slot per thread;
+//   read by the thinning on the animation thread once the frame is traced.
 extern float RMax;           // largest radius shown, in units of r
 extern float GridStep;       // spacing of the grid circles
 extern float RadialStep;     // step of the tracer's radial sweep
@@ -35,6 +43,11 @@ extern float PixelsPerUnit;  // pixels per unit of r
 extern float AnimTime;       // time of the frame being traced or drawn
 extern std::int32_t CenterX;
 extern std::int32_t CenterY;
+
+// Sets up the geometry of a run: GridStep, RMax, the radial step (RMax / 4000) and the view of a
+// width x height picture. An error of SetViewGeometry reaches the caller with RMax, GridStep and
+// RadialStep already set and the old scale kept.
+void SetRunGeometry(float rMax, float gridStep, int width, int height);
 
 // Derives CenterX, CenterY and PixelsPerUnit from the drawing surface and RMax. RMax == 0 raises
 // the division-by-zero error, a scale beyond the single range the overflow error; either way

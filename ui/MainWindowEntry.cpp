@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr float GridAngleStep = 30;
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);

@@ -22,10 +22,7 @@ float TimeStepOf(float omega) {
 
 TFrameParameters SetUpReferenceFrame(TReferenceFrame frame) {
     BuildTables();
-    RMax = 0.5f;
-    GridStep = 0.125f;
-    RadialStep = StoreSingle((5e-6L * RMax) * 50);
-    SetViewGeometry(400, 400);
+    SetRunGeometry(0.5f, 0.125f, 400, 400);
     const float defaultOmega = 5654866777.0f;
     const float lowOmega = 1e6f;
     switch (frame) {

@@ -5,7 +5,7 @@
 #include "Pictures.h"
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
-#include "animation/GraphThd.h"
+#include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
 
 namespace {
@@ -20,13 +20,15 @@ TQuadrantSet EmptySlot(int slot) {
     return lists;
 }
 
-void DrawSlot(TImage& image, const TQuadrantSet& lists) {
-    DrawLineSet(image, *lists.Bank[0], *lists.Bank[1], *lists.Bank[2], *lists.Bank[3]);
+TThinnedSlot Thin(const TQuadrantSet& lists) {
+    TThinnedSlot thinned;
+    ThinLines(lists.Bank, 400, 400, thinned);
+    return thinned;
 }
 
 // Runs of repeated points are thinned without changing a pixel: one point of a run inside the
 // picture, two of a run that opens or closes the line, and a run outside the picture whole.
-TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
+TEST(ThinLines, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
     struct TCase {
         std::vector<TPoint> Points;
         std::vector<TPoint> Drawn;  // empty: no polyline
@@ -51,21 +53,16 @@ TEST(DrawLineSet, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
             for (const TPoint& point : c.Points)
                 list.Points[list.Count++] = {point.X, point.Y + 50 * bank};
         }
-        TRecordedImage picture(400, 400);
-        DrawSlot(picture.Image, lists);
-
-        const auto& polylines = picture.Calls.Polylines;
-        ASSERT_EQ(polylines.size(), c.Drawn.empty() ? 0u : 4u) << c.Points.size();
-        for (int bank = 0; bank < static_cast<int>(polylines.size()); ++bank) {
+        const TThinnedSlot thinned = Thin(lists);
+        for (int bank = 0; bank < BankCount; ++bank) {
             std::vector<TPoint> expected = c.Drawn;
             for (TPoint& point : expected) point.Y += 50 * bank;
-            EXPECT_EQ(polylines[bank].Points, expected)
-                << c.Points.size() << " points, bank " << bank;
+            EXPECT_EQ(thinned.Banks[bank], expected) << c.Points.size() << " points, bank " << bank;
         }
     }
 }
 
-TEST(DrawLineSet, DrawsFullListsToTheirLastButOnePoint) {
+TEST(DrawThinnedSlot, DrawsFullListsToTheirLastButOnePoint) {
     // Each bank a horizontal run of 150 pixels, 20 pixels off the centre, in its own quadrant.
     const TQuadrantSet lists = EmptySlot(0);
     const int directionX[BankCount] = {1, -1, -1, 1};
@@ -80,7 +77,7 @@ TEST(DrawLineSet, DrawsFullListsToTheirLastButOnePoint) {
     }
     TRecordedImage picture(400, 400);
     picture.Image.Canvas().SetPenColor(Qt::red);
-    DrawSlot(picture.Image, lists);
+    DrawThinnedSlot(picture.Image, Thin(lists));
 
     ASSERT_EQ(picture.Calls.Polylines.size(), 4u);
     for (int bank = 0; bank < BankCount; ++bank) {
@@ -96,13 +93,10 @@ TEST(DrawLineSet, DrawsFullListsToTheirLastButOnePoint) {
 
 // A frame of the 400 x 400 picture with one constant: slot 0 holds a short horizontal line,
 // slot 1 a line left over from an earlier run with more constants.
-class DrawFrame : public testing::Test {
+class FrameDrawing : public testing::Test {
   protected:
     void SetUp() override {
-        TConstantList constants;
-        constants.Count = 1;
-        Thread = std::make_unique<TGraphThread>(Picture.Image, 5654866777.0f, 6.9444e-11f,
-                                                18.849556f, 0.5f, 0.125f, constants);
+        SetRunGeometry(0.5f, 0.125f, 400, 400);
         for (const auto& [slot, y] : {std::pair{0, 30}, std::pair{1, 60}}) {
             const TQuadrantSet lists = EmptySlot(slot);
             for (const float x : {60.0f, 80.0f, 90.0f}) AddMirroredPoints(lists, x, y);
@@ -114,11 +108,12 @@ class DrawFrame : public testing::Test {
     }
 
     TRecordedImage Picture{400, 400};
-    std::unique_ptr<TGraphThread> Thread;
+    TFrameDrawing Drawing{Picture.Image};
 };
 
-TEST_F(DrawFrame, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
-    Thread->DrawFrame();
+TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
+    Drawing.Thin(1);
+    Drawing.Draw(RMax, GridStep, AnimTime);
     const auto& calls = Picture.Calls;
     ASSERT_EQ(calls.Fills.size(), 1u);
     EXPECT_EQ(calls.Fills[0], (TRecordedRect{0, 0, 400, 400}));

@@ -6,8 +6,8 @@
 
 #include <vector>
 
+#include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
-#include "animation/GraphThd.h"
 #include "bench/baseline/Baseline.h"
 #include "bench/baseline/ReferenceFrames.h"
 #include "platform/qt/Canvas.h"
@@ -33,8 +33,8 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     const TFrameParameters p = SetUpReferenceFrame(GetParam());
     TImage first(400, 400);
     TImage ours(400, 400);
-    TGraphThread drawer(ours, p.Omega, 1e-8f, p.WaveNumber, RMax, GridStep, p.Constants);
-    AnimTime = p.Time;
+    TFrameDrawing drawing(ours);
+    AnimTime = p.Time;  // the first version's time stamp reads it
 
     baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     const TSlotLists expected = CopyLists(p.Constants);
@@ -45,7 +45,8 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
         TFrameTracer tracer(helpers, std::chrono::nanoseconds(0));
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
         const TSlotLists traced = CopyLists(p.Constants);
-        drawer.DrawFrame();
+        drawing.Thin(p.Constants.Count);
+        drawing.Draw(RMax, GridStep, p.Time);
 
         ASSERT_EQ(traced.size(), expected.size()) << helpers << " helpers";
         for (std::size_t i = 0; i < traced.size(); ++i) {

@@ -15,9 +15,7 @@ class TraceFixture : public ::testing::Test {
   protected:
     void SetUp() override {
         BuildTables();
-        RMax = 0.5f;
-        SetViewGeometry(400, 400);
-        RadialStep = StoreSingle((5e-6L * RMax) * 50);
+        SetRunGeometry(0.5f, GridStep, 400, 400);
     }
 
     void Trace(float omega, float t, float k, float c) {
