@@ -6,6 +6,7 @@
 #include "engine/EngineState.h"
 #include "platform/FloatError.h"
 #include "platform/FloatMath.h"
+#include "tests/support/FloatFault.h"
 
 namespace {
 
@@ -49,12 +50,7 @@ TEST(SetViewGeometryTest, FailureKeepsTheOldScaleButMovesTheCentre) {
         RMax = 0.5f;
         SetViewGeometry(400, 400);
         RMax = c.RMaxValue;
-        try {
-            SetViewGeometry(301, 201);
-            ADD_FAILURE() << "no error for RMax " << c.RMaxValue;
-        } catch (const EFloatError& error) {
-            EXPECT_EQ(error.Fault(), c.Fault) << c.RMaxValue;
-        }
+        EXPECT_EQ(FaultOf([] { SetViewGeometry(301, 201); }), c.Fault) << c.RMaxValue;
         EXPECT_EQ(CenterX, 150);
         EXPECT_EQ(CenterY, 100);
         EXPECT_EQ(PixelsPerUnit, 400.0f);
@@ -149,12 +145,7 @@ TEST_F(AddMirroredPointsTest, AFullListEndsTheAppendForItAndTheListsAfterIt) {
 }
 
 TEST_F(AddMirroredPointsTest, CoordinateBeyondThe32BitRangeRaisesAndAppendsNothing) {
-    try {
-        AddMirroredPoints(Lists, 3e9f, 0);
-        ADD_FAILURE() << "no error";
-    } catch (const EFloatError& error) {
-        EXPECT_EQ(error.Fault(), TFloatFault::InvalidOperation);
-    }
+    EXPECT_EQ(FaultOf([&] { AddMirroredPoints(Lists, 3e9f, 0); }), TFloatFault::InvalidOperation);
     for (const TPointList* list : Lists.Bank) EXPECT_EQ(list->Count, 0);
 }
 

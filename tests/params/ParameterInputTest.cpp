@@ -7,20 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/FloatError.h"
 #include "params/ParameterInput.h"
+#include "platform/FloatError.h"
+#include "tests/support/FloatFault.h"
 
 namespace {
-
-TFloatFault FaultOf(auto&& operation) {
-    try {
-        operation();
-    } catch (const EFloatError& error) {
-        return error.Fault();
-    }
-    ADD_FAILURE() << "no EFloatError raised";
-    return TFloatFault::InvalidOperation;
-}
 
 TEST(DefaultParameterTexts, AreTheStartUpTexts) {
     const TParameterTexts expected{"5654866777",  "1.8850E+001", "-10/-8/-3/-1/1/3/8/10",

@@ -6,18 +6,14 @@
 
 #include "platform/FloatError.h"
 #include "platform/FloatMath.h"
+#include "tests/support/FloatFault.h"
 
 namespace {
 
 template <typename F>
 void ExpectFault(F&& operation, TFloatFault fault, const char* message) {
-    try {
-        operation();
-        ADD_FAILURE() << "no error raised, expected " << message;
-    } catch (const EFloatError& error) {
-        EXPECT_EQ(error.Fault(), fault);
-        EXPECT_STREQ(error.what(), message);
-    }
+    EXPECT_EQ(FaultOf(operation), fault) << message;
+    EXPECT_STREQ(EFloatError(fault).what(), message);
 }
 
 TEST(FloatMath, StoreSingleRaisesOverflowOnlyBeyondTheSingleRange) {
