@@ -8,19 +8,13 @@
 #include "ui/About.h"
 #include "ui/ClassicFont.h"
 #include "ui/GraphView.h"
+#include "ui/MainWindowLayout.h"
 #include "ui/ParameterEdit.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
 
-constexpr int ClientWidth = 534;
-constexpr int ClientHeight = 404;
-constexpr int PanelWidth = 130;
-constexpr int FieldLeft = 40;
-constexpr int FieldWidth = 82;
-constexpr int FieldHeight = 21;
-// The labels are right-aligned to this edge, three pixels left of their fields.
-constexpr int LabelRightEdge = 37;
+using namespace MainWindowLayout;
 
 void SetBackground(QWidget& widget, QColor color) {
     QPalette palette = widget.palette();
@@ -43,10 +37,10 @@ QLabel* FieldLabel(const QString& text, QRect laidOut, QWidget* buddy, QWidget* 
     return label;
 }
 
-TParameterEdit* Field(TParameterEdit::TKeyFilter filter, int top, const QString& hint,
-                      QWidget* parent) {
+TParameterEdit* NewField(TParameterEdit::TKeyFilter filter, QRect geometry, const QString& hint,
+                         QWidget* parent) {
     auto* field = new TParameterEdit(filter, parent);
-    field->setGeometry(FieldLeft, top, FieldWidth, FieldHeight);
+    field->setGeometry(geometry);
     field->setToolTip(hint);
     return field;
 }
@@ -86,61 +80,64 @@ TMain::TMain()
 
 void TMain::BuildLayout() {
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(0, 0, ClientHeight, ClientHeight);
+    Panel1->setGeometry(PictureFrame);
     SetBackground(*Panel1, Qt::black);
     GraphView = new TGraphView(Graph, Panel1);
-    GraphView->move(2, 2);
+    GraphView->move(PictureInFrame);
 
     // Raised outside, lowered inside.
     Panel2 = new QFrame(this);
     Panel2->setFrameStyle(QFrame::Box | QFrame::Raised);
-    Panel2->setGeometry(ClientHeight, 0, PanelWidth, ClientHeight);
+    Panel2->setGeometry(Panel);
 
     BuildParameterFields();
     BuildButtons();
 }
 
 void TMain::BuildParameterFields() {
-    FreqEdit = Field(FilterFieldKey, 15, QStringLiteral("Frequenza operativa"), Panel2);
-    KEdit = Field(FilterFieldKey, 39, QString(), Panel2);
-    Cedit = Field(FilterConstantsKey, 63,
-                  QStringLiteral("Costanti per la soluzione dell'equazione.^Per inserire più "
-                                 "costanti separarle con il carattere \"/\"."),
-                  Panel2);
-    DTEdit = Field(FilterFieldKey, 87,
-                   QStringLiteral("Passo temporale per l'animazione.^Tale passo viene aggiornato "
-                                  "automaticamente ad 1/16 del periodo d'onda se si modifica la "
-                                  "frequenza."),
-                   Panel2);
-    REdit = Field(FilterFieldKey, 111, QStringLiteral("Massimo valore di r"), Panel2);
-    DREdit = Field(FilterFieldKey, 135,
-                   QStringLiteral("Passo idi visualizzazione suddivisioni per r"), Panel2);
+    FreqEdit = NewField(FilterFieldKey, MainWindowLayout::FreqEdit,
+                        QStringLiteral("Frequenza operativa"), Panel2);
+    KEdit = NewField(FilterFieldKey, MainWindowLayout::KEdit, QString(), Panel2);
+    Cedit = NewField(FilterConstantsKey, MainWindowLayout::Cedit,
+                     QStringLiteral("Costanti per la soluzione dell'equazione.^Per inserire più "
+                                    "costanti separarle con il carattere \"/\"."),
+                     Panel2);
+    DTEdit =
+        NewField(FilterFieldKey, MainWindowLayout::DTEdit,
+                 QStringLiteral("Passo temporale per l'animazione.^Tale passo viene aggiornato "
+                                "automaticamente ad 1/16 del periodo d'onda se si modifica la "
+                                "frequenza."),
+                 Panel2);
+    REdit = NewField(FilterFieldKey, MainWindowLayout::REdit, QStringLiteral("Massimo valore di r"),
+                     Panel2);
+    DREdit = NewField(FilterFieldKey, MainWindowLayout::DREdit,
+                      QStringLiteral("Passo idi visualizzazione suddivisioni per r"), Panel2);
 
-    Label1 = FieldLabel(QStringLiteral("ω="), {18, 16, 19, 19}, FreqEdit, Panel2);
-    Label2 = FieldLabel(QStringLiteral("k="), {20, 40, 17, 20}, KEdit, Panel2);
-    Label3 = FieldLabel(QStringLiteral("C="), {17, 64, 20, 20}, Cedit, Panel2);
-    Label4 = FieldLabel(QStringLiteral("Δt="), {10, 88, 27, 19}, DTEdit, Panel2);
-    Label5 = FieldLabel(QStringLiteral("ρ="), {20, 112, 17, 19}, REdit, Panel2);
-    Label6 = FieldLabel(QStringLiteral("Δr="), {9, 136, 28, 19}, DREdit, Panel2);
+    Label1 = FieldLabel(QStringLiteral("ω="), MainWindowLayout::Label1, FreqEdit, Panel2);
+    Label2 = FieldLabel(QStringLiteral("k="), MainWindowLayout::Label2, KEdit, Panel2);
+    Label3 = FieldLabel(QStringLiteral("C="), MainWindowLayout::Label3, Cedit, Panel2);
+    Label4 = FieldLabel(QStringLiteral("Δt="), MainWindowLayout::Label4, DTEdit, Panel2);
+    Label5 = FieldLabel(QStringLiteral("ρ="), MainWindowLayout::Label5, REdit, Panel2);
+    Label6 = FieldLabel(QStringLiteral("Δr="), MainWindowLayout::Label6, DREdit, Panel2);
 }
 
 void TMain::BuildButtons() {
-    AttivaBut = Button(QStringLiteral("&Procedi"), {13, 162, 57, 20}, Panel2);
-    DisattivaBut = Button(QStringLiteral("&Stop"), {73, 162, 45, 20}, Panel2);
+    AttivaBut = Button(QStringLiteral("&Procedi"), MainWindowLayout::AttivaBut, Panel2);
+    DisattivaBut = Button(QStringLiteral("&Stop"), MainWindowLayout::DisattivaBut, Panel2);
     DisattivaBut->setEnabled(false);
-    PausePlay = Button(QStringLiteral("&Pausa"), {13, 184, 105, 20}, Panel2);
+    PausePlay = Button(QStringLiteral("&Pausa"), MainWindowLayout::PausePlay, Panel2);
     PausePlay->setEnabled(false);
-    Button1 = Button(QStringLiteral("&Valori di default"), {13, 206, 105, 20}, Panel2);
-    Bevel1 = Separator({4, 227, 122, 3}, Panel2);
+    Button1 = Button(QStringLiteral("&Valori di default"), MainWindowLayout::Button1, Panel2);
+    Bevel1 = Separator(MainWindowLayout::Bevel1, Panel2);
     // The parameter file is kept out of the user's reach.
-    Button2 = Button(QStringLiteral("&Salva parametri"), {12, 233, 105, 20}, Panel2);
+    Button2 = Button(QStringLiteral("&Salva parametri"), MainWindowLayout::Button2, Panel2);
     Button2->hide();
-    Button3 = Button(QStringLiteral("C&arica parametri"), {12, 255, 105, 20}, Panel2);
+    Button3 = Button(QStringLiteral("C&arica parametri"), MainWindowLayout::Button3, Panel2);
     Button3->hide();
-    Bevel2 = Separator({4, 276, 122, 3}, Panel2);
+    Bevel2 = Separator(MainWindowLayout::Bevel2, Panel2);
     Bevel2->hide();
-    InofBut = Button(QStringLiteral("&Informazioni..."), {12, 336, 105, 20}, Panel2);
-    CloseBut = Button(QStringLiteral("&Chiudi"), {12, 368, 105, 20}, Panel2);
+    InofBut = Button(QStringLiteral("&Informazioni..."), MainWindowLayout::InofBut, Panel2);
+    CloseBut = Button(QStringLiteral("&Chiudi"), MainWindowLayout::CloseBut, Panel2);
 }
 
 void TMain::SetTabOrder() {

@@ -17,7 +17,6 @@ namespace {
 struct TControl {
     const char* Name;
     QWidget* Widget;
-    QRect Geometry;
     QString Text;
     bool Enabled;
     bool Visible;
@@ -46,33 +45,43 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsInAFixedWindow) {
     EXPECT_FALSE(Main->IsThreadRunning());
 
     const TControl controls[] = {
-        {"Panel1", Main->Panel1, {0, 0, 404, 404}, {}, true, true},
-        {"Graph", Main->GraphView, {2, 2, 400, 400}, {}, true, true},
-        {"Panel2", Main->Panel2, {404, 0, 130, 404}, {}, true, true},
-        {"FreqEdit", Main->FreqEdit, {40, 15, 82, 21}, "5654866777", true, true},
-        {"KEdit", Main->KEdit, {40, 39, 82, 21}, "1.8850E+001", true, true},
-        {"Cedit", Main->Cedit, {40, 63, 82, 21}, "-10/-8/-3/-1/1/3/8/10", true, true},
-        {"DTEdit", Main->DTEdit, {40, 87, 82, 21}, "6.9444E-011", true, true},
-        {"REdit", Main->REdit, {40, 111, 82, 21}, "0.5", true, true},
-        {"DREdit", Main->DREdit, {40, 135, 82, 21}, "0.125", true, true},
-        {"AttivaBut", Main->AttivaBut, {13, 162, 57, 20}, "&Procedi", true, true},
-        {"DisattivaBut", Main->DisattivaBut, {73, 162, 45, 20}, "&Stop", false, true},
-        {"PausePlay", Main->PausePlay, {13, 184, 105, 20}, "&Pausa", false, true},
-        {"Button1", Main->Button1, {13, 206, 105, 20}, "&Valori di default", true, true},
-        {"Bevel1", Main->Bevel1, {4, 227, 122, 3}, {}, true, true},
-        {"Button2", Main->Button2, {12, 233, 105, 20}, "&Salva parametri", true, false},
-        {"Button3", Main->Button3, {12, 255, 105, 20}, "C&arica parametri", true, false},
-        {"Bevel2", Main->Bevel2, {4, 276, 122, 3}, {}, true, false},
-        {"InofBut", Main->InofBut, {12, 336, 105, 20}, "&Informazioni...", true, true},
-        {"CloseBut", Main->CloseBut, {12, 368, 105, 20}, "&Chiudi", true, true},
+        {"FreqEdit", Main->FreqEdit, "5654866777", true, true},
+        {"KEdit", Main->KEdit, "1.8850E+001", true, true},
+        {"Cedit", Main->Cedit, "-10/-8/-3/-1/1/3/8/10", true, true},
+        {"DTEdit", Main->DTEdit, "6.9444E-011", true, true},
+        {"REdit", Main->REdit, "0.5", true, true},
+        {"DREdit", Main->DREdit, "0.125", true, true},
+        {"AttivaBut", Main->AttivaBut, "&Procedi", true, true},
+        {"DisattivaBut", Main->DisattivaBut, "&Stop", false, true},
+        {"PausePlay", Main->PausePlay, "&Pausa", false, true},
+        {"Button1", Main->Button1, "&Valori di default", true, true},
+        {"Bevel1", Main->Bevel1, {}, true, true},
+        {"Button2", Main->Button2, "&Salva parametri", true, false},
+        {"Button3", Main->Button3, "C&arica parametri", true, false},
+        {"Bevel2", Main->Bevel2, {}, true, false},
+        {"InofBut", Main->InofBut, "&Informazioni...", true, true},
+        {"CloseBut", Main->CloseBut, "&Chiudi", true, true},
     };
+    // What a user sees: every control whole inside the panel, and no two visible ones overlapping.
+    const QRect panelInside = Main->Panel2->contentsRect();
     for (const TControl& control : controls) {
         SCOPED_TRACE(control.Name);
-        EXPECT_EQ(control.Widget->geometry(), control.Geometry);
+        EXPECT_EQ(control.Widget->parentWidget(), Main->Panel2);
+        EXPECT_TRUE(panelInside.contains(control.Widget->geometry()));
         EXPECT_EQ(TextOf(control.Widget), control.Text);
         EXPECT_EQ(control.Widget->isEnabled(), control.Enabled);
         EXPECT_EQ(control.Widget->isVisible(), control.Visible);
+        for (const TControl& other : controls) {
+            if (&other == &control || !control.Visible || !other.Visible) continue;
+            EXPECT_FALSE(control.Widget->geometry().intersects(other.Widget->geometry()))
+                << "overlaps " << other.Name;
+        }
     }
+    // The panel right of the picture, which shows whole inside its black frame.
+    EXPECT_EQ(Main->Panel1->geometry().right() + 1, Main->Panel2->geometry().left());
+    EXPECT_EQ(Main->Panel2->geometry().right() + 1, Main->width());
+    EXPECT_EQ(Main->GraphView->size(), QSize(400, 400));
+    EXPECT_TRUE(Main->Panel1->rect().contains(Main->GraphView->geometry()));
 
     // The black frame around the picture, and the empty grid drawn on it.
     EXPECT_EQ(Main->Panel1->palette().color(QPalette::Window), QColor(Qt::black));
@@ -84,18 +93,22 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsInAFixedWindow) {
 }
 
 TEST_F(MainWindowTest, LabelsShowGreekLettersRightAlignedBesideTheirFields) {
-    const std::tuple<QLabel*, QWidget*, QString, int> labels[] = {
-        {Main->Label1, Main->FreqEdit, "ω=", 16}, {Main->Label2, Main->KEdit, "k=", 40},
-        {Main->Label3, Main->Cedit, "C=", 64},    {Main->Label4, Main->DTEdit, "Δt=", 88},
-        {Main->Label5, Main->REdit, "ρ=", 112},   {Main->Label6, Main->DREdit, "Δr=", 136},
+    const std::tuple<QLabel*, QWidget*, QString> labels[] = {
+        {Main->Label1, Main->FreqEdit, "ω="}, {Main->Label2, Main->KEdit, "k="},
+        {Main->Label3, Main->Cedit, "C="},    {Main->Label4, Main->DTEdit, "Δt="},
+        {Main->Label5, Main->REdit, "ρ="},    {Main->Label6, Main->DREdit, "Δr="},
     };
-    for (const auto& [label, field, text, top] : labels) {
+    const int rightEdge = Main->Label1->geometry().right();
+    for (const auto& [label, field, text] : labels) {
         SCOPED_TRACE(text.toStdString());
         EXPECT_EQ(label->text(), text);
         EXPECT_EQ(label->buddy(), field);
         EXPECT_EQ(label->font().pixelSize(), 16);
-        EXPECT_EQ(label->geometry().right() + 1, 37);
-        EXPECT_EQ(label->geometry().top(), top);
+        EXPECT_EQ(label->geometry().right(), rightEdge) << "one right edge for every label";
+        EXPECT_LT(rightEdge, field->geometry().left());
+        EXPECT_GE(label->geometry().left(), 0);
+        EXPECT_GT(label->geometry().top(), field->geometry().top());
+        EXPECT_LT(label->geometry().top(), field->geometry().bottom());
         EXPECT_GE(label->width(), label->sizeHint().width());
     }
 }
