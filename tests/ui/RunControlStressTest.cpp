@@ -217,7 +217,8 @@ class TSequence {
         if (FMain->IsThreadRunning()) {
             FRun = TRun::Running;
         } else {
-            EXPECT_EQ(FBoxes.Seen().size(), boxesBefore + 1) << "a start that fails says why";
+            // Leaving FreqEdit for the button may have reported an ω of 0 first.
+            EXPECT_GT(FBoxes.Seen().size(), boxesBefore) << "a start that fails says why";
         }
     }
 
