@@ -41,7 +41,8 @@ struct TCircleBounds {
 // Every circle r = 0, Dr, 2·Dr, ... up to the largest radius with its label. Grid, labels and
 // pen are all unblended white, so drawing a circle or label again over itself changes no pixel:
 // a circle whose rectangle equals the last one is skipped, and its label too when the text is
-// the same, which keeps the drawing bounded by the picture's size in pixels for any spacing.
+// the same. For any spacing that leaves one circle per pixel of radius, and one label per circle
+// or per tenth of r passed.
 void DrawCircles(TCanvas& canvas, float maxRadius, float gridStep) {
     const int labelTop = CenterY - canvas.TextHeight("AAA");
     std::optional<TCircleBounds> lastCircle;
