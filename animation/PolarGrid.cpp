@@ -3,6 +3,7 @@
 #include <QColor>
 #include <cmath>
 #include <numbers>
+#include <optional>
 #include <string>
 
 #include "engine/EngineState.h"
@@ -22,20 +23,50 @@ float PixelsOf(float radius) {
     return StoreSingle(static_cast<long double>(PixelsPerUnit) * radius);
 }
 
+// A radius's label is its value rounded to 18 significant digits, then half up to tenths. For a
+// single r >= 0 that text is fixed by floor(10·r + 1/2), exact in extended precision (10·r
+// needs 28 bits): below 10^16 the 18 digits reach past the tenths and no float lies near enough
+// to a tie for them to cross it, and above that distinct floats give distinct keys. Equal keys
+// thus mean equal labels, so a label is formatted only when its key changes.
+long double LabelKey(float radius) {
+    const long double tenths = 10.0L * radius;
+    return std::floor(tenths + 0.5L);
+}
+
+struct TCircleBounds {
+    int Left, Top, Right, Bottom;
+    bool operator==(const TCircleBounds&) const = default;
+};
+
+// Every circle r = 0, Dr, 2·Dr, ... up to the largest radius with its label. Grid, labels and
+// pen are all unblended white, so drawing a circle or label again over itself changes no pixel:
+// a circle whose rectangle equals the last one is skipped, and its label too when the text is
+// the same. For any spacing that leaves one circle per pixel of radius, and one label per circle
+// or per tenth of r passed.
 void DrawCircles(TCanvas& canvas, float maxRadius, float gridStep) {
     const int labelTop = CenterY - canvas.TextHeight("AAA");
-    // One circle per pixel of radius is as many as can be told apart. Bounding the count by it
-    // keeps a spacing of zero, below zero or too small to move the radius on from hanging the
-    // window.
-    const long double radiusInPixels = std::fabs(static_cast<long double>(PixelsOf(maxRadius)));
+    std::optional<TCircleBounds> lastCircle;
+    long double lastKey = 0;
+    std::string lastLabel;
     float radius = 0;
-    for (int circles = 0; radius <= maxRadius && circles <= radiusInPixels; ++circles) {
+    while (radius <= maxRadius) {
         const long double pixels = PixelsOf(radius);
-        const int right = Round(CenterX + pixels);
-        canvas.Ellipse(Round(CenterX - pixels), Round(CenterY - pixels), right,
-                       Round(CenterY + pixels));
-        canvas.TextOut(right, labelTop, FormatFixed(radius, 1));
-        radius = StoreSingle(static_cast<long double>(radius) + gridStep);
+        const TCircleBounds circle{Round(CenterX - pixels), Round(CenterY - pixels),
+                                   Round(CenterX + pixels), Round(CenterY + pixels)};
+        const bool newCircle = circle != lastCircle;
+        if (newCircle) canvas.Ellipse(circle.Left, circle.Top, circle.Right, circle.Bottom);
+        const long double key = LabelKey(radius);
+        if (newCircle || key != lastKey) {
+            std::string label = FormatFixed(radius, 1);
+            if (newCircle || label != lastLabel) canvas.TextOut(circle.Right, labelTop, label);
+            lastLabel = std::move(label);
+            lastKey = key;
+        }
+        lastCircle = circle;
+        // A step that no longer moves r outward would only repeat this circle and label.
+        const float next = StoreSingle(static_cast<long double>(radius) + gridStep);
+        if (!(next > radius)) break;
+        radius = next;
     }
 }
 

@@ -10,7 +10,9 @@ constexpr float GridAngleStep = 30;
 // Centred on (CenterX, CenterY) and scaled by PixelsPerUnit, which SetViewGeometry must have set
 // for this image and `maxRadius`. Circles every `gridStep` up to `maxRadius` inclusive, radial
 // lines every `angleStep` degrees from 0 to 360 inclusive (screen angles, clockwise from the
-// right; labelled with the polar angle clockwise from the top). Never clears the picture.
+// right; labelled with the polar angle clockwise from the top); circles that fall on the same
+// pixels are drawn once, and a step that no longer moves the radius outward ends the circles.
+// Never clears the picture.
 // Leaves the canvas with a clear brush, a white pen in the last radial line's style, the white
 // 10-point grid font and a transparent text background.
 void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time);

@@ -4,10 +4,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <initializer_list>
 
 #include "animation/GraphThd.h"
-#include "platform/qt/Canvas.h"
 #include "params/ParameterInput.h"
+#include "platform/qt/Canvas.h"
 
 class QFrame;
 class QLabel;
@@ -85,6 +86,8 @@ class TMain : public QWidget {
     void PausePlayClick();
     void DisattivaButClick();
     void ThdTerminated(TThread& sender);
+    // Disables `buttons`; the focus of one of them goes to `next`, the button enabled instead.
+    void DisableKeepingFocus(std::initializer_list<QPushButton*> buttons, QPushButton* next);
     void InofButClick();
     void FormClose();
 

@@ -36,12 +36,22 @@ void TMain::StartAnimation(const TParameters& values) {
                                     values.RMax, values.GridStep, values.Constants);
     GraphThread = thread;
     thread->SetFrameInterval(RefreshInterval(screen()));
-    AttivaBut->setEnabled(false);
     DisattivaBut->setEnabled(true);
     PausePlay->setEnabled(true);
+    DisableKeepingFocus({AttivaBut}, DisattivaBut);
     thread->OnTerminate = [this](TThread& sender) { ThdTerminated(sender); };
     ThreadRunning = true;
     thread->Resume();
+}
+
+void TMain::DisableKeepingFocus(std::initializer_list<QPushButton*> buttons, QPushButton* next) {
+    // Qt would pass the focus of a disabled button on along the tab order, possibly into
+    // FreqEdit, whose focus handler then replaces the typed k and Dt: only the user may do that.
+    // The window's focus widget counts even while a modal box has the input.
+    for (QPushButton* button : buttons) {
+        if (focusWidget() == button) next->setFocus(Qt::OtherFocusReason);
+    }
+    for (QPushButton* button : buttons) button->setEnabled(false);
 }
 
 void TMain::PausePlayClick() {
@@ -61,8 +71,7 @@ void TMain::DisattivaButClick() {
 
 void TMain::ThdTerminated(TThread& sender) {
     AttivaBut->setEnabled(true);
-    DisattivaBut->setEnabled(false);
-    PausePlay->setEnabled(false);
+    DisableKeepingFocus({DisattivaBut, PausePlay}, AttivaBut);
     // A pause requested just as the last frame ended must not leave "Play" on an idle button.
     PausePlay->setText(PauseCaption);
     ThreadRunning = false;

@@ -1,6 +1,6 @@
 #pragma once
-// A one-line entry field of the control panel: typed characters pass a key filter, and moving
-// the input focus between the window's controls is reported.
+// A one-line entry field of the control panel: typed characters, from the keyboard or an input
+// method, pass a key filter; moving the input focus between the window's controls is reported.
 
 #include <QLineEdit>
 
@@ -21,9 +21,13 @@ class TParameterEdit : public QLineEdit {
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // What the key filter keeps of `typed`, character by character.
+    QString Filtered(const QString& typed) const;
+
     TKeyFilter FKeyFilter;
 };

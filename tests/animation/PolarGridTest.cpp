@@ -9,6 +9,8 @@
 #include "RecordingCanvas.h"
 #include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
+#include "platform/FloatMath.h"
+#include "platform/NumberFormat.h"
 
 namespace {
 
@@ -163,15 +165,56 @@ TEST_F(PolarGrid, NegativeLargestRadiusDrawsOnlyTheRadialLines) {
     EXPECT_EQ(Picture.Calls.Lines.size(), 13u);
 }
 
-// Steps that never carry the radius past the largest one: the number of circles stops at one
-// per pixel of radius (0 to 200 here) instead of hanging the window.
-TEST_F(PolarGrid, StepsThatNeverReachTheLargestRadiusStillEnd) {
-    for (const float step : {0.0f, -0.125f, 1e-9f}) {
-        TRecordedImage picture(400, 400);
-        RMax = 0.5f;
-        SetViewGeometry(400, 400);
-        DrawPolarGrid(picture.Image, 0.5f, step, 30, 0);
-        EXPECT_EQ(picture.Calls.Ellipses.size(), 201u) << step;
+// The 400 x 400 picture of DrawPolarGrid for a largest radius of 0.5 and `gridStep`.
+void DrawHalfUnitGrid(TRecordedImage& picture, float gridStep) {
+    RMax = 0.5f;
+    SetViewGeometry(400, 400);
+    DrawPolarGrid(picture.Image, 0.5f, gridStep, 30, 0);
+}
+
+// Fine spacings walk every circle out to the largest radius, each label with its circle; circles
+// that land on the same pixels are drawn once, and the picture is the one of drawing them all.
+TEST(PolarGridFineSteps, ReachTheLargestRadiusAndDrawWhatEveryCircleWould) {
+    for (const float step : {0.002f, 0.001f, 0.0001f}) {
+        SCOPED_TRACE(step);
+        TRecordedImage grid(400, 400);
+        DrawHalfUnitGrid(grid, step);
+        const auto& calls = grid.Calls;
+        ASSERT_FALSE(calls.Ellipses.empty());
+        EXPECT_LE(calls.Ellipses.size(), 201u);  // one per pixel of radius at most
+        const TRecordedRect& outermost = calls.Ellipses.back();
+        EXPECT_LE(outermost.Left, 1);
+        EXPECT_GE(outermost.Right, 399);
+        const size_t circleLabels = calls.Texts.size() - 13 - 1;  // radial labels, time stamp
+        EXPECT_EQ(calls.Texts[circleLabels - 1].Text, "0.5");
+
+        // The radial lines and the stamp, then every circle and label as the grid rules walk
+        // them, with nothing skipped.
+        TRecordedImage everyCircle(400, 400);
+        DrawHalfUnitGrid(everyCircle, 1.0f);
+        TCanvas& canvas = everyCircle.Calls;
+        canvas.SetPenStyle(TPenStyle::Dot);
+        const int labelTop = 200 - canvas.TextHeight("AAA");
+        for (float r = 0; r <= 0.5f; r += step) {
+            const float pixels = 400 * r;
+            const int right = Round(200.0L + pixels);
+            canvas.Ellipse(Round(200.0L - pixels), Round(200.0L - pixels), right,
+                           Round(200.0L + pixels));
+            canvas.TextOut(right, labelTop, FormatFixed(r, 1));
+        }
+        EXPECT_TRUE(everyCircle.Image.Picture() == grid.Image.Picture());
+    }
+}
+
+// Steps that do not move the radius outward end the circles after the first instead of hanging
+// the window (the checks refuse them, and every step too small to move r on).
+TEST(PolarGridStalledSteps, EndTheCircles) {
+    for (const float step : {0.0f, -0.125f}) {
+        SCOPED_TRACE(step);
+        TRecordedImage grid(400, 400);
+        DrawHalfUnitGrid(grid, step);
+        EXPECT_EQ(grid.Calls.Ellipses.size(), 1u);
+        EXPECT_EQ(grid.Calls.Lines.size(), 13u);
     }
     TRecordedImage picture(400, 400);
     DrawPolarGrid(picture.Image, 0.5f, 0.125f, 0, 0);

@@ -1,15 +1,20 @@
-// The real program under an X server: Alt+P, typed as a real key press, starts the animation,
-// red field lines appear over the grid on screen, and Alt+C ends the program at once.
+// The real program under an X server, driven by real key presses and mouse clicks: Alt+P starts
+// the animation, red field lines appear over the grid on screen, and Alt+C ends the program at
+// once; a run ended with the mouse leaves typed k and Dt alone.
 // Run under xvfb-run; needs xdotool.
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QThread>
+#include <functional>
 
 namespace {
 
@@ -52,24 +57,119 @@ QPoint ClientTopLeft(const QString& window) {
     return topLeft;
 }
 
+// Processes events until `condition` holds; false after a generous watchdog.
+bool WaitFor(const std::function<bool()>& condition) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > 30000) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+int ThreadsOf(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("Threads:")) return line.mid(8).trimmed().toInt();
+    }
+    return -1;
+}
+
+// The program started on the X server with its main window found.
+class TProgram {
+  public:
+    TProgram() {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+        FProcess.setProcessEnvironment(environment);
+        FProcess.start(VORTELIN_PROGRAM, {});
+        if (!FProcess.waitForStarted(5000)) return;
+        Window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vortelin\\.\\.\\.$"})
+                     .split('\n')
+                     .first();
+        if (!Window.isEmpty()) Xdotool({"windowfocus", "--sync", Window});
+    }
+    ~TProgram() {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished(5000);
+        }
+    }
+
+    QProcess& Process() { return FProcess; }
+    qint64 Pid() const { return FProcess.processId(); }
+
+    // Clicks the middle of `control`, placed within the control panel.
+    void Click(QRect control) const {
+        const QPoint middle = control.center() + QPoint(PanelLeft, 0);
+        Xdotool({"mousemove", "--window", Window, QString::number(middle.x()),
+                 QString::number(middle.y()), "click", "1"});
+    }
+    void TypeInto(QRect field, const QString& text) const {
+        Click(field);
+        Xdotool({"key", "ctrl+a"});
+        Xdotool({"type", "--delay", "20", text});
+    }
+    // Copies the field's text with the keyboard and reads it from the clipboard.
+    QString ReadField(QRect field) const {
+        const QString marker = QStringLiteral("(nothing copied)");
+        QGuiApplication::clipboard()->setText(marker);
+        Click(field);
+        Xdotool({"key", "ctrl+a", "ctrl+c"});
+        QString text = marker;
+        // While the program takes the clipboard over, it may read empty for a moment.
+        WaitFor([&] {
+            text = QGuiApplication::clipboard()->text();
+            return !text.isEmpty() && text != marker;
+        });
+        return text;
+    }
+
+    QString Window;
+
+  private:
+    static constexpr int PanelLeft = 404;
+    QProcess FProcess;
+};
+
+const QRect KField(40, 39, 82, 21);
+const QRect DtField(40, 87, 82, 21);
+const QRect StartButton(13, 162, 57, 20);
+const QRect StopButton(73, 162, 45, 20);
+const QRect PausePlayButton(13, 184, 105, 20);
+
 }  // namespace
 
-TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
-    QProcess program;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    program.setProcessEnvironment(environment);
-    program.start(VORTELIN_PROGRAM, {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+// Disabling the button that has the focus at the end of a run must not move the focus into the
+// ω field, whose focus handler would replace the typed k and Dt by derived ones.
+TEST(EndToEnd, TypedKAndDtSurviveARunStartedAndEndedWithTheMouse) {
+    TProgram program;
+    ASSERT_FALSE(program.Window.isEmpty());
+    program.TypeInto(KField, "5");
+    program.TypeInto(DtField, "1E-10");
 
-    const QString window =
-        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vortelin\\.\\.\\.$"})
-            .split('\n')
-            .first();
-    ASSERT_FALSE(window.isEmpty());
-    Xdotool({"windowfocus", "--sync", window});
+    // The run's thread shows among the program's threads while it lives.
+    const int idleThreads = ThreadsOf(program.Pid());
+    program.Click(StartButton);
+    ASSERT_TRUE(WaitFor([&] { return ThreadsOf(program.Pid()) > idleThreads; }));
+    const int runningThreads = ThreadsOf(program.Pid());
+    program.Click(PausePlayButton);
+    program.Click(StopButton);
+    program.Click(PausePlayButton);
+    ASSERT_TRUE(WaitFor([&] { return ThreadsOf(program.Pid()) < runningThreads; }));
+
+    EXPECT_EQ(program.ReadField(KField), "5");
+    EXPECT_EQ(program.ReadField(DtField), "1E-10");
+}
+
+TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
+    TProgram program;
+    ASSERT_FALSE(program.Window.isEmpty());
     QThread::msleep(500);
-    const QPoint topLeft = ClientTopLeft(window);
+    const QPoint topLeft = ClientTopLeft(program.Window);
 
     const TColourCount grid = CountPictureColours(topLeft);
     EXPECT_GT(grid.White, 1000);
@@ -85,10 +185,10 @@ TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
     EXPECT_GT(animated.White, 1000);
 
     Xdotool({"key", "alt+c"});
-    EXPECT_TRUE(program.waitForFinished(5000));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    if (program.state() != QProcess::NotRunning) program.kill();
+    QProcess& process = program.Process();
+    EXPECT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
 }
 
 int main(int argc, char** argv) {

@@ -5,14 +5,15 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 #include <fstream>
 #include <sstream>
 
+#include "params/ParameterFile.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/ParameterEdit.h"
-#include "params/ParameterFile.h"
 
 using TSeenBox = TModalBoxAnswerer::TSeenBox;
 
@@ -89,6 +90,28 @@ TEST_F(MainWindowTest, KeyFiltersChangeOrDropTypedCharactersOnly) {
     Main->REdit->clear();
     QTest::keyClick(Main->REdit, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Main->REdit->text(), "a b");
+}
+
+// Text composed by an input method or a dead key is filtered as typed characters are.
+TEST_F(MainWindowTest, InputMethodTextPassesTheKeyFilters) {
+    struct TCase {
+        TParameterEdit* Field;
+        const char* Committed;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {Main->REdit, "é", ""},      {Main->REdit, "1,5e3", "1.5E3"},   {Main->KEdit, "+ 7", "7"},
+        {Main->DTEdit, "1/2", "12"}, {Main->Cedit, "1/-2,5", "1/-2.5"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Committed);
+        FocusOn(*c.Field);
+        c.Field->clear();
+        QInputMethodEvent event;
+        event.setCommitString(QString::fromUtf8(c.Committed));
+        QApplication::sendEvent(c.Field, &event);
+        EXPECT_EQ(c.Field->text(), c.Shown);
+    }
 }
 
 struct TCheckCase {
@@ -173,6 +196,19 @@ TEST_F(MainWindowTest, HiddenFileButtonsSaveAndLoadTheSixTexts) {
     EXPECT_EQ(Main->DTEdit->text(), "6.9444E-011");
     EXPECT_EQ(Main->REdit->text(), "0.5");
     EXPECT_EQ(Main->DREdit->text(), "0.125");
+
+    // A line far longer than a line edit keeps by default comes back whole.
+    const std::string longOmega(100000, '7');
+    std::ofstream(path, std::ios::binary) << longOmega << "\r\n";
+    Main->Button3->click();
+    EXPECT_EQ(Main->FreqEdit->text().size(), longOmega.size());
+    Main->Button2->click();
+    std::ifstream saved(path, std::ios::binary);
+    std::string firstLine;
+    std::getline(saved, firstLine, '\r');
+    EXPECT_EQ(firstLine.size(), longOmega.size());
+    EXPECT_TRUE(firstLine == longOmega);
+    saved.close();
 
     // Without a file every field reads empty, silently.
     QFile::remove(QString::fromStdString(path));

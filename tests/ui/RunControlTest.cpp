@@ -133,6 +133,38 @@ TEST_F(RunControlTest, DefaultsDuringARunStopItFirstThenRestoreEverything) {
     }
 }
 
+// Disabling the focused button at a start or an end must not pass the focus on along the tab
+// order into FreqEdit, whose focus handler would replace the typed k and Dt (and, with ω "0",
+// report the division by zero unasked): the focus goes to the button enabled instead.
+TEST_F(RunControlTest, TheFocusOfADisabledRunButtonGoesToTheOneEnabledInstead) {
+    TModalBoxAnswerer answerer;
+    for (const auto& [field, text] : {std::pair{Main->KEdit, "5"}, {Main->DTEdit, "1E-10"}}) {
+        FocusOn(*field);
+        field->selectAll();
+        TypeText(*field, text);
+    }
+    Main->FreqEdit->setText("0");
+
+    Click(Main->AttivaBut);
+    EXPECT_EQ(QApplication::focusWidget(), Main->DisattivaBut);
+    Click(Main->PausePlay);
+    Click(Main->DisattivaBut);
+    Click(Main->PausePlay);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(QApplication::focusWidget(), Main->AttivaBut);
+    EXPECT_EQ(Main->KEdit->text(), "5");
+    EXPECT_EQ(Main->DTEdit->text(), "1E-10");
+    EXPECT_TRUE(answerer.Seen().empty());
+
+    // A run ended by the stop button that has the focus.
+    Click(Main->AttivaBut);
+    Click(Main->DisattivaBut);
+    ASSERT_TRUE(WaitForIdle());
+    EXPECT_EQ(QApplication::focusWidget(), Main->AttivaBut);
+    EXPECT_EQ(Main->KEdit->text(), "5");
+    EXPECT_TRUE(answerer.Seen().empty());
+}
+
 TEST_F(RunControlTest, AnimationGoesOnBehindTheAboutBox) {
     StartAndWaitForFrame();
     bool changedBehindBox = false;
