@@ -28,11 +28,12 @@ extern TArcSinTable ArcSinTable;
 int AngleIndexOfLargeAngle(long double tenths);
 inline int AngleIndex(long double radians) {
     constexpr long double OneOverPi = 1.0L / std::numbers::pi_v<long double>;
-    constexpr long FullTurn = 3600;  // tenths of a degree
+    constexpr long long FullTurn = 3600;  // tenths of a degree
     const long double tenths = radians * OneOverPi * 180 * 10;
     if (!(std::fabs(tenths) < 2147483648.0L)) return AngleIndexOfLargeAngle(tenths);
-    // lrint rounds to nearest, ties to even, like every rounding of the program.
-    const long index = std::lrint(tenths) % FullTurn;
+    // llrint rounds to nearest, ties to even, like every rounding of the program; 64 bits, as
+    // tenths just below 2^31 round to 2^31 (lrint's long has only 32 bits on Windows).
+    const long long index = std::llrint(tenths) % FullTurn;
     return static_cast<int>(index < 0 ? index + FullTurn : index);
 }
 

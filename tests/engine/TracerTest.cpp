@@ -29,6 +29,7 @@ TEST(AngleIndexTest, ReducesIntoOneTurnOfTenthsOfADegree) {
         {3599.6L * tenth, 0},
         {-900 * tenth, 2700},
         {HalfPi, 900},
+        {2147483647.75L * tenth, 848},  // rounds to 2^31 tenths, beyond a 32-bit integer
     };
     for (const TCase& c : cases) EXPECT_EQ(AngleIndex(c.Radians), c.Expected) << c.Radians;
 }

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
 
 #include "params/ParameterFile.h"
 
@@ -34,11 +38,19 @@ TEST(ParameterFilePath, ReplacesOrAppendsTheExtension) {
     for (const Case& c : cases) EXPECT_EQ(ParameterFilePath(c.program), c.file);
 }
 
+// A new, empty folder under the system's temporary folder.
+fs::path MakeTemporaryDirectory() {
+    std::random_device random;
+    for (;;) {
+        const fs::path candidate =
+            fs::temp_directory_path() / ("vortelin-params-" + std::to_string(random()));
+        if (fs::create_directory(candidate)) return candidate;
+    }
+}
+
 class ParameterFileTest : public ::testing::Test {
   protected:
-    ParameterFileTest() {
-        std::string pattern = (fs::temp_directory_path() / "vortelin-params-XXXXXX").string();
-        directory = mkdtemp(pattern.data());
+    ParameterFileTest() : directory(MakeTemporaryDirectory()) {
         path = (directory / "vortelin.ini").string();
     }
     ~ParameterFileTest() override { fs::remove_all(directory); }
@@ -110,7 +122,8 @@ TEST_F(ParameterFileTest, LoadFollowsTheReadingRules) {
 }
 
 // Whatever the path, a read ends with a status and never throws; the window's load then reads
-// six empty texts. /dev/zero has no line end and would fill memory without the bound.
+// six empty texts. /dev/zero has no line end and would fill memory without the bound. Windows
+// opens no folder as a file, and has no such devices.
 TEST_F(ParameterFileTest, ReadOfAnythingButAFileEndsWithAStatus) {
     struct Case {
         std::string path;
@@ -118,9 +131,15 @@ TEST_F(ParameterFileTest, ReadOfAnythingButAFileEndsWithAStatus) {
     };
     const Case cases[] = {
         {(directory / "missing.ini").string(), TParameterFileStatus::CannotOpen},
+#ifdef _WIN32
+        {directory.string(), TParameterFileStatus::CannotOpen},
+#else
         {directory.string(), TParameterFileStatus::CannotRead},
-        {"/proc/self/mem", TParameterFileStatus::CannotRead},
         {"/dev/zero", TParameterFileStatus::TooLarge},
+#endif
+#ifdef __linux__
+        {"/proc/self/mem", TParameterFileStatus::CannotRead},
+#endif
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -147,6 +166,7 @@ TEST_F(ParameterFileTest, SaveIntoMissingFolderDoesNothing) {
     EXPECT_FALSE(fs::exists(directory / "missing"));
 }
 
+#ifndef _WIN32
 // Limits the size of files this process may write, so that a save fails halfway; a file
 // permission would not stop a test run as root.
 class FileSizeLimit {
@@ -167,13 +187,19 @@ class FileSizeLimit {
     rlimit previous;
     void (*previousHandler)(int);
 };
+#endif
 
 TEST_F(ParameterFileTest, FailedSaveKeepsTheOldFile) {
     SaveParameterFile(path, Defaults);
     TParameterTexts larger = Defaults;
     larger.Constants = std::string(100000, '1');
     {
+#ifdef _WIN32
+        // Windows replaces no file that is open: the save fails at the rename.
+        const std::ifstream held(path);
+#else
         const FileSizeLimit limit(64);
+#endif
         SaveParameterFile(path, larger);
     }
     EXPECT_EQ(LoadParameterFile(path), Defaults);
