@@ -7,6 +7,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QString::fromLatin1(Title));
+    // Docks and task bars find the installed desktop entry, with its name and icon, by this.
+    setDesktopFileName(QStringLiteral(VORTELIN_APP_ID));
     setWindowIcon(ProgramIcon());
 }
 
