@@ -1,0 +1,88 @@
+// The renderer's command line, then the start button's checks, on an argument list cut from the
+// input at NUL bytes. Nothing is rendered and no file is read: a --params file stands for the
+// defaults. A usage error always names itself; options that parse keep the picture within
+// 8192 x 8192, and values that pass the checks are finite and usable. EFloatError is the one
+// failure the checks (and k and Dt derived from ω) may raise: the renderer reports it.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "fuzz/FuzzCheck.h"
+#include "params/ParameterInput.h"
+#include "platform/FloatError.h"
+#include "tools/render/RenderOptions.h"
+
+namespace {
+
+std::vector<std::string> SplitAtNul(std::string_view input) {
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = input.find('\0', start);
+        if (end == std::string_view::npos) {
+            if (start < input.size()) arguments.emplace_back(input.substr(start));
+            return arguments;
+        }
+        arguments.emplace_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+}
+
+// The options over the defaults, with k and Dt not given derived from ω, as the window derives
+// them.
+TParameterTexts TextsOf(const TRenderOptions& options) {
+    TParameterTexts texts = DefaultParameterTexts();
+    texts.Omega = options.Omega.value_or(texts.Omega);
+    texts.Constants = options.Constants.value_or(texts.Constants);
+    texts.RMax = options.RMax.value_or(texts.RMax);
+    texts.GridStep = options.GridStep.value_or(texts.GridStep);
+    const std::optional<float> omega = ReadOmega(texts.Omega);
+    if (options.WaveNumber) {
+        texts.WaveNumber = *options.WaveNumber;
+    } else if (omega) {
+        texts.WaveNumber = WaveNumberText(*omega);
+    }
+    if (options.TimeStep) {
+        texts.TimeStep = *options.TimeStep;
+    } else if (omega) {
+        texts.TimeStep = TimeStepText(*omega);
+    }
+    return texts;
+}
+
+void CheckValues(const TParameters& values) {
+    Require(std::isfinite(values.Omega) && std::isfinite(values.WaveNumber) &&
+                std::isfinite(values.TimeStep) && std::isfinite(values.RMax) &&
+                std::isfinite(values.GridStep),
+            "checked values are finite");
+    Require(values.TimeStep != 0, "a checked time step is not zero");
+    Require(values.GridStep > 0, "a checked grid step is positive");
+    Require(values.Constants.Count >= 0 && values.Constants.Count <= ConstantCapacity,
+            "at most ten constants");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string error;
+    const std::optional<TRenderOptions> options = ParseRenderOptions(SplitAtNul(input), error);
+    if (!options) {
+        Require(!error.empty(), "a usage error has a message");
+        return 0;
+    }
+    Require(options->Width >= 1 && options->Width <= 8192 && options->Height >= 1 &&
+                options->Height <= 8192,
+            "the picture size stays within 1..8192");
+    Require(options->Frames >= 1, "at least one frame");
+    Require(options->FramesPerSecond >= 1 && options->FramesPerSecond <= 100, "fps within 1..100");
+    try {
+        TParameters values;
+        if (!CheckParameters(TextsOf(*options), values)) CheckValues(values);
+    } catch (const EFloatError&) {
+    }
+    return 0;
+}

@@ -1,0 +1,109 @@
+// One frame of the tracer for arbitrary finite ω, k, t, constants and r max on a picture of up
+// to 8192 x 8192 pixels, the engine state set up as the animation thread's constructor sets it.
+// Every line must end, its four lists stay within capacity, equally long and mirror images of
+// each other. EFloatError (an r max of zero, a coordinate beyond the integer range) is the one
+// failure allowed: the animation stops with its message.
+//
+// Input, little-endian: float ω, k, t, r max; uint16 width, height (taken modulo 8192, plus 1);
+// uint8 number of constants (modulo 11); that many float constants. Missing bytes read as zero.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "engine/EngineState.h"
+#include "engine/Tables.h"
+#include "engine/Tracer.h"
+#include "fuzz/FuzzCheck.h"
+#include "platform/FloatError.h"
+#include "platform/FloatMath.h"
+
+namespace {
+
+class TInput {
+  public:
+    TInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
+
+    template <typename T>
+    T Take() {
+        unsigned char bytes[sizeof(T)] = {};
+        const std::size_t count = FSize < sizeof(T) ? FSize : sizeof(T);
+        std::memcpy(bytes, FData, count);
+        FData += count;
+        FSize -= count;
+        T value;
+        std::memcpy(&value, bytes, sizeof(T));
+        return value;
+    }
+
+    // False once a float was not finite: the program's checks never let one through.
+    bool AllFinite() const { return FAllFinite; }
+    float TakeFloat() {
+        const float value = Take<float>();
+        if (!std::isfinite(value)) FAllFinite = false;
+        return value;
+    }
+
+  private:
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    bool FAllFinite = true;
+};
+
+constexpr int MaxSide = 8192;
+
+void CheckSlot(int slot) {
+    const TPointList& rightBelow = QuadrantLines[0][slot];
+    const TPointList& leftBelow = QuadrantLines[1][slot];
+    const TPointList& leftAbove = QuadrantLines[2][slot];
+    const TPointList& rightAbove = QuadrantLines[3][slot];
+    const std::int32_t count = rightBelow.Count;
+    Require(count >= 0 && count <= PointListCapacity, "a list stays within capacity");
+    Require(leftBelow.Count == count && leftAbove.Count == count && rightAbove.Count == count,
+            "the four lists of a line are equally long");
+    const std::int64_t twiceX = 2 * std::int64_t{CenterX};
+    const std::int64_t twiceY = 2 * std::int64_t{CenterY};
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TPoint& a = rightBelow.Points[i];
+        const TPoint& b = leftBelow.Points[i];
+        const TPoint& c = leftAbove.Points[i];
+        const TPoint& d = rightAbove.Points[i];
+        Require(a.X == d.X && b.X == c.X && a.Y == b.Y && c.Y == d.Y &&
+                    std::int64_t{a.X} + b.X == twiceX && std::int64_t{a.Y} + c.Y == twiceY,
+                "the four lists are mirror images about the centre");
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    BuildTables();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TInput input(data, size);
+    const float omega = input.TakeFloat();
+    const float k = input.TakeFloat();
+    const float t = input.TakeFloat();
+    const float rMax = input.TakeFloat();
+    const int width = 1 + input.Take<std::uint16_t>() % MaxSide;
+    const int height = 1 + input.Take<std::uint16_t>() % MaxSide;
+    TConstantList constants;
+    constants.Count = input.Take<std::uint8_t>() % (ConstantCapacity + 1);
+    for (int i = 0; i < constants.Count; ++i) constants.Values[i] = input.TakeFloat();
+    if (!input.AllFinite()) return 0;
+
+    try {
+        // As the animation thread's constructor prepares a run; the tracer never reads GridStep.
+        SetRunGeometry(rMax, GridStep, width, height);
+        for (int slot = 0; slot < constants.Count; ++slot) {
+            TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+                           QuadrantLines[3][slot], omega, t, k, constants.Values[slot]);
+            CheckSlot(slot);
+        }
+    } catch (const EFloatError&) {
+    }
+    return 0;
+}
