@@ -16,6 +16,8 @@
 #include <QThread>
 #include <functional>
 
+#include "ui/MainWindowLayout.h"
+
 namespace {
 
 // Runs xdotool and gives its output; fails the test when it does not succeed in time.
@@ -131,15 +133,15 @@ class TProgram {
     QString Window;
 
   private:
-    static constexpr int PanelLeft = 404;
+    static constexpr int PanelLeft = MainWindowLayout::Panel.left();
     QProcess FProcess;
 };
 
-const QRect KField(40, 39, 82, 21);
-const QRect DtField(40, 87, 82, 21);
-const QRect StartButton(13, 162, 57, 20);
-const QRect StopButton(73, 162, 45, 20);
-const QRect PausePlayButton(13, 184, 105, 20);
+constexpr QRect KField = MainWindowLayout::KEdit;
+constexpr QRect DtField = MainWindowLayout::DTEdit;
+constexpr QRect StartButton = MainWindowLayout::AttivaBut;
+constexpr QRect StopButton = MainWindowLayout::DisattivaBut;
+constexpr QRect PausePlayButton = MainWindowLayout::PausePlay;
 
 }  // namespace
 
@@ -168,25 +170,22 @@ TEST(EndToEnd, TypedKAndDtSurviveARunStartedAndEndedWithTheMouse) {
 TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
     TProgram program;
     ASSERT_FALSE(program.Window.isEmpty());
-    QThread::msleep(500);
     const QPoint topLeft = ClientTopLeft(program.Window);
 
-    const TColourCount grid = CountPictureColours(topLeft);
-    EXPECT_GT(grid.White, 1000);
+    // The grid shows once the window has been painted on screen.
+    TColourCount grid;
+    EXPECT_TRUE(WaitFor([&] { return (grid = CountPictureColours(topLeft)).White > 1000; }));
     EXPECT_EQ(grid.Red, 0);
 
     Xdotool({"key", "alt+p"});
     TColourCount animated;
-    for (int attempt = 0; attempt < 50 && animated.Red < 100; ++attempt) {
-        QThread::msleep(100);
-        animated = CountPictureColours(topLeft);
-    }
-    EXPECT_GT(animated.Red, 100);
+    EXPECT_TRUE(WaitFor([&] { return (animated = CountPictureColours(topLeft)).Red > 100; }));
     EXPECT_GT(animated.White, 1000);
 
     Xdotool({"key", "alt+c"});
     QProcess& process = program.Process();
-    EXPECT_TRUE(process.waitForFinished(5000));
+    // Ends at once; the watchdog is generous for a loaded machine or a sanitizer build.
+    EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
 }
