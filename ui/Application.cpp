@@ -16,8 +16,7 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& error) {
-        ShowErrorBox(activeWindow(), applicationName(),
-                     QString::fromStdString(error.what()) + QLatin1Char('.'));
+        ShowUncaughtError(activeWindow(), QString::fromStdString(error.what()));
     }
     return true;
 }

@@ -10,6 +10,7 @@
 #include "ui/GraphView.h"
 #include "ui/MainWindowLayout.h"
 #include "ui/ParameterEdit.h"
+#include "ui/PausePlayCaptions.h"
 #include "ui/WindowPlacement.h"
 
 namespace {
@@ -125,7 +126,7 @@ void TMain::BuildButtons() {
     AttivaBut = Button(QStringLiteral("&Procedi"), MainWindowLayout::AttivaBut, Panel2);
     DisattivaBut = Button(QStringLiteral("&Stop"), MainWindowLayout::DisattivaBut, Panel2);
     DisattivaBut->setEnabled(false);
-    PausePlay = Button(QStringLiteral("&Pausa"), MainWindowLayout::PausePlay, Panel2);
+    PausePlay = Button(PauseCaption, MainWindowLayout::PausePlay, Panel2);
     PausePlay->setEnabled(false);
     Button1 = Button(QStringLiteral("&Valori di default"), MainWindowLayout::Button1, Panel2);
     Bevel1 = Separator(MainWindowLayout::Bevel1, Panel2);
@@ -148,8 +149,8 @@ void TMain::SetTabOrder() {
 }
 
 void TMain::ConnectHandlers() {
-    connect(FreqEdit, &TParameterEdit::FocusEntered, this, &TMain::FreqEditExit);
-    connect(FreqEdit, &TParameterEdit::FocusLeft, this, &TMain::FreqEditExit);
+    connect(FreqEdit, &TParameterEdit::FocusEntered, this, &TMain::FreqEditFocusChanged);
+    connect(FreqEdit, &TParameterEdit::FocusLeft, this, &TMain::FreqEditFocusChanged);
     connect(AttivaBut, &QPushButton::clicked, this, &TMain::AttivaButClick);
     connect(DisattivaBut, &QPushButton::clicked, this, &TMain::DisattivaButClick);
     connect(PausePlay, &QPushButton::clicked, this, &TMain::PausePlayClick);

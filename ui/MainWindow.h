@@ -74,6 +74,8 @@ class TMain : public QWidget {
     // Parameter entry.
     void FormCreate();
     void FreqEditExit();
+    // FreqEditExit for the field's focus signals, with its error shown in a box.
+    void FreqEditFocusChanged();
     void AttivaButClick();
     void Button1Click();
     void Button2Click();
@@ -93,6 +95,8 @@ class TMain : public QWidget {
 
     QPointer<TGraphThread> GraphThread;
     bool ThreadRunning = false;
+    // The run waits at a pause; written by PausePlayClick and cleared when the run ends.
+    bool Paused = false;
     // The defaults button was pressed during a run: FormCreate runs once the thread has ended.
     bool DefaultsPending = false;
 };

@@ -7,16 +7,15 @@
 #include <exception>
 
 #include "animation/PolarGrid.h"
+#include "params/ParameterFile.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberSyntax.h"
 #include "ui/HintText.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ParameterEdit.h"
-#include "params/ParameterFile.h"
 
 namespace {
-
 
 QString ToQt(const std::string& text) {
     return QString::fromStdString(text);
@@ -60,6 +59,16 @@ void TMain::FormCreate() {
     FreqEditExit();
 }
 
+void TMain::FreqEditFocusChanged() {
+    // Called from inside Qt's focus handling, which no exception may cross: the error (ω of
+    // zero) is shown here, in the box an uncaught error would have.
+    try {
+        FreqEditExit();
+    } catch (const std::exception& error) {
+        ShowUncaughtError(this, QString::fromStdString(error.what()));
+    }
+}
+
 void TMain::FreqEditExit() {
     // A text that is no number changes nothing; the start button's checks report it.
     const std::optional<float> omega = ReadOmega(FreqEdit->text().toStdString());
@@ -89,7 +98,7 @@ void TMain::Button1Click() {
     // The engine values must not change under a running frame: the run is stopped first, and
     // ThdTerminated restores the defaults once the thread has ended.
     DefaultsPending = true;
-    if (PausePlay->text() != QStringLiteral("&Pausa")) PausePlayClick();
+    if (Paused) PausePlayClick();
     DisattivaButClick();
 }
 

@@ -9,11 +9,9 @@
 #include "ui/About.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PausePlayCaptions.h"
 
 namespace {
-
-const QString PauseCaption = QStringLiteral("&Pausa");
-const QString PlayCaption = QStringLiteral("&Play");
 
 // One frame per display refresh: more would never be seen.
 std::chrono::nanoseconds RefreshInterval(const QScreen* screen) {
@@ -56,13 +54,13 @@ void TMain::DisableKeepingFocus(std::initializer_list<QPushButton*> buttons, QPu
 
 void TMain::PausePlayClick() {
     if (!ThreadRunning) return;
-    if (PausePlay->text() == PauseCaption) {
+    Paused = !Paused;
+    if (Paused) {
         GraphThread->Suspend();
-        PausePlay->setText(PlayCaption);
     } else {
         GraphThread->Resume();
-        PausePlay->setText(PauseCaption);
     }
+    PausePlay->setText(Paused ? PlayCaption : PauseCaption);
 }
 
 void TMain::DisattivaButClick() {
@@ -73,6 +71,7 @@ void TMain::ThdTerminated(TThread& sender) {
     AttivaBut->setEnabled(true);
     DisableKeepingFocus({DisattivaBut, PausePlay}, AttivaBut);
     // A pause requested just as the last frame ended must not leave "Play" on an idle button.
+    Paused = false;
     PausePlay->setText(PauseCaption);
     ThreadRunning = false;
     if (DefaultsPending) {

@@ -1,5 +1,6 @@
 #include "ui/MessageBoxes.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -18,4 +19,8 @@ void ShowCheckError(QWidget* parent, const QString& text) {
 
 void ShowHandlerError(QWidget* parent, const QString& message) {
     ShowCheckError(parent, QStringLiteral("Errore: ") + message);
+}
+
+void ShowUncaughtError(QWidget* parent, const QString& message) {
+    ShowErrorBox(parent, QApplication::applicationName(), message + QLatin1Char('.'));
 }

@@ -13,3 +13,6 @@ void ShowCheckError(QWidget* parent, const QString& text);
 
 // An error that a handler caught: "Errore: " and the error's message, captioned "Error".
 void ShowHandlerError(QWidget* parent, const QString& message);
+
+// An error that no handler caught: its message and a full stop, captioned with the program's name.
+void ShowUncaughtError(QWidget* parent, const QString& message);

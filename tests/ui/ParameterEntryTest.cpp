@@ -63,6 +63,14 @@ TEST_F(MainWindowTest, AnOmegaThatBreaksTheDerivationIsReportedAsAnUncaughtError
         // The window goes on working.
         Main->FreqEdit->setText("5654866777");
     }
+
+    // The error is shown where it is raised: nothing crosses Qt's own focus handling, so nothing
+    // escapes the focus signal either.
+    Main->FreqEdit->setText("0");
+    TModalBoxAnswerer answerer;
+    EXPECT_NO_THROW(emit Main->FreqEdit->FocusLeft());
+    ASSERT_EQ(answerer.Seen().size(), 1u);
+    EXPECT_EQ(answerer.Seen()[0].Text, "Floating point division by zero.");
 }
 
 TEST_F(MainWindowTest, KeyFiltersChangeOrDropTypedCharactersOnly) {
