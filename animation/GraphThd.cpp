@@ -48,6 +48,7 @@ void TGraphThread::Execute() {
             DrawFrame();
             FImage->Present();
         });
+        if (FFinishWithThisFrame.load()) break;
         AnimTime = StoreSingle(static_cast<long double>(AnimTime) + dt);
         if (Terminated()) break;
     }
