@@ -13,16 +13,18 @@
 
 namespace {
 
-// Starts a file beside `path`; refuses a folder, which the final rename could not replace.
-int CreateBeside(const std::string& path, TTemporaryFile& file, std::string& error) {
+// Starts a file beside `path` (named `given` in messages); refuses a folder, which the final
+// rename could not replace.
+int CreateBeside(const std::string& path, const std::string& given, TTemporaryFile& file,
+                 std::string& error) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-        error = "cannot write " + path + ": " + std::strerror(EISDIR);
+        error = "cannot write " + given + ": " + std::strerror(EISDIR);
         return -1;
     }
     std::string reason;
     const int handle = file.Create(path, reason);
-    if (handle < 0) error = "cannot write " + path + ": " + reason;
+    if (handle < 0) error = "cannot write " + given + ": " + reason;
     return handle;
 }
 
@@ -40,8 +42,8 @@ bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
     }
     if (options.GifFile) {
         // Where the name leads: a link stays a link and the file it names is replaced.
-        FGifPath = ResolvedOutputPath(*options.GifFile);
-        const int handle = CreateBeside(FGifPath, FGifFile, error);
+        FGifName = *options.GifFile;
+        const int handle = CreateBeside(ResolvedOutputPath(FGifName), FGifName, FGifFile, error);
         if (handle < 0) return false;
         FGif = std::make_unique<TGifWriter>();
         if (!FGif->Open(handle, options.Width, options.Height, options.FramesPerSecond)) {
@@ -50,8 +52,8 @@ bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
         }
     }
     if (options.CsvFile) {
-        FCsvPath = ResolvedOutputPath(*options.CsvFile);
-        const int handle = CreateBeside(FCsvPath, FCsvFile, error);
+        FCsvName = *options.CsvFile;
+        const int handle = CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error);
         if (handle < 0) return false;
         FCsv = std::make_unique<TCsvWriter>();
         if (!FCsv->Open(handle)) {
@@ -119,11 +121,11 @@ bool TRenderOutputs::Commit(std::string& error) {
     }
     std::string reason;
     if (FGif && !FGifFile.Commit(reason)) {
-        error = "cannot write " + FGifPath + ": " + reason;
+        error = "cannot write " + FGifName + ": " + reason;
         return false;
     }
     if (FCsv && !FCsvFile.Commit(reason)) {
-        error = "cannot write " + FCsvPath + ": " + reason;
+        error = "cannot write " + FCsvName + ": " + reason;
         return false;
     }
     return true;

@@ -34,7 +34,7 @@ class TRenderOutputs {
     bool WritePng(int frame, const QImage& picture, std::string& error);
 
     std::optional<std::string> FPngDir;
-    std::string FGifPath, FCsvPath;
+    std::string FGifName, FCsvName;  // as given, for messages
     TTemporaryFile FGifFile, FCsvFile;
     // Declared after their files: a writer closes its descriptor before the file is removed.
     std::unique_ptr<TGifWriter> FGif;
