@@ -40,6 +40,7 @@ void TGraphThread::Execute() {
             FDrawing.Draw(RMax, GridStep, AnimTime);
             FImage->Present();
         });
+        if (FFinishWithThisFrame.load()) break;
         AnimTime = StoreSingle(static_cast<long double>(AnimTime) + dt);
         if (Terminated()) break;
     }

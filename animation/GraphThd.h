@@ -2,6 +2,7 @@
 // The animation thread: advances the simulated time frame by frame, traces every constant's
 // field line and hands each frame to the window's thread to be drawn.
 
+#include <atomic>
 #include <chrono>
 
 #include "animation/FrameDrawing.h"
@@ -26,6 +27,12 @@ class TGraphThread : public TThread {
 
     const TConstantList& Constants() const { return FConstants; }
 
+    // Ends the run with the frame being handed over, without advancing the time past it: a
+    // caller that wants N frames never has the clock pushed into a time it did not ask for.
+    // Called on the window's thread inside the hand-over (the image's presenter). Terminate, the
+    // window's stop, still advances the time before the run ends.
+    void FinishWithThisFrame() { FFinishWithThisFrame.store(true); }
+
   protected:
     void Execute() override;
 
@@ -39,4 +46,5 @@ class TGraphThread : public TThread {
     // Thinning on this thread spares the window's thread from pulling every list over from
     // another core: it reads a few thousand points per frame instead.
     TFrameDrawing FDrawing;
+    std::atomic<bool> FFinishWithThisFrame{false};  // written by FinishWithThisFrame only
 };

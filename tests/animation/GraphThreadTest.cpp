@@ -95,6 +95,31 @@ TEST(GraphThread, FirstFrameTimeIsTheStepScaledUpToAtLeast1e8) {
     }
 }
 
+// With Dt = 1e38 the fourth frame's time is beyond the single-precision range. Finishing with
+// the third frame leaves the clock there; the window's stop advances it first, and so fails.
+TEST(GraphThread, FinishingWithAFrameNeverAdvancesTheClockPastIt) {
+    for (const bool finish : {true, false}) {
+        ThreadRun run(1e38f);
+        run.OnFrame = [&](std::size_t frames) {
+            if (frames < 3) return;
+            if (finish) {
+                run.Thread->FinishWithThisFrame();
+            } else {
+                run.Thread->Terminate();
+            }
+        };
+        run.UntilDeleted();
+        ASSERT_EQ(run.FrameTimes.size(), 3u) << finish;
+        EXPECT_TRUE(run.Ended) << finish;
+        if (finish) {
+            EXPECT_EQ(run.Fatal, "");
+            EXPECT_EQ(AnimTime, run.FrameTimes[2]);
+        } else {
+            EXPECT_EQ(run.Fatal, "Floating point overflow");
+        }
+    }
+}
+
 TEST(GraphThread, AnImmediateStopStillDrawsOneWholeFrame) {
     ThreadRun run(6.9444e-11f);
     run.Thread->Terminate();

@@ -2,20 +2,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <set>
 #include <sstream>
 
 #include "animation/GraphThd.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
-#include "platform/qt/Canvas.h"
-#include "tools/render/Renderer.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
+#include "platform/qt/Canvas.h"
+#include "tools/render/Renderer.h"
 
 namespace {
 
@@ -162,53 +164,166 @@ TEST(Renderer, CsvHoldsEveryPointOfEveryListExactly) {
     }
 }
 
-TEST(Renderer, BadInputIsRefusedWithTheFieldsMessageAndWritesNothing) {
+// Every path below a case's own folder, relative to it, bytes as stored; the fixture's entries
+// ("file" holding "x", and "alias.gif", a link to the missing "a.gif") left out.
+std::set<std::string> NewEntries(const std::string& folder) {
+    std::set<std::string> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::string relative = entry.path().lexically_relative(folder).string();
+        if (relative != "file" && relative != "alias.gif") entries.insert(relative);
+    }
+    return entries;
+}
+
+// Hostile and careless command lines: the exit status, a part of the message, and every file
+// the run leaves in its folder ("@" stands for that folder). Each case starts with a regular
+// file "file" and a link "alias.gif" to a missing "a.gif", and "file" must come through intact.
+TEST(Renderer, HostileAndCarelessUseEndsWithItsStatusAMessageAndNoBrokenFile) {
+    using Args = std::vector<std::string>;
+    const Args outputs = {"--gif", "@/a.gif", "--csv", "@/a.csv", "--png", "@/png"};
+    const auto withOutputs = [&](Args arguments) {
+        arguments.insert(arguments.end(), outputs.begin(), outputs.end());
+        return arguments;
+    };
     const struct {
-        std::vector<std::string> Arguments;
-        const char* Message;
+        Args Arguments;
+        int Status;
+        std::string Message;
+        std::set<std::string> Left;
+        std::string FolderMadeFirst = "";
     } cases[] = {
-        {{"--omega", "abc"}, "Errore nella frequenza inserita!\n"},
-        {{"--k", "1,5"}, "Errore nel parametro k!\n"},
-        {{"--dt", "0"}, "Errore nel passo temporale!\n"},
-        {{"--constants", "1//2"}, "Errore nel parametro c!\n"},
-        {{"--rmax", "x"}, "Errore nel raggio massimo inserito!\n"},
-        {{"--dr", "0"}, "Errore nel passo raggio inserito!\n"},
-        {{"--dr", "-0.1"}, "Errore nel passo raggio inserito!\n"},
-        {{"--rmax", "0"}, "Errore: Floating point division by zero\n"},
-        {{"--omega", "0"}, "Errore: Floating point division by zero\n"},
-        {{"--omega", "1E39"}, "Errore: Floating point overflow\n"},
-        {{"--frames", "0"}, "--frames needs"},
-        {{"--size", "400"}, "--size needs"},
-        {{"--fps", "abc"}, "--fps needs"},
-        {{"--colour", "red"}, "unknown option --colour"},
-        {{"--frames"}, "--frames needs a value"},
+        // The fields' own checks.
+        {withOutputs({"--omega", "abc"}), ExitBadInput, "Errore nella frequenza inserita!\n", {}},
+        {withOutputs({"--k", "1,5"}), ExitBadInput, "Errore nel parametro k!\n", {}},
+        {withOutputs({"--dt", "0"}), ExitBadInput, "Errore nel passo temporale!\n", {}},
+        {withOutputs({"--constants", "1//2"}), ExitBadInput, "Errore nel parametro c!\n", {}},
+        {withOutputs({"--rmax", "x"}), ExitBadInput, "Errore nel raggio massimo inserito!\n", {}},
+        {withOutputs({"--dr", "0"}), ExitBadInput, "Errore nel passo raggio inserito!\n", {}},
+        {withOutputs({"--dr", "-0.1"}), ExitBadInput, "Errore nel passo raggio inserito!\n", {}},
+        {withOutputs({"--rmax", "0"}),
+         ExitBadInput,
+         "Errore: Floating point division by zero\n",
+         {}},
+        {withOutputs({"--omega", "0"}),
+         ExitBadInput,
+         "Errore: Floating point division by zero\n",
+         {}},
+        {withOutputs({"--omega", "1E39"}), ExitBadInput, "Errore: Floating point overflow\n", {}},
+        // The command line.
+        {withOutputs({"--frames", "0"}), ExitBadInput, "--frames needs", {}},
+        {withOutputs({"--frames", "100001"}), ExitBadInput, "from 1 to 100000", {}},
+        {withOutputs({"--frames", "2147483647"}), ExitBadInput, "from 1 to 100000", {}},
+        {withOutputs({"--size", "400"}), ExitBadInput, "--size needs", {}},
+        {withOutputs({"--fps", "abc"}), ExitBadInput, "--fps needs", {}},
+        {withOutputs({"--colour", "red"}), ExitBadInput, "unknown option --colour", {}},
+        {{"--frames"}, ExitBadInput, "--frames needs a value", {}},
+        // Parameter files that cannot be used, whatever they are.
+        {withOutputs({"--params", "@/missing.ini"}),
+         ExitBadInput,
+         "cannot open the parameter file @/missing.ini\n",
+         {}},
+        {withOutputs({"--params", "@"}), ExitBadInput, "cannot read the parameter file @\n", {}},
+        {withOutputs({"--params", "/proc/self/mem"}),
+         ExitBadInput,
+         "cannot read the parameter file /proc/self/mem\n",
+         {}},
+        {withOutputs({"--params", "/dev/zero"}),
+         ExitBadInput,
+         "the parameter file /dev/zero is larger than 4 MiB\n",
+         {}},
+        // Two outputs on one file, however spelt.
+        {{"--gif", "@/x", "--csv", "@/x"},
+         ExitBadInput,
+         "--gif @/x and --csv @/x name the same",
+         {}},
+        {{"--gif", "@/x", "--csv", "@/./png/../x"}, ExitBadInput, "--gif @/x and --csv", {}},
+        {{"--gif", "@/alias.gif", "--csv", "@/a.gif"},
+         ExitBadInput,
+         "--gif @/alias.gif and --csv",
+         {}},
+        {{"--png", "@/png", "--gif", "@/png/frame-0000.png"},
+         ExitBadInput,
+         "--png @/png and --gif @/png/frame-0000.png name the same file",
+         {}},
+        {{"--png", "@", "--csv", "@/./frame-0002.png", "--frames", "3"},
+         ExitBadInput,
+         "--png @ and --csv",
+         {}},
+        {{"--gif", "@/file", "--png", "@/file/png"},
+         ExitBadInput,
+         "--png @/file/png and --gif",
+         {}},
+        // ... but a frame the run does not write is another file.
+        {{"--png", "@/png", "--csv", "@/png/frame-0002.png", "--frames", "2"},
+         ExitDone,
+         "",
+         {"png", "png/frame-0000.png", "png/frame-0001.png", "png/frame-0002.png"}},
+        // A link is followed, as a plain write would.
+        {{"--gif", "@/alias.gif", "--frames", "1"}, ExitDone, "", {"a.gif"}},
+        // The folder's name is kept byte for byte, also when it is no UTF-8.
+        {{"--png", "@/p\xff", "--frames", "1"}, ExitDone, "", {"p\xff", "p\xff/frame-0000.png"}},
+        // A frame whose time exists is drawn; one beyond the single-precision range is an error.
+        {{"--dt", "1e38", "--frames", "3", "--gif", "@/t.gif"}, ExitDone, "", {"t.gif"}},
+        {{"--dt", "1e38", "--frames", "4", "--gif", "@/t.gif", "--csv", "@/t.csv"},
+         ExitBadInput,
+         "Errore: Floating point overflow\n",
+         {}},
+        // Outputs that cannot be written: nothing unfinished stays, an older file stays whole.
+        {{"--gif", "@/a.gif", "--csv", "/proc/x.csv"},
+         ExitOutputFailed,
+         "cannot write /proc/x.csv",
+         {}},
+        {{"--gif", "@/file", "--csv", "/proc/x.csv"}, ExitOutputFailed, "cannot write", {}},
+        {{"--gif", "@/file/a.gif", "--frames", "1"}, ExitOutputFailed, "cannot write", {}},
+        {{"--csv", "@/file/a.csv", "--frames", "1"}, ExitOutputFailed, "cannot write", {}},
+        {{"--png", "@/file/png", "--frames", "1"},
+         ExitOutputFailed,
+         "cannot create the folder",
+         {}},
+        {{"--gif", "@/png", "--frames", "1"}, ExitOutputFailed, "Is a directory", {"png"}, "png"},
+        // A frame that cannot be written ends the run: the frames before it stay, complete.
+        {{"--png", "@/png", "--gif", "@/a.gif", "--frames", "3"},
+         ExitOutputFailed,
+         "cannot write @/png/frame-0001.png",
+         {"png", "png/frame-0000.png", "png/frame-0001.png"},
+         "png/frame-0001.png"},
     };
     for (const auto& c : cases) {
         QTemporaryDir dir;
-        std::vector<std::string> arguments = {"--gif", dir.filePath("a.gif").toStdString(), "--csv",
-                                              dir.filePath("a.csv").toStdString()};
-        arguments.insert(arguments.end(), c.Arguments.begin(), c.Arguments.end());
+        const std::string folder = dir.path().toStdString();
+        const auto expand = [&](std::string text) {
+            for (std::size_t at = text.find('@'); at != std::string::npos;
+                 at = text.find('@', at + folder.size())) {
+                text.replace(at, 1, folder);
+            }
+            return text;
+        };
+        std::ofstream(folder + "/file") << "x";
+        std::filesystem::create_symlink("a.gif", folder + "/alias.gif");
+        if (!c.FolderMadeFirst.empty())
+            std::filesystem::create_directories(folder + "/" + c.FolderMadeFirst);
+        std::vector<std::string> arguments;
+        for (const std::string& argument : c.Arguments) arguments.push_back(expand(argument));
+
         const TRun run = Render(arguments);
-        EXPECT_EQ(run.Status, ExitBadInput) << c.Message;
-        EXPECT_NE(run.Err.find(c.Message), std::string::npos) << run.Err;
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << c.Message;
+        std::string label;
+        for (const std::string& argument : c.Arguments) label += argument + " ";
+        EXPECT_EQ(run.Status, c.Status) << label << "\n" << run.Err;
+        EXPECT_NE(run.Err.find(expand(c.Message)), std::string::npos) << label << "\n" << run.Err;
+        EXPECT_EQ(NewEntries(folder), c.Left) << label;
+        std::ifstream file(folder + "/file");
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(file), {}), "x") << label;
+        std::filesystem::remove_all(folder);  // Qt cannot name "p\xff" to remove it
     }
 }
 
-TEST(Renderer, AnOutputThatCannotBeWrittenFailsWithStatusOne) {
+TEST(Renderer, AllFramesUpToTheTopOfTheSinglePrecisionRangeAreDrawn) {
     QTemporaryDir dir;
-    const std::string blocked = dir.filePath("file").toStdString();
-    std::ofstream(blocked) << "x";
-    for (const auto& arguments :
-         std::vector<std::vector<std::string>>{{"--gif", blocked + "/a.gif"},
-                                               {"--csv", blocked + "/a.csv"},
-                                               {"--png", blocked + "/png"}}) {
-        std::vector<std::string> withFrames = arguments;
-        withFrames.insert(withFrames.end(), {"--frames", "1"});
-        const TRun run = Render(withFrames);
-        EXPECT_EQ(run.Status, ExitOutputFailed) << arguments[0];
-        EXPECT_NE(run.Err.find("cannot"), std::string::npos) << run.Err;
-    }
+    const std::string gif = dir.filePath("t.gif").toStdString();
+    const TRun run = Render({"--dt", "1e38", "--frames", "3", "--gif", gif});
+    ASSERT_EQ(run.Status, ExitDone) << run.Err;
+    bool loops = false;
+    EXPECT_EQ(GifFrames(gif, loops).size(), 3u);
 }
 
 TEST(Renderer, ReadsTheParameterFileAndLetsOptionsOverrideIt) {
@@ -221,16 +336,13 @@ TEST(Renderer, ReadsTheParameterFileAndLetsOptionsOverrideIt) {
                            "rmax  = 0.2\ndr    = 0.05\n"),
               std::string::npos)
         << run.Err;
-
-    run = Render({"--params", dir.filePath("missing.ini").toStdString()});
-    EXPECT_EQ(run.Status, ExitBadInput);
-    EXPECT_EQ(run.Err, "Errore nella frequenza inserita!\n");
 }
 
 TEST(Renderer, HelpAndVersion) {
     TRun run = Render({"--help"});
     EXPECT_EQ(run.Status, ExitDone);
     EXPECT_NE(run.Out.find("Usage: vortelin-render"), std::string::npos);
+    EXPECT_NE(run.Out.find("at most 100000"), std::string::npos);
     run = Render({"--version"});
     EXPECT_EQ(run.Status, ExitDone);
     EXPECT_EQ(run.Out.rfind("vortelin-render ", 0), 0u);

@@ -1,5 +1,7 @@
 #include "tools/render/CsvWriter.h"
 
+#include <unistd.h>
+
 #include <charconv>
 
 std::string FormatNineDigits(float value) {
@@ -13,8 +15,9 @@ TCsvWriter::~TCsvWriter() {
     if (FFile != nullptr) std::fclose(FFile);
 }
 
-bool TCsvWriter::Open(const std::string& path) {
-    FFile = std::fopen(path.c_str(), "wb");
+bool TCsvWriter::Open(int handle) {
+    FFile = fdopen(handle, "wb");
+    if (FFile == nullptr) ::close(handle);
     return FFile != nullptr && std::fputs("frame,t,slot,C,bank,index,x,y\n", FFile) >= 0;
 }
 

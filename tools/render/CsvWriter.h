@@ -15,7 +15,9 @@ class TCsvWriter {
     TCsvWriter(const TCsvWriter&) = delete;
     TCsvWriter& operator=(const TCsvWriter&) = delete;
 
-    bool Open(const std::string& path);
+    // Starts the CSV in the file open for writing as `handle`, which it takes over (Close or the
+    // destructor closes it).
+    bool Open(int handle);
     // The lists of slots 0..constants.Count-1 as the tracer left them for this frame.
     bool AddFrame(int frame, float time, const TConstantList& constants);
     bool Close();

@@ -1,14 +1,11 @@
 #include "tools/render/GifWriter.h"
 
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -55,13 +52,7 @@ bool TGifWriter::Fail(int giflibError) {
     return false;
 }
 
-bool TGifWriter::Open(const std::string& path, int width, int height, int framesPerSecond) {
-    // Opened here rather than by giflib, which would make the file readable by its owner only.
-    const int handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-    if (handle < 0) {
-        FError = std::strerror(errno);
-        return false;
-    }
+bool TGifWriter::Open(int handle, int width, int height, int framesPerSecond) {
     int error = 0;
     FFile = EGifOpenFileHandle(handle, &error);
     if (FFile == nullptr) {

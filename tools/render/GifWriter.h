@@ -13,9 +13,10 @@ class TGifWriter {
     TGifWriter(const TGifWriter&) = delete;
     TGifWriter& operator=(const TGifWriter&) = delete;
 
-    // Creates the file for frames of the given size shown `framesPerSecond` times a second.
-    // Returns false, with Error() telling why, when the file cannot be created.
-    bool Open(const std::string& path, int width, int height, int framesPerSecond);
+    // Starts the GIF in the file open for writing as `handle`, which it takes over (Close or the
+    // destructor closes it), for frames of the given size shown `framesPerSecond` times a
+    // second. Returns false, with Error() telling why, when the start cannot be written.
+    bool Open(int handle, int width, int height, int framesPerSecond);
     bool AddFrame(const QImage& frame);
     bool Close();
     const std::string& Error() const { return FError; }

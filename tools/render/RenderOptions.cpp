@@ -14,10 +14,13 @@ const char* const RenderUsage =
     "  --dt TEXT         time step (default: derived from omega)\n"
     "  --rmax TEXT       largest radius (default 0.5)\n"
     "  --dr TEXT         grid spacing (default 0.125)\n"
-    "  --params FILE     read the six texts from a parameter file; options above override it\n"
+    "  --params FILE     read the six texts from a parameter file (at most 4 MiB); options\n"
+    "                    above override it\n"
     "\n"
     "Frames:\n"
-    "  --frames N        number of frames (default 16, one period at the defaults)\n"
+    "  --frames N        number of frames, at most 100000 (default 16, one period at the\n"
+    "                    defaults); a frame whose time lies beyond the single-precision\n"
+    "                    range ends the run with \"Errore: Floating point overflow\" (exit 2)\n"
     "  --size WxH        picture size in pixels (default 400x400)\n"
     "\n"
     "Outputs (any combination; with none, the time per frame is printed):\n"
@@ -25,11 +28,21 @@ const char* const RenderUsage =
     "  --gif FILE        an animated GIF that loops\n"
     "  --fps N           GIF frames per second (default 25)\n"
     "  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y\n"
+    "  No two outputs may name the same file, however spelt, nor may the GIF or the CSV be\n"
+    "  one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link\n"
+    "  replaces the file the link leads to.\n"
+    "  The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)\n"
+    "  and take their names only when the whole run has succeeded; a failed run, or one ended\n"
+    "  by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.\n"
+    "  Each PNG frame appears only when complete; the frames written before a failure or a\n"
+    "  signal stay.\n"
     "\n"
     "  --help            this text\n"
     "  --version         the program's version\n"
     "\n"
-    "Exit status: 0 done, 1 an output could not be written, 2 bad input.\n";
+    "Exit status: 0 done, 1 an output could not be written (standard output included),\n"
+    "2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by\n"
+    "SIGINT or SIGTERM, the program cleans up and then ends by that signal.\n";
 
 namespace {
 
@@ -78,8 +91,8 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
         if (const auto text = texts.find(name); text != texts.end()) {
             *text->second = value;
         } else if (name == "--frames") {
-            if (!ReadPositive(value, options.Frames))
-                error = "--frames needs a whole number above 0";
+            if (!ReadPositive(value, options.Frames) || options.Frames > MaxFrames)
+                error = "--frames needs a whole number from 1 to " + std::to_string(MaxFrames);
         } else if (name == "--fps") {
             if (!ReadPositive(value, options.FramesPerSecond) || options.FramesPerSecond > 100)
                 error = "--fps needs a whole number from 1 to 100";

@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+// The most frames one run renders: about an hour of animation at 25 frames a second.
+constexpr int MaxFrames = 100000;
+
 struct TRenderOptions {
     // Field texts as given; an empty optional takes the window's default (k and Dt: derived
     // from ω as the panel derives them).

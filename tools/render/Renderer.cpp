@@ -3,32 +3,57 @@
 #include <unistd.h>
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QEventLoop>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
 
 #include "animation/GraphThd.h"
 #include "engine/Tables.h"
+#include "params/ParameterFile.h"
+#include "params/ParameterInput.h"
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
 #include "platform/qt/Canvas.h"
-#include "tools/render/CsvWriter.h"
-#include "tools/render/GifWriter.h"
+#include "tools/render/OutputPaths.h"
 #include "tools/render/RenderOptions.h"
-#include "params/ParameterFile.h"
-#include "params/ParameterInput.h"
+#include "tools/render/RenderOutputs.h"
 
 namespace {
 
+// Why the parameter file gave no texts; nothing when it was read.
+std::optional<std::string> ParameterFileProblem(const std::string& path,
+                                                TParameterFileStatus status) {
+    switch (status) {
+        case TParameterFileStatus::Read:
+            return std::nullopt;
+        case TParameterFileStatus::CannotOpen:
+            return "cannot open the parameter file " + path;
+        case TParameterFileStatus::CannotRead:
+            return "cannot read the parameter file " + path;
+        case TParameterFileStatus::TooLarge:
+            return "the parameter file " + path + " is larger than " +
+                   std::to_string(MaxParameterFileBytes >> 20) + " MiB";
+    }
+    return std::nullopt;
+}
+
 // Defaults, then the parameter file, then the single options; k and Dt not given anywhere are
-// derived from ω as the window's panel derives them (which may raise, e.g. for ω = 0).
-TParameterTexts CollectTexts(const TRenderOptions& options) {
+// derived from ω as the window's panel derives them (which may raise, e.g. for ω = 0). A
+// parameter file that cannot be read gives nothing and a message.
+std::optional<TParameterTexts> CollectTexts(const TRenderOptions& options, std::string& error) {
     TParameterTexts texts = DefaultParameterTexts();
     const bool fromFile = options.ParamsFile.has_value();
-    if (fromFile) texts = LoadParameterFile(*options.ParamsFile);
+    if (fromFile) {
+        TParameterFileRead read = ReadParameterFile(*options.ParamsFile);
+        if (auto problem = ParameterFileProblem(*options.ParamsFile, read.Status)) {
+            error = std::move(*problem);
+            return std::nullopt;
+        }
+        texts = std::move(read.Texts);
+    }
     if (options.Omega) texts.Omega = *options.Omega;
     if (options.Constants) texts.Constants = *options.Constants;
     if (options.RMax) texts.RMax = *options.RMax;
@@ -42,6 +67,15 @@ TParameterTexts CollectTexts(const TRenderOptions& options) {
     if (options.WaveNumber) texts.WaveNumber = *options.WaveNumber;
     if (options.TimeStep) texts.TimeStep = *options.TimeStep;
     return texts;
+}
+
+// Standard output carries the result of --help, --version and a run without outputs: a write
+// to it that fails is an output that could not be written.
+bool WriteOut(std::ostream& out, std::ostream& err, const std::string& text) {
+    out << text << std::flush;
+    if (out) return true;
+    err << "vortelin-render: cannot write to standard output\n";
+    return false;
 }
 
 void PrintValues(std::ostream& err, const TParameterTexts& texts, const TParameters& values) {
@@ -72,75 +106,6 @@ class TProgress {
     bool FShown;
 };
 
-// The outputs of one run, opened before the first frame so that a path that cannot be written
-// fails before any work is done.
-class TOutputs {
-  public:
-    bool Open(const TRenderOptions& options, std::string& error) {
-        if (options.PngDir) {
-            FPngDir = QString::fromStdString(*options.PngDir);
-            if (!QDir().mkpath(FPngDir)) {
-                error = "cannot create the folder " + *options.PngDir;
-                return false;
-            }
-        }
-        if (options.GifFile) {
-            FGif = std::make_unique<TGifWriter>();
-            if (!FGif->Open(*options.GifFile, options.Width, options.Height,
-                            options.FramesPerSecond)) {
-                error = "cannot write " + *options.GifFile + ": " + FGif->Error();
-                return false;
-            }
-        }
-        if (options.CsvFile) {
-            FCsv = std::make_unique<TCsvWriter>();
-            if (!FCsv->Open(*options.CsvFile)) {
-                error = "cannot write " + *options.CsvFile;
-                return false;
-            }
-        }
-        return true;
-    }
-
-    bool Any() const { return !FPngDir.isEmpty() || FGif || FCsv; }
-
-    bool Write(int frame, const TImage& image, const TConstantList& constants, std::string& error) {
-        if (!FPngDir.isEmpty()) {
-            const QString path = FPngDir + QString::asprintf("/frame-%04d.png", frame);
-            if (!image.Picture().save(path, "PNG")) {
-                error = "cannot write " + path.toStdString();
-                return false;
-            }
-        }
-        if (FGif && !FGif->AddFrame(image.Picture())) {
-            error = "cannot write the GIF: " + FGif->Error();
-            return false;
-        }
-        if (FCsv && !FCsv->AddFrame(frame, AnimTime, constants)) {
-            error = "cannot write the CSV file";
-            return false;
-        }
-        return true;
-    }
-
-    bool Close(std::string& error) {
-        if (FGif && !FGif->Close()) {
-            error = "cannot write the GIF: " + FGif->Error();
-            return false;
-        }
-        if (FCsv && !FCsv->Close()) {
-            error = "cannot write the CSV file";
-            return false;
-        }
-        return true;
-    }
-
-  private:
-    QString FPngDir;
-    std::unique_ptr<TGifWriter> FGif;
-    std::unique_ptr<TCsvWriter> FCsv;
-};
-
 }  // namespace
 
 int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
@@ -150,13 +115,15 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         err << "vortelin-render: " << usageError << "\n\n" << RenderUsage;
         return ExitBadInput;
     }
-    if (options->Help) {
-        out << RenderUsage;
-        return ExitDone;
-    }
+    if (options->Help) return WriteOut(out, err, RenderUsage) ? ExitDone : ExitOutputFailed;
     if (options->Version) {
-        out << "vortelin-render " << VORTELIN_VERSION << '\n';
-        return ExitDone;
+        return WriteOut(out, err, std::string("vortelin-render ") + VORTELIN_VERSION + "\n")
+                   ? ExitDone
+                   : ExitOutputFailed;
+    }
+    if (const auto clash = FindOutputClash(*options)) {
+        err << "vortelin-render: " << *clash << '\n';
+        return ExitBadInput;
     }
 
     BuildTables();
@@ -165,7 +132,13 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TParameterTexts texts;
     TParameters values;
     try {
-        texts = CollectTexts(*options);
+        std::string fileError;
+        const auto collected = CollectTexts(*options, fileError);
+        if (!collected) {
+            err << "vortelin-render: " << fileError << '\n';
+            return ExitBadInput;
+        }
+        texts = *collected;
         if (const auto message = CheckParameters(texts, values)) {
             err << *message << '\n';
             return ExitBadInput;
@@ -178,7 +151,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     }
     PrintValues(err, texts, values);
 
-    TOutputs outputs;
+    TRenderOutputs outputs;
     std::string outputError;
     if (!outputs.Open(*options, outputError)) {
         delete thread;
@@ -189,12 +162,11 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TProgress progress(err, options->Frames);
     int frames = 0;
     image.SetPresenter([&] {
-        if (outputError.empty() &&
-            !outputs.Write(frames, image, thread->Constants(), outputError)) {
-            thread->Terminate();
-        }
+        const bool written = outputError.empty() && outputs.Write(frames, image.Picture(), AnimTime,
+                                                                  thread->Constants(), outputError);
         progress.Step(++frames);
-        if (frames == options->Frames) thread->Terminate();
+        // The clock stays at the last frame asked for: a time beyond it might not even exist.
+        if (!written || frames == options->Frames) thread->FinishWithThisFrame();
     });
     QEventLoop loop;
     std::string fatal;
@@ -214,13 +186,15 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         err << "Errore: " << fatal << '\n';
         return ExitBadInput;
     }
-    if (outputError.empty()) outputs.Close(outputError);
+    if (outputError.empty()) outputs.Commit(outputError);
     if (!outputError.empty()) {
         err << "vortelin-render: " << outputError << '\n';
         return ExitOutputFailed;
     }
     if (!outputs.Any()) {
-        out << frames << " frames, " << elapsed.count() / frames << " ms per frame\n";
+        std::ostringstream timing;
+        timing << frames << " frames, " << elapsed.count() / frames << " ms per frame\n";
+        if (!WriteOut(out, err, timing.str())) return ExitOutputFailed;
     }
     return ExitDone;
 }

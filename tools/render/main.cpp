@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "tools/render/Renderer.h"
+#include "tools/render/SignalCleanup.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ void FilterQtMessages(QtMsgType type, const QMessageLogContext& context, const Q
 
 int main(int argc, char** argv) {
     QtDefaultHandler = qInstallMessageHandler(FilterQtMessages);
+    // Unfinished output files go when the run is interrupted.
+    InstallSignalCleanup();
     // Needs no display: the pictures are drawn into memory.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);

@@ -1,0 +1,132 @@
+#include "tools/render/RenderOutputs.h"
+
+#include <unistd.h>
+
+#include <QBuffer>
+#include <QByteArray>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "tools/render/OutputPaths.h"
+
+namespace {
+
+// Starts a file beside `path` (named `given` in messages); refuses a folder, which the final
+// rename could not replace.
+int CreateBeside(const std::string& path, const std::string& given, TTemporaryFile& file,
+                 std::string& error) {
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) {
+        error = "cannot write " + given + ": " + std::strerror(EISDIR);
+        return -1;
+    }
+    std::string reason;
+    const int handle = file.Create(path, reason);
+    if (handle < 0) error = "cannot write " + given + ": " + reason;
+    return handle;
+}
+
+}  // namespace
+
+bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
+    if (options.PngDir) {
+        std::error_code failure;
+        std::filesystem::create_directories(*options.PngDir, failure);
+        if (failure) {
+            error = "cannot create the folder " + *options.PngDir + ": " + failure.message();
+            return false;
+        }
+        FPngDir = *options.PngDir;
+    }
+    if (options.GifFile) {
+        // Where the name leads: a link stays a link and the file it names is replaced.
+        FGifName = *options.GifFile;
+        const int handle = CreateBeside(ResolvedOutputPath(FGifName), FGifName, FGifFile, error);
+        if (handle < 0) return false;
+        FGif = std::make_unique<TGifWriter>();
+        if (!FGif->Open(handle, options.Width, options.Height, options.FramesPerSecond)) {
+            error = "cannot write " + *options.GifFile + ": " + FGif->Error();
+            return false;
+        }
+    }
+    if (options.CsvFile) {
+        FCsvName = *options.CsvFile;
+        const int handle = CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error);
+        if (handle < 0) return false;
+        FCsv = std::make_unique<TCsvWriter>();
+        if (!FCsv->Open(handle)) {
+            error = "cannot write " + *options.CsvFile;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TRenderOutputs::WritePng(int frame, const QImage& picture, std::string& error) {
+    // Encoded in memory and written under the folder's name as given, byte for byte.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const std::string path = PngFramePath(*FPngDir, frame);
+    if (!picture.save(&buffer, "PNG")) {
+        error = "cannot encode " + path;
+        return false;
+    }
+    TTemporaryFile file;
+    std::string reason;
+    const int handle = file.Create(path, reason);
+    if (handle < 0) {
+        error = "cannot write " + path + ": " + reason;
+        return false;
+    }
+    const bool written =
+        WriteAll(handle, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    const int writeError = errno;
+    const bool closed = ::close(handle) == 0;
+    if (!written || !closed) {
+        error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
+        return false;
+    }
+    if (!file.Commit(reason)) {
+        error = "cannot write " + path + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
+bool TRenderOutputs::Write(int frame, const QImage& picture, float time,
+                           const TConstantList& constants, std::string& error) {
+    if (FPngDir && !WritePng(frame, picture, error)) return false;
+    if (FGif && !FGif->AddFrame(picture)) {
+        error = "cannot write the GIF: " + FGif->Error();
+        return false;
+    }
+    if (FCsv && !FCsv->AddFrame(frame, time, constants)) {
+        error = "cannot write the CSV file";
+        return false;
+    }
+    return true;
+}
+
+bool TRenderOutputs::Commit(std::string& error) {
+    if (FGif && !FGif->Close()) {
+        error = "cannot write the GIF: " + FGif->Error();
+        return false;
+    }
+    if (FCsv && !FCsv->Close()) {
+        error = "cannot write the CSV file";
+        return false;
+    }
+    std::string reason;
+    if (FGif && !FGifFile.Commit(reason)) {
+        error = "cannot write " + FGifName + ": " + reason;
+        return false;
+    }
+    if (FCsv && !FCsvFile.Commit(reason)) {
+        error = "cannot write " + FCsvName + ": " + reason;
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The outputs of one run: a PNG per frame, the GIF and the CSV. The GIF and the CSV are written
+// under temporary names and take their own names only when the whole run has succeeded
+// (Commit); otherwise they vanish with this object. Each PNG frame takes its name when it is
+// complete, and frames already written stay when a later one fails. The renderer's run owns
+// this object; it owns the files and their writers.
+
+#include <QImage>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/EngineState.h"
+#include "tools/render/CsvWriter.h"
+#include "tools/render/GifWriter.h"
+#include "tools/render/RenderOptions.h"
+#include "tools/render/TemporaryFile.h"
+
+class TRenderOutputs {
+  public:
+    // Creates the PNG folder and starts the GIF and the CSV before the first frame, so that a
+    // path that cannot be written fails before any work is done.
+    bool Open(const TRenderOptions& options, std::string& error);
+
+    bool Any() const { return FPngDir || FGif || FCsv; }
+
+    bool Write(int frame, const QImage& picture, float time, const TConstantList& constants,
+               std::string& error);
+
+    // Finishes the GIF and the CSV and moves them to their own names.
+    bool Commit(std::string& error);
+
+  private:
+    bool WritePng(int frame, const QImage& picture, std::string& error);
+
+    std::optional<std::string> FPngDir;
+    std::string FGifName, FCsvName;  // as given, for messages
+    TTemporaryFile FGifFile, FCsvFile;
+    // Declared after their files: a writer closes its descriptor before the file is removed.
+    std::unique_ptr<TGifWriter> FGif;
+    std::unique_ptr<TCsvWriter> FCsv;
+};

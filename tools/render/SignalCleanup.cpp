@@ -1,0 +1,59 @@
+#include "tools/render/SignalCleanup.h"
+
+#include <limits.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstring>
+
+namespace {
+
+// The GIF, the CSV and the PNG frame being written, with room to spare.
+constexpr int SlotCount = 8;
+
+char SlotPaths[SlotCount][PATH_MAX];
+std::atomic<bool> SlotLive[SlotCount];
+static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
+
+extern "C" void RemoveUnfinishedFiles(int signalNumber) {
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (SlotLive[slot].load()) unlink(SlotPaths[slot]);
+    }
+    // The default action, once the handler returns: the process ends by the signal itself.
+    signal(signalNumber, SIG_DFL);
+    raise(signalNumber);
+}
+
+void InstallFor(int signalNumber) {
+    struct sigaction current {};
+    if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = RemoveUnfinishedFiles;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    sigaction(signalNumber, &action, nullptr);
+}
+
+}  // namespace
+
+void InstallSignalCleanup() {
+    InstallFor(SIGINT);
+    InstallFor(SIGTERM);
+}
+
+int ClaimCleanupSlot(const std::string& path) {
+    if (path.size() >= PATH_MAX) return -1;
+    for (int slot = 0; slot < SlotCount; ++slot) {
+        if (SlotLive[slot].load()) continue;
+        std::memcpy(SlotPaths[slot], path.c_str(), path.size() + 1);
+        SlotLive[slot].store(true);
+        return slot;
+    }
+    return -1;
+}
+
+void ReleaseCleanupSlot(int slot) {
+    if (slot >= 0) SlotLive[slot].store(false);
+}
