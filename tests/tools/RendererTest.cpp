@@ -146,9 +146,7 @@ TEST(Renderer, CsvHoldsEveryPointOfEveryListExactly) {
     }
     ASSERT_EQ(timeAndConstant.size(), 4u);
 
-    RMax = values.RMax;
-    RadialStep = static_cast<float>((5e-6L * RMax) * 50);
-    SetViewGeometry(400, 400);
+    SetRunGeometry(values.RMax, values.GridStep, 400, 400);
     for (const auto& [key, tc] : timeAndConstant) {
         static TPointList banks[BankCount];
         TraceFieldLine(banks[0], banks[1], banks[2], banks[3], values.Omega, tc.first,
