@@ -46,12 +46,12 @@ void TMain::FormCreate() {
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.FillRect(0, 0, Graph.Width(), Graph.Height());
 
-    RMax = DefaultValue(defaults.RMax);
     REdit->setText(ToQt(defaults.RMax));
-    GridStep = DefaultValue(defaults.GridStep);
     DREdit->setText(ToQt(defaults.GridStep));
-    RadialStep = StoreSingle(5e-6L * RMax * 10);
-    SetViewGeometry(Graph.Width(), Graph.Height());
+    // The grid needs the geometry now. The radial step that comes with it (the start-up once set
+    // a fifth of it) is read only by the tracer, after a run has set its own.
+    SetRunGeometry(DefaultValue(defaults.RMax), DefaultValue(defaults.GridStep), Graph.Width(),
+                   Graph.Height());
     DrawPolarGrid(Graph, RMax, GridStep, GridAngleStep, 0);
     Graph.Present();
 
