@@ -1,24 +1,66 @@
 #include "animation/GraphThd.h"
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 
+#include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "platform/FloatMath.h"
 #include "platform/qt/Canvas.h"
 
+// The frame loop and its data; runs on the worker. Only the settings below are touched from the
+// window's thread: FFrameInterval before the start, FFinishWithThisFrame inside a hand-over.
+class TAnimationWork : public TThreadWork {
+  public:
+    TAnimationWork(TImage& image, float omega, float timeStep, float waveNumber,
+                   const TConstantList& constants)
+        : FImage(image),
+          FTimeStep(timeStep),
+          FWaveNumber(waveNumber),
+          FOmega(omega),
+          FConstants(constants),
+          FDrawing(image) {}
+
+    void Execute(TThread& thread) override;
+
+    TImage& FImage;
+    const float FTimeStep;
+    const float FWaveNumber;
+    const float FOmega;
+    const TConstantList FConstants;
+    std::chrono::nanoseconds FFrameInterval{0};
+    std::atomic<bool> FFinishWithThisFrame{false};
+    // Thinning on this thread spares the window's thread from pulling every list over from
+    // another core: it reads a few thousand points per frame instead.
+    TFrameDrawing FDrawing;
+};
+
 TGraphThread::TGraphThread(TImage& image, float omega, float timeStep, float waveNumber, float rMax,
                            float gridStep, const TConstantList& constants)
-    : FImage(&image),
-      FTimeStep(timeStep),
-      FWaveNumber(waveNumber),
-      FOmega(omega),
-      FConstants(constants),
-      FDrawing(image) {
-    FreeOnTerminate = true;
-    SetRunGeometry(rMax, gridStep, FImage->Width(), FImage->Height());
+    : TGraphThread(image,
+                   std::make_unique<TAnimationWork>(image, omega, timeStep, waveNumber, constants),
+                   rMax, gridStep) {}
+
+TGraphThread::TGraphThread(TImage& image, std::unique_ptr<TAnimationWork> work, float rMax,
+                           float gridStep)
+    : TThread(std::move(work)), FAnimation(static_cast<TAnimationWork&>(Work())) {
+    SetRunGeometry(rMax, gridStep, image.Width(), image.Height());
 }
 
-void TGraphThread::Execute() {
+void TGraphThread::SetFrameInterval(std::chrono::nanoseconds interval) {
+    FAnimation.FFrameInterval = interval;
+}
+
+const TConstantList& TGraphThread::Constants() const {
+    return FAnimation.FConstants;
+}
+
+void TGraphThread::FinishWithThisFrame() {
+    FAnimation.FFinishWithThisFrame.store(true);
+}
+
+void TAnimationWork::Execute(TThread& thread) {
     const float dt = FTimeStep;
     AnimTime = dt;
     // The first frame is moved out to at least 1e-8 s; a zero time cannot grow, so the scaling
@@ -28,20 +70,20 @@ void TGraphThread::Execute() {
     }
 
     TFrameTracer tracer;
-    const std::function<void()> pausePoint = [this] { WaitWhilePaused(); };
+    const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
     auto nextHandOver = std::chrono::steady_clock::now();
     for (;;) {
         tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint);
         FDrawing.Thin(FConstants.Count);
-        SleepUntil(nextHandOver);
+        thread.SleepUntil(nextHandOver);
         nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
         // Shown on screen before the next frame is traced, so every frame is seen.
-        Synchronize([this] {
+        thread.Synchronize([this] {
             FDrawing.Draw(RMax, GridStep, AnimTime);
-            FImage->Present();
+            FImage.Present();
         });
         if (FFinishWithThisFrame.load()) break;
         AnimTime = StoreSingle(static_cast<long double>(AnimTime) + dt);
-        if (Terminated()) break;
+        if (thread.Terminated()) break;
     }
 }

@@ -2,9 +2,9 @@
 // The main window: the drawing area on the left, the control panel with the six parameter
 // fields and the run buttons on the right.
 
-#include <QPointer>
 #include <QWidget>
 #include <initializer_list>
+#include <memory>
 
 #include "animation/GraphThd.h"
 #include "params/ParameterInput.h"
@@ -93,7 +93,8 @@ class TMain : public QWidget {
     void InofButClick();
     void FormClose();
 
-    QPointer<TGraphThread> GraphThread;
+    // The run's thread, owned here: replaced by the next run, released once a run has ended.
+    std::unique_ptr<TGraphThread> GraphThread;
     bool ThreadRunning = false;
     // The run waits at a pause; written by PausePlayClick and cleared when the run ends.
     bool Paused = false;

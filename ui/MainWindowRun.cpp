@@ -26,13 +26,15 @@ std::chrono::nanoseconds RefreshInterval(const QScreen* screen) {
 TMain::~TMain() {
     // Deleting a live thread cancels and joins it: no frame is drawn after this, and
     // ThdTerminated never runs on a window that is going away.
-    delete GraphThread;
+    GraphThread.reset();
 }
 
 void TMain::StartAnimation(const TParameters& values) {
-    auto* thread = new TGraphThread(Graph, values.Omega, values.TimeStep, values.WaveNumber,
-                                    values.RMax, values.GridStep, values.Constants);
-    GraphThread = thread;
+    GraphThread.reset();
+    GraphThread =
+        std::make_unique<TGraphThread>(Graph, values.Omega, values.TimeStep, values.WaveNumber,
+                                       values.RMax, values.GridStep, values.Constants);
+    TGraphThread* const thread = GraphThread.get();
     thread->SetFrameInterval(RefreshInterval(screen()));
     DisattivaBut->setEnabled(true);
     PausePlay->setEnabled(true);
@@ -78,13 +80,13 @@ void TMain::ThdTerminated(TThread& sender) {
         DefaultsPending = false;
         FormCreate();
     }
-    // Shown once the thread has finished ending, so that the box's own event loop never runs
-    // inside the thread's end.
+    // The thread is released, and an error shown, once its end is over: it must not be deleted
+    // from inside its own end, and the box's event loop must not run there.
     const std::string fatal = sender.FatalMessage();
-    if (!fatal.empty()) {
-        QTimer::singleShot(
-            0, this, [this, fatal] { ShowHandlerError(this, QString::fromStdString(fatal)); });
-    }
+    QTimer::singleShot(0, this, [this, fatal] {
+        if (!ThreadRunning) GraphThread.reset();
+        if (!fatal.empty()) ShowHandlerError(this, QString::fromStdString(fatal));
+    });
 }
 
 void TMain::InofButClick() {

@@ -1,9 +1,12 @@
 #include "platform/qt/Thread.h"
 
-TThread::TThread() : FWindowWake([this] { OnWake(); }) {}
+TThread::TThread(std::unique_ptr<TThreadWork> work)
+    : FWork(std::move(work)), FWindowWake([this] { OnWake(); }) {}
 
-// The wake signal outlives the join, so the worker never notifies a deleted one.
-TThread::~TThread() { CancelAndJoin(); }
+// The work and the wake signal outlive the join, so the worker never touches a deleted one.
+TThread::~TThread() {
+    CancelAndJoin();
+}
 
 void TThread::CancelAndJoin() {
     {
@@ -92,7 +95,7 @@ void TThread::OnWake() {
 void TThread::Run() {
     std::string fatal;
     try {
-        Execute();
+        FWork->Execute(*this);
     } catch (const std::exception& error) {
         fatal = error.what();
     } catch (...) {
@@ -107,6 +110,4 @@ void TThread::Run() {
 void TThread::Finish() {
     FFinished = true;
     if (OnTerminate) OnTerminate(*this);
-    // The worker has left Run; the destructor's join returns at once.
-    if (FreeOnTerminate) deleteLater();
 }

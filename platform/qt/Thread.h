@@ -11,9 +11,10 @@
 // - The object lives on the window's thread, and only that thread calls Resume, Suspend,
 //   Terminate and deletes it. Deleting it cancels the worker: every wait wakes up, Synchronize
 //   returns without running its call, Terminated() turns true, and OnTerminate never runs. The
-//   destructor then joins, so nothing of the worker outlives the object. A derived class calls
-//   CancelAndJoin() first thing in its own destructor, so the worker never runs on a half-
-//   destroyed object.
+//   destructor then joins, and only after that destroys the work: the worker never runs on a
+//   destroyed object, whatever class holds the thread.
+// - The object never deletes itself. Its owner deletes it, but not from inside OnTerminate, which
+//   runs within the object's own wake-up.
 // - Pause takes effect at safe points (WaitWhilePaused and the start of Synchronize), never in
 //   the middle of a hand-over; Terminate does not end a pause, only Resume or deletion do.
 
@@ -23,18 +24,29 @@
 #include <condition_variable>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
 #include "platform/qt/WakeSignal.h"
 
+class TThread;
+
+// What a thread runs: an object of its own, which the thread owns and destroys after the join.
+class TThreadWork {
+  public:
+    virtual ~TThreadWork() = default;
+    // Runs on the worker; `thread` gives it the safe points, the hand-over and the stop request.
+    virtual void Execute(TThread& thread) = 0;
+};
+
 class TThread : public QObject {
     Q_OBJECT
 
   public:
     // Created suspended: nothing runs until the first Resume.
-    TThread();
+    explicit TThread(std::unique_ptr<TThreadWork> work);
     ~TThread() override;
     TThread(const TThread&) = delete;
     TThread& operator=(const TThread&) = delete;
@@ -45,23 +57,16 @@ class TThread : public QObject {
 
     // Runs on the window's thread after Execute has returned, unless the object is being deleted.
     std::function<void(TThread&)> OnTerminate;
-    // When set, the object deletes itself after OnTerminate.
-    bool FreeOnTerminate = false;
 
     // The message of the error that ended Execute; empty when it ended normally.
     std::string FatalMessage() const;
 
-  protected:
-    virtual void Execute() = 0;
-
+    // For the work, on the worker thread:
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
 
     // Runs `method` on the window's thread and waits until it has run. An exception that it
     // throws is thrown again here. Returns without running it when the object is being deleted.
     void Synchronize(const std::function<void()>& method);
-
-    // Wakes and stops the worker and waits for it to leave; safe to call more than once.
-    void CancelAndJoin();
 
     // A safe point: waits here while the thread is paused.
     void WaitWhilePaused();
@@ -69,11 +74,17 @@ class TThread : public QObject {
     // Waits until `deadline`; cut short only when the object is being deleted.
     void SleepUntil(std::chrono::steady_clock::time_point deadline);
 
+  protected:
+    TThreadWork& Work() const { return *FWork; }
+
   private:
+    // Wakes and stops the worker and waits for it to leave.
+    void CancelAndJoin();
     void Run();
     void OnWake();
     void Finish();
 
+    const std::unique_ptr<TThreadWork> FWork;  // destroyed after the join
     TWakeSignal FWindowWake;
     bool FFinished = false;  // the window's thread alone
     std::thread FWorker;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QObject>
 #include <atomic>
+#include <memory>
 
 #include "platform/qt/WakeSignal.h"
 
@@ -18,7 +19,10 @@ struct TWakeSignal::TImpl : QObject {
     explicit TImpl(std::function<void()> onWake) : OnWake(std::move(onWake)) {}
 
     bool event(QEvent* event) override {
-        if (event->type() != WakeEvent) return QObject::event(event);
+        // The acquire pairs with Notify's exchange: the worker built the event before this reads
+        // it. While nothing is posted, the event is not ours.
+        if (!Posted.load(std::memory_order_acquire) || event->type() != WakeEvent)
+            return QObject::event(event);
         // Cleared first: a Notify() from now on posts again, so no wake-up is lost.
         Posted.store(false, std::memory_order_release);
         OnWake();
@@ -36,6 +40,9 @@ TWakeSignal::TWakeSignal(std::function<void()> onWake)
 TWakeSignal::~TWakeSignal() = default;
 
 void TWakeSignal::Notify() {
-    if (!FImpl->Posted.exchange(true, std::memory_order_acq_rel))
-        QCoreApplication::postEvent(FImpl.get(), new QEvent(WakeEvent));
+    if (FImpl->Posted.load(std::memory_order_relaxed)) return;
+    auto event = std::make_unique<QEvent>(WakeEvent);
+    // Published by the release half of the exchange, before the event reaches Qt's queue.
+    if (FImpl->Posted.exchange(true, std::memory_order_acq_rel)) return;
+    QCoreApplication::postEvent(FImpl.get(), event.release());
 }

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QPointer>
 #include <QRandomGenerator>
 #include <QThread>
+#include <memory>
 #include <vector>
 
 #include "animation/GraphThd.h"
@@ -32,26 +32,23 @@ class ThreadRun {
             FrameTimes.push_back(AnimTime);
             if (OnFrame) OnFrame(FrameTimes.size());
         });
-        Thread = new TGraphThread(Image, omega, timeStep, waveNumber, 0.5f, 0.125f, constants);
+        Thread = std::make_unique<TGraphThread>(Image, omega, timeStep, waveNumber, 0.5f, 0.125f,
+                                                constants);
         Thread->OnTerminate = [this](TThread& thread) {
             Ended = true;
             Fatal = thread.FatalMessage();
         };
         Thread->Resume();
     }
-    ~ThreadRun() { delete Thread.data(); }
 
     // Runs the window's event loop until `done` holds; a hang fails through CTest's timeout.
     template <typename Done>
     void Until(Done done) {
         while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    // The thread's object is gone once OnTerminate has run and its deferred deletion happened.
-    void UntilDeleted() {
-        Until([this] {
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            return Thread.isNull();
-        });
+    // The run has ended once OnTerminate has run; the object is still ours to delete.
+    void UntilEnded() {
+        Until([this] { return Ended; });
     }
     void ProcessEventsFor(int milliseconds) {
         QElapsedTimer timer;
@@ -61,7 +58,7 @@ class ThreadRun {
     }
 
     TImage Image;
-    QPointer<TGraphThread> Thread;
+    std::unique_ptr<TGraphThread> Thread;
     std::vector<float> FrameTimes;
     std::function<void(std::size_t)> OnFrame;
     bool Ended = false;
@@ -84,7 +81,7 @@ TEST(GraphThread, FirstFrameTimeIsTheStepScaledUpToAtLeast1e8) {
         run.OnFrame = [&](std::size_t frames) {
             if (frames == 3) run.Thread->Terminate();
         };
-        run.UntilDeleted();
+        run.UntilEnded();
         ASSERT_EQ(run.FrameTimes.size(), 3u) << c.TimeStep;
         EXPECT_EQ(run.FrameTimes[0], c.FirstTime) << c.TimeStep;
         // Later frames advance by the unscaled step, accumulated in single precision.
@@ -108,7 +105,7 @@ TEST(GraphThread, FinishingWithAFrameNeverAdvancesTheClockPastIt) {
                 run.Thread->Terminate();
             }
         };
-        run.UntilDeleted();
+        run.UntilEnded();
         ASSERT_EQ(run.FrameTimes.size(), 3u) << finish;
         EXPECT_TRUE(run.Ended) << finish;
         if (finish) {
@@ -123,7 +120,7 @@ TEST(GraphThread, FinishingWithAFrameNeverAdvancesTheClockPastIt) {
 TEST(GraphThread, AnImmediateStopStillDrawsOneWholeFrame) {
     ThreadRun run(6.9444e-11f);
     run.Thread->Terminate();
-    run.UntilDeleted();
+    run.UntilEnded();
     EXPECT_EQ(run.FrameTimes.size(), 1u);
     EXPECT_TRUE(run.Ended);
     // The frame's lines were traced: the slots hold points and the picture shows red.
@@ -135,7 +132,7 @@ TEST(GraphThread, AZeroStepNeitherSpinsNorBlocksTheStop) {
     run.OnFrame = [&](std::size_t frames) {
         if (frames == 2) run.Thread->Terminate();
     };
-    run.UntilDeleted();
+    run.UntilEnded();
     EXPECT_EQ(run.FrameTimes, (std::vector<float>{0.0f, 0.0f}));
 }
 
@@ -154,7 +151,7 @@ TEST(GraphThread, PauseStopsTheFramesAndPlayGoesOnWithTheSameTime) {
     EXPECT_FALSE(run.Ended);
 
     run.Thread->Resume();
-    run.UntilDeleted();
+    run.UntilEnded();
     ASSERT_EQ(run.FrameTimes.size(), 3u);
     EXPECT_EQ(run.FrameTimes[2],
               static_cast<float>(run.FrameTimes[1] + static_cast<long double>(1e-8f)));
@@ -165,7 +162,7 @@ TEST(GraphThread, AnErrorInsideAFrameEndsTheRunInOrder) {
     run.OnFrame = [](std::size_t frames) {
         if (frames == 2) throw EFloatError(TFloatFault::Overflow);
     };
-    run.UntilDeleted();
+    run.UntilEnded();
     EXPECT_EQ(run.FrameTimes.size(), 2u);
     EXPECT_TRUE(run.Ended);
     EXPECT_EQ(run.Fatal, "Floating point overflow");
@@ -173,7 +170,7 @@ TEST(GraphThread, AnErrorInsideAFrameEndsTheRunInOrder) {
 
 TEST(GraphThread, AZeroRadiusFailsConstructionWithoutAThread) {
     TImage image(400, 400);
-    EXPECT_THROW(new TGraphThread(image, 1, 1e-9f, 1, 0.0f, 0.125f, Constants({1})), EFloatError);
+    EXPECT_THROW(TGraphThread(image, 1, 1e-9f, 1, 0.0f, 0.125f, Constants({1})), EFloatError);
     EXPECT_EQ(RMax, 0.0f);
     EXPECT_EQ(RadialStep, 0.0f);
 }
@@ -199,7 +196,7 @@ TEST(GraphThread, DeletingTheThreadWhileTracingPausedOrHandingOverNeverHangsOrDr
                 break;
         }
         const std::size_t framesBefore = run->FrameTimes.size();
-        delete run->Thread.data();
+        run->Thread.reset();
         QCoreApplication::processEvents();
         EXPECT_EQ(run->FrameTimes.size(), framesBefore);
         EXPECT_FALSE(run->Ended);

@@ -1,8 +1,6 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QImage>
 #include <QTemporaryDir>
 #include <filesystem>
@@ -12,6 +10,7 @@
 #include <sstream>
 
 #include "animation/GraphThd.h"
+#include "animation/RunFrames.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "params/ParameterFile.h"
@@ -40,17 +39,13 @@ std::vector<QImage> ThreadFrames(int count) {
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     TImage image(400, 400);
     std::vector<QImage> frames;
-    auto* thread = new TGraphThread(image, values.Omega, values.TimeStep, values.WaveNumber,
-                                    values.RMax, values.GridStep, values.Constants);
-    image.SetPresenter([&] {
+    const auto thread =
+        std::make_unique<TGraphThread>(image, values.Omega, values.TimeStep, values.WaveNumber,
+                                       values.RMax, values.GridStep, values.Constants);
+    RunFrames(*thread, image, count, [&](int) {
         frames.push_back(image.Picture().copy());
-        if (static_cast<int>(frames.size()) == count) thread->Terminate();
+        return true;
     });
-    QEventLoop loop;
-    thread->OnTerminate = [&](TThread&) { loop.quit(); };
-    thread->Resume();
-    loop.exec();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return frames;
 }
 

@@ -311,7 +311,6 @@ class TSequence {
         FMain->Graph.SetPresenter([&] { drawnAfterClose = true; });
         // Released as the program's end releases it; nothing of the run may reach it any more.
         FMain.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         EXPECT_FALSE(drawnAfterClose);
     }

@@ -71,8 +71,6 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     Main->close();
     Main.reset();
-    // Lets a thread that ended on its own delete itself.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void MainWindowTest::FocusOn(QWidget& widget) {

@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -11,6 +9,7 @@
 #include <string>
 
 #include "animation/GraphThd.h"
+#include "animation/RunFrames.h"
 #include "engine/Tables.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
@@ -128,7 +127,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
 
     BuildTables();
     TImage image(options->Width, options->Height);
-    TGraphThread* thread = nullptr;
+    std::unique_ptr<TGraphThread> thread;
     TParameterTexts texts;
     TParameters values;
     try {
@@ -143,8 +142,9 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
             err << *message << '\n';
             return ExitBadInput;
         }
-        thread = new TGraphThread(image, values.Omega, values.TimeStep, values.WaveNumber,
-                                  values.RMax, values.GridStep, values.Constants);
+        thread =
+            std::make_unique<TGraphThread>(image, values.Omega, values.TimeStep, values.WaveNumber,
+                                           values.RMax, values.GridStep, values.Constants);
     } catch (const EFloatError& error) {
         err << "Errore: " << error.what() << '\n';
         return ExitBadInput;
@@ -154,31 +154,21 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TRenderOutputs outputs;
     std::string outputError;
     if (!outputs.Open(*options, outputError)) {
-        delete thread;
         err << "vortelin-render: " << outputError << '\n';
         return ExitOutputFailed;
     }
 
     TProgress progress(err, options->Frames);
     int frames = 0;
-    image.SetPresenter([&] {
-        const bool written = outputError.empty() && outputs.Write(frames, image.Picture(), AnimTime,
-                                                                  thread->Constants(), outputError);
-        progress.Step(++frames);
-        // The clock stays at the last frame asked for: a time beyond it might not even exist.
-        if (!written || frames == options->Frames) thread->FinishWithThisFrame();
-    });
-    QEventLoop loop;
-    std::string fatal;
-    thread->OnTerminate = [&](TThread& ended) {
-        fatal = ended.FatalMessage();
-        loop.quit();
-    };
     const auto start = std::chrono::steady_clock::now();
-    thread->Resume();
-    loop.exec();
-    // The thread object deletes itself later; let that happen before its picture goes away.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The clock stays at the last frame asked for: a time beyond it might not even exist.
+    const std::string fatal = RunFrames(*thread, image, options->Frames, [&](int index) {
+        const bool written = outputError.empty() && outputs.Write(index, image.Picture(), AnimTime,
+                                                                  thread->Constants(), outputError);
+        progress.Step(frames = index + 1);
+        return written;
+    });
+    thread.reset();  // joined, before its picture goes away
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
 
