@@ -1,11 +1,13 @@
-// One frame of the tracer for arbitrary finite ω, k, t, constants and r max on a picture of up
-// to 8192 x 8192 pixels, the engine state set up as the animation thread's constructor sets it.
-// Every line must end, its four lists stay within capacity, equally long and mirror images of
+// One line of the tracer for arbitrary finite ω, k, t, constant and r max on a picture of up to
+// 8192 x 8192 pixels, the engine state set up as the animation thread's constructor sets it.
+// The line must end, its four lists stay within capacity, equally long and mirror images of
 // each other. EFloatError (an r max of zero, a coordinate beyond the integer range) is the one
-// failure allowed: the animation stops with its message.
+// failure allowed: the animation stops with its message. A frame is its lines traced one after
+// another, each into its own slot from empty lists, so one line per input covers every frame at
+// a tenth of the work; the slot comes from the input too.
 //
 // Input, little-endian: float ω, k, t, r max; uint16 width, height (taken modulo 8192, plus 1);
-// uint8 number of constants (modulo 11); that many float constants. Missing bytes read as zero.
+// uint8 slot (modulo 10); float constant. Missing bytes read as zero.
 
 #include <cmath>
 #include <cstddef>
@@ -90,19 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const float rMax = input.TakeFloat();
     const int width = 1 + input.Take<std::uint16_t>() % MaxSide;
     const int height = 1 + input.Take<std::uint16_t>() % MaxSide;
-    TConstantList constants;
-    constants.Count = input.Take<std::uint8_t>() % (ConstantCapacity + 1);
-    for (int i = 0; i < constants.Count; ++i) constants.Values[i] = input.TakeFloat();
+    const int slot = input.Take<std::uint8_t>() % ConstantCapacity;
+    const float constant = input.TakeFloat();
     if (!input.AllFinite()) return 0;
 
     try {
         // As the animation thread's constructor prepares a run; the tracer never reads GridStep.
         SetRunGeometry(rMax, GridStep, width, height);
-        for (int slot = 0; slot < constants.Count; ++slot) {
-            TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                           QuadrantLines[3][slot], omega, t, k, constants.Values[slot]);
-            CheckSlot(slot);
-        }
+        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+                       QuadrantLines[3][slot], omega, t, k, constant);
+        CheckSlot(slot);
     } catch (const EFloatError&) {
     }
     return 0;
