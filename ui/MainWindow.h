@@ -60,6 +60,8 @@ class TMain : public QWidget {
 
     // True from a successful start until the animation thread has reported its end.
     bool IsThreadRunning() const { return ThreadRunning; }
+    // True while a paused run stands still: no frame reaches the picture until Play.
+    bool IsRunHeldByPause() const { return GraphThread && GraphThread->IsHeldByPause(); }
 
   protected:
     void closeEvent(QCloseEvent* event) override;

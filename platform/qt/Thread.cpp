@@ -45,7 +45,19 @@ std::string TThread::FatalMessage() const {
 
 void TThread::WaitWhilePaused() {
     std::unique_lock lock(FMutex);
+    WaitForPlay(lock);
+}
+
+void TThread::WaitForPlay(std::unique_lock<std::mutex>& lock) {
+    if (!FPaused || FCancelled) return;
+    FHeldByPause = true;
     FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    FHeldByPause = false;
+}
+
+bool TThread::IsHeldByPause() const {
+    std::lock_guard lock(FMutex);
+    return FHeldByPause;
 }
 
 void TThread::SleepUntil(std::chrono::steady_clock::time_point deadline) {
@@ -55,7 +67,7 @@ void TThread::SleepUntil(std::chrono::steady_clock::time_point deadline) {
 
 void TThread::Synchronize(const std::function<void()>& method) {
     std::unique_lock lock(FMutex);
-    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    WaitForPlay(lock);
     if (FCancelled) return;
     FPendingCall = &method;
     FCallDone = false;

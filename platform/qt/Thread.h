@@ -60,6 +60,9 @@ class TThread : public QObject {
 
     // The message of the error that ended Execute; empty when it ended normally.
     std::string FatalMessage() const;
+    // True while the worker waits at a safe point for Resume: once it holds after Suspend, no
+    // further call is handed over until Resume.
+    bool IsHeldByPause() const;
 
     // For the work, on the worker thread:
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
@@ -80,6 +83,8 @@ class TThread : public QObject {
   private:
     // Wakes and stops the worker and waits for it to leave.
     void CancelAndJoin();
+    // Waits at a safe point while paused, FMutex held by `lock`.
+    void WaitForPlay(std::unique_lock<std::mutex>& lock);
     void Run();
     void OnWake();
     void Finish();
@@ -94,6 +99,7 @@ class TThread : public QObject {
     std::condition_variable FWake;
     bool FStarted = false;
     bool FPaused = false;
+    bool FHeldByPause = false;  // the worker, while it waits in WaitForPlay
     bool FCancelled = false;
     const std::function<void()>* FPendingCall = nullptr;
     bool FCallDone = false;

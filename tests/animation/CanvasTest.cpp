@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "Pictures.h"
 #include "platform/qt/Canvas.h"
+#include "tests/support/PictureColours.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <QColor>
 
-#include "Pictures.h"
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
 #include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
+#include "tests/support/PictureColours.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "engine/Tables.h"
 #include "platform/FloatError.h"
 #include "platform/qt/Canvas.h"
+#include "tests/support/EventWaiting.h"
 
 namespace {
 
@@ -41,20 +41,9 @@ class ThreadRun {
         Thread->Resume();
     }
 
-    // Runs the window's event loop until `done` holds; a hang fails through CTest's timeout.
-    template <typename Done>
-    void Until(Done done) {
-        while (!done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    }
     // The run has ended once OnTerminate has run; the object is still ours to delete.
-    void UntilEnded() {
-        Until([this] { return Ended; });
-    }
-    void ProcessEventsFor(int milliseconds) {
-        QElapsedTimer timer;
-        timer.start();
-        while (timer.elapsed() < milliseconds)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    bool UntilEnded() {
+        return WaitUntil([this] { return Ended; });
     }
 
     TImage Image;
@@ -81,7 +70,7 @@ TEST(GraphThread, FirstFrameTimeIsTheStepScaledUpToAtLeast1e8) {
         run.OnFrame = [&](std::size_t frames) {
             if (frames == 3) run.Thread->Terminate();
         };
-        run.UntilEnded();
+        ASSERT_TRUE(run.UntilEnded());
         ASSERT_EQ(run.FrameTimes.size(), 3u) << c.TimeStep;
         EXPECT_EQ(run.FrameTimes[0], c.FirstTime) << c.TimeStep;
         // Later frames advance by the unscaled step, accumulated in single precision.
@@ -105,7 +94,7 @@ TEST(GraphThread, FinishingWithAFrameNeverAdvancesTheClockPastIt) {
                 run.Thread->Terminate();
             }
         };
-        run.UntilEnded();
+        ASSERT_TRUE(run.UntilEnded());
         ASSERT_EQ(run.FrameTimes.size(), 3u) << finish;
         EXPECT_TRUE(run.Ended) << finish;
         if (finish) {
@@ -120,7 +109,7 @@ TEST(GraphThread, FinishingWithAFrameNeverAdvancesTheClockPastIt) {
 TEST(GraphThread, AnImmediateStopStillDrawsOneWholeFrame) {
     ThreadRun run(6.9444e-11f);
     run.Thread->Terminate();
-    run.UntilEnded();
+    ASSERT_TRUE(run.UntilEnded());
     EXPECT_EQ(run.FrameTimes.size(), 1u);
     EXPECT_TRUE(run.Ended);
     // The frame's lines were traced: the slots hold points and the picture shows red.
@@ -132,7 +121,7 @@ TEST(GraphThread, AZeroStepNeitherSpinsNorBlocksTheStop) {
     run.OnFrame = [&](std::size_t frames) {
         if (frames == 2) run.Thread->Terminate();
     };
-    run.UntilEnded();
+    ASSERT_TRUE(run.UntilEnded());
     EXPECT_EQ(run.FrameTimes, (std::vector<float>{0.0f, 0.0f}));
 }
 
@@ -141,17 +130,18 @@ TEST(GraphThread, PauseStopsTheFramesAndPlayGoesOnWithTheSameTime) {
     run.OnFrame = [&](std::size_t frames) {
         if (frames == 2) run.Thread->Suspend();
     };
-    run.Until([&] { return run.FrameTimes.size() >= 2; });
-    run.ProcessEventsFor(150);
+    ASSERT_TRUE(WaitUntil([&] { return run.Thread->IsHeldByPause(); }));
+    QCoreApplication::processEvents();
     ASSERT_EQ(run.FrameTimes.size(), 2u) << "a frame was drawn while paused";
 
     // A stop while paused waits for play.
     run.Thread->Terminate();
-    run.ProcessEventsFor(50);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(run.Thread->IsHeldByPause());
     EXPECT_FALSE(run.Ended);
 
     run.Thread->Resume();
-    run.UntilEnded();
+    ASSERT_TRUE(run.UntilEnded());
     ASSERT_EQ(run.FrameTimes.size(), 3u);
     EXPECT_EQ(run.FrameTimes[2],
               static_cast<float>(run.FrameTimes[1] + static_cast<long double>(1e-8f)));
@@ -162,7 +152,7 @@ TEST(GraphThread, AnErrorInsideAFrameEndsTheRunInOrder) {
     run.OnFrame = [](std::size_t frames) {
         if (frames == 2) throw EFloatError(TFloatFault::Overflow);
     };
-    run.UntilEnded();
+    ASSERT_TRUE(run.UntilEnded());
     EXPECT_EQ(run.FrameTimes.size(), 2u);
     EXPECT_TRUE(run.Ended);
     EXPECT_EQ(run.Fatal, "Floating point overflow");
@@ -187,11 +177,11 @@ TEST(GraphThread, DeletingTheThreadWhileTracingPausedOrHandingOverNeverHangsOrDr
                 QThread::usleep(QRandomGenerator::global()->bounded(2000));
                 break;
             case 1:  // with a frame handed over and not yet drawn
-                run->Until([&] { return !run->FrameTimes.empty(); });
+                ASSERT_TRUE(WaitUntil([&] { return !run->FrameTimes.empty(); }));
                 QThread::usleep(QRandomGenerator::global()->bounded(3000));
                 break;
             case 2:  // while paused
-                run->Until([&] { return !run->FrameTimes.empty(); });
+                ASSERT_TRUE(WaitUntil([&] { return !run->FrameTimes.empty(); }));
                 run->Thread->Suspend();
                 break;
         }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Pictures.h"
 #include "RecordingCanvas.h"
 #include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
+#include "tests/support/PictureColours.h"
 
 namespace {
 

@@ -6,16 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QThread>
-#include <functional>
 
+#include "tests/support/EventWaiting.h"
 #include "ui/MainWindowLayout.h"
 
 namespace {
@@ -57,18 +55,6 @@ QPoint ClientTopLeft(const QString& window) {
         if (line.startsWith("Y=")) topLeft.setY(line.mid(2).toInt());
     }
     return topLeft;
-}
-
-// Processes events until `condition` holds; false after a generous watchdog.
-bool WaitFor(const std::function<bool()>& condition) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > 30000) return false;
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-    return true;
 }
 
 int ThreadsOf(qint64 pid) {
@@ -123,7 +109,7 @@ class TProgram {
         Xdotool({"key", "ctrl+a", "ctrl+c"});
         QString text = marker;
         // While the program takes the clipboard over, it may read empty for a moment.
-        WaitFor([&] {
+        WaitUntil([&] {
             text = QGuiApplication::clipboard()->text();
             return !text.isEmpty() && text != marker;
         });
@@ -156,12 +142,12 @@ TEST(EndToEnd, TypedKAndDtSurviveARunStartedAndEndedWithTheMouse) {
     // The run's thread shows among the program's threads while it lives.
     const int idleThreads = ThreadsOf(program.Pid());
     program.Click(StartButton);
-    ASSERT_TRUE(WaitFor([&] { return ThreadsOf(program.Pid()) > idleThreads; }));
+    ASSERT_TRUE(WaitUntil([&] { return ThreadsOf(program.Pid()) > idleThreads; }));
     const int runningThreads = ThreadsOf(program.Pid());
     program.Click(PausePlayButton);
     program.Click(StopButton);
     program.Click(PausePlayButton);
-    ASSERT_TRUE(WaitFor([&] { return ThreadsOf(program.Pid()) < runningThreads; }));
+    ASSERT_TRUE(WaitUntil([&] { return ThreadsOf(program.Pid()) < runningThreads; }));
 
     EXPECT_EQ(program.ReadField(KField), "5");
     EXPECT_EQ(program.ReadField(DtField), "1E-10");
@@ -174,12 +160,12 @@ TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
 
     // The grid shows once the window has been painted on screen.
     TColourCount grid;
-    EXPECT_TRUE(WaitFor([&] { return (grid = CountPictureColours(topLeft)).White > 1000; }));
+    EXPECT_TRUE(WaitUntil([&] { return (grid = CountPictureColours(topLeft)).White > 1000; }));
     EXPECT_EQ(grid.Red, 0);
 
     Xdotool({"key", "alt+p"});
     TColourCount animated;
-    EXPECT_TRUE(WaitFor([&] { return (animated = CountPictureColours(topLeft)).Red > 100; }));
+    EXPECT_TRUE(WaitUntil([&] { return (animated = CountPictureColours(topLeft)).Red > 100; }));
     EXPECT_GT(animated.White, 1000);
 
     Xdotool({"key", "alt+c"});

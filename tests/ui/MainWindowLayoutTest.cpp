@@ -87,9 +87,9 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsInAFixedWindow) {
     EXPECT_EQ(Main->Panel1->palette().color(QPalette::Window), QColor(Qt::black));
     const QImage picture = Main->Graph.Picture();
     EXPECT_EQ(picture.size(), QSize(400, 400));
-    EXPECT_GT(CountPixels(picture, WhitePixel), 1000);
-    EXPECT_EQ(CountPixels(picture, RedPixel), 0);
-    EXPECT_EQ(CountPixels(picture, WhitePixel) + CountPixels(picture, 0xff000000), 400 * 400);
+    EXPECT_GT(CountPixels(picture, White), 1000);
+    EXPECT_EQ(CountPixels(picture, Red), 0);
+    EXPECT_EQ(CountPixels(picture, White) + CountPixels(picture, 0xff000000), 400 * 400);
 }
 
 TEST_F(MainWindowTest, LabelsShowGreekLettersRightAlignedBesideTheirFields) {

@@ -11,14 +11,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <chrono>
-#include <condition_variable>
-#include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <random>
 #include <string>
-#include <thread>
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/ParameterEdit.h"
@@ -33,58 +28,6 @@ unsigned EnvironmentNumber(const char* name, unsigned fallback) {
     const unsigned value = text.toUInt(&ok);
     return ok ? value : fallback;
 }
-
-// Ends the process with the step's name when one step takes longer than a generous limit: a hang
-// on the window's thread cannot be recovered from inside the test.
-class TWatchdog {
-  public:
-    TWatchdog() : FThread([this] { Watch(); }) {}
-    ~TWatchdog() {
-        {
-            std::lock_guard lock(FMutex);
-            FQuit = true;
-        }
-        FChanged.notify_all();
-        FThread.join();
-    }
-
-    void Arm(std::string step) {
-        std::lock_guard lock(FMutex);
-        FStep = std::move(step);
-        FDeadline = std::chrono::steady_clock::now() + Limit;
-        FArmed = true;
-        FChanged.notify_all();
-    }
-    void Disarm() {
-        std::lock_guard lock(FMutex);
-        FArmed = false;
-    }
-
-  private:
-    static constexpr std::chrono::seconds Limit{60};
-
-    void Watch() {
-        std::unique_lock lock(FMutex);
-        while (!FQuit) {
-            if (!FArmed) {
-                FChanged.wait(lock);
-            } else if (FChanged.wait_until(lock, FDeadline) == std::cv_status::timeout && FArmed &&
-                       std::chrono::steady_clock::now() >= FDeadline) {
-                std::fprintf(stderr, "Step hung for %lld s: %s\n",
-                             static_cast<long long>(Limit.count()), FStep.c_str());
-                std::abort();
-            }
-        }
-    }
-
-    std::mutex FMutex;
-    std::condition_variable FChanged;
-    std::string FStep;
-    std::chrono::steady_clock::time_point FDeadline;
-    bool FArmed = false;
-    bool FQuit = false;
-    std::thread FThread;
-};
 
 enum class TRun { Idle, Running, Paused, Stopping, StoppingPaused };
 

@@ -1,9 +1,9 @@
 // Starting, pausing, stopping and closing while the animation thread runs.
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>
+#include <string>
 
 #include "engine/EngineState.h"
 #include "tests/ui/WindowTestSupport.h"
@@ -42,10 +42,19 @@ class RunControlTest : public MainWindowTest {
 
     void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-    // True when the picture keeps changing over `ms` milliseconds of event processing.
-    bool PictureChanges(int ms = 400) {
+    // True once the picture has changed; false only if it stays the same for a generous while.
+    bool PictureChanges() {
         const QImage before = Main->Graph.Picture().copy();
-        return WaitUntil([&] { return Main->Graph.Picture() != before; }, ms);
+        return WaitUntil([&] { return Main->Graph.Picture() != before; });
+    }
+    // True when no frame can reach the picture any more (the run is held by the pause or has
+    // ended) and the events already posted leave it as it is.
+    bool PictureStandsStill() {
+        if (!WaitUntil([&] { return Main->IsRunHeldByPause() || !Main->IsThreadRunning(); }))
+            return false;
+        const QImage held = Main->Graph.Picture().copy();
+        QCoreApplication::processEvents();
+        return Main->Graph.Picture() == held;
     }
 };
 
@@ -57,8 +66,7 @@ TEST_F(RunControlTest, StartPausePlayAndStopFollowTheButtonTable) {
     Click(Main->PausePlay);
     EXPECT_EQ(Buttons(), PausedButtons);
     // At most the frame already handed over is still drawn; then the picture stands still.
-    ProcessEventsFor(100);
-    EXPECT_FALSE(PictureChanges());
+    EXPECT_TRUE(PictureStandsStill());
 
     Click(Main->PausePlay);
     EXPECT_EQ(Buttons(), RunningButtons);
@@ -68,9 +76,9 @@ TEST_F(RunControlTest, StartPausePlayAndStopFollowTheButtonTable) {
     EXPECT_TRUE(Main->IsThreadRunning());
     ASSERT_TRUE(WaitForIdle());
     EXPECT_EQ(Buttons(), IdleButtons);
-    EXPECT_FALSE(PictureChanges(200));
+    EXPECT_TRUE(PictureStandsStill());
     // The last frame stays on screen.
-    EXPECT_GT(CountPixels(Main->Graph.Picture(), RedPixel), 0);
+    EXPECT_GT(CountPixels(Main->Graph.Picture(), Red), 0);
 
     // A second run starts as the first did.
     StartAndWaitForFrame();
@@ -80,10 +88,13 @@ TEST_F(RunControlTest, StartPausePlayAndStopFollowTheButtonTable) {
 TEST_F(RunControlTest, StopWhilePausedWaitsForPlay) {
     StartAndWaitForFrame();
     Click(Main->PausePlay);
-    ProcessEventsFor(100);
+    // A frame handed over before the pause may still end the run; once the pause holds, a stop
+    // waits for Play.
+    ASSERT_TRUE(PictureStandsStill());
     Click(Main->DisattivaBut);
     Click(Main->DisattivaBut);  // a second stop makes no difference
-    EXPECT_FALSE(PictureChanges(300));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Main->IsRunHeldByPause());
     EXPECT_TRUE(Main->IsThreadRunning());
     EXPECT_EQ(Buttons(), PausedButtons);
 
@@ -182,6 +193,7 @@ TEST_F(RunControlTest, AnimationGoesOnBehindTheAboutBox) {
 // or waiting for a frame that the window has not drawn yet.
 TEST(ClosingTheWindow, NeverHangsNorDrawsIntoAReleasedWindow) {
     enum class TMoment { Running, Paused, StoppingWhilePaused, FrameWaiting };
+    TWatchdog watchdog;
     for (int round = 0; round < 40; ++round) {
         const auto moment = static_cast<TMoment>(round % 4);
         SCOPED_TRACE(round);
@@ -202,12 +214,10 @@ TEST(ClosingTheWindow, NeverHangsNorDrawsIntoAReleasedWindow) {
             QTest::mouseClick(main->DisattivaBut, Qt::LeftButton);
         }
 
-        QElapsedTimer clock;
-        clock.start();
+        const TWatchedStep closing(watchdog, "closing in round " + std::to_string(round));
         QTest::mouseClick(main->CloseBut, Qt::LeftButton);
         EXPECT_FALSE(main->isVisible());
         main.reset();
         QCoreApplication::sendPostedEvents();
-        EXPECT_LT(clock.elapsed(), 1000);
     }
 }

@@ -10,29 +10,6 @@
 
 #include "ui/GraphView.h"
 
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QTest::qSleep(1);
-    }
-    return true;
-}
-
-void ProcessEventsFor(int ms) {
-    WaitUntil([] { return false; }, ms);
-}
-
-int CountPixels(const QImage& picture, QRgb colour) {
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == colour;
-    }
-    return count;
-}
-
 TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
     : FAnswer(std::move(answer)) {
     QObject::connect(&FTimer, &QTimer::timeout, [this] { Poll(); });
@@ -94,7 +71,7 @@ void TypeText(QWidget& widget, const QString& text) {
 void MainWindowTest::StartAndWaitForFrame() {
     QTest::mouseClick(Main->AttivaBut, Qt::LeftButton);
     ASSERT_TRUE(Main->IsThreadRunning());
-    ASSERT_TRUE(WaitUntil([&] { return CountPixels(Main->Graph.Picture(), RedPixel) > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return CountPixels(Main->Graph.Picture(), Red) > 0; }));
 }
 
 bool MainWindowTest::WaitForIdle() {

@@ -11,22 +11,12 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/EventWaiting.h"
+#include "tests/support/PictureColours.h"
 #include "ui/MainWindow.h"
-
-// Processes events until `condition` holds; false when `timeoutMs` passes first.
-bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 5000);
-
-// Processes events for `ms` milliseconds.
-void ProcessEventsFor(int ms);
 
 // Types `text` into `widget` as key presses carrying each character, non-ASCII ones included.
 void TypeText(QWidget& widget, const QString& text);
-
-// Counts the pixels of `colour` in `picture`.
-int CountPixels(const QImage& picture, QRgb colour);
-
-constexpr QRgb RedPixel = 0xffff0000;
-constexpr QRgb WhitePixel = 0xffffffff;
 
 // While it lives, every modal window that opens is recorded and handed to `answer`, which must
 // close it; message boxes get their first button clicked when no answer is given.

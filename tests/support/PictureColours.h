@@ -1,7 +1,8 @@
 #pragma once
-// Looking at pictures in tests.
+// Looking at the colours of pictures in tests.
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 #include <set>
 
@@ -15,6 +16,14 @@ inline std::set<QRgb> ColoursOf(const QImage& picture) {
         for (int x = 0; x < picture.width(); ++x) colours.insert(picture.pixel(x, y));
     }
     return colours;
+}
+
+inline int CountPixels(const QImage& picture, QRgb colour) {
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) == colour;
+    }
+    return count;
 }
 
 // The smallest rectangle holding every pixel of `colour`, as (left, top, right, bottom) with
