@@ -1,6 +1,10 @@
 #include "animation/FrameTracer.h"
 
-#include <utility>
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <latch>
+#include <thread>
 
 #include "engine/Tracer.h"
 
@@ -11,52 +15,18 @@ unsigned TFrameTracer::DefaultHelpers() {
 }
 
 TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
-    : FShareAbove(shareAbove) {
-    for (unsigned i = 0; i < helpers; ++i) FHelpers.emplace_back([this] { HelperLoop(); });
-}
-
-TFrameTracer::~TFrameTracer() {
-    {
-        std::lock_guard lock(FMutex);
-        FStopping = true;
-    }
-    FWork.notify_all();
-    for (std::thread& helper : FHelpers) helper.join();
-}
-
-int TFrameTracer::TraceSlots(const TFrame& frame, unsigned generation,
-                             const std::function<void()>& betweenSlots) {
-    int traced = 0;
-    for (;;) {
-        if (betweenSlots) betweenSlots();
-        int slot;
-        {
-            std::lock_guard lock(FMutex);
-            // A helper that wakes late must not take a slot of the next frame.
-            if (FGeneration != generation || FNextSlot >= frame.Count) return traced;
-            slot = FNextSlot++;
-        }
-        // Caught here so that every slot is still counted and no helper thread ends the program.
-        try {
-            TraceSlot(slot, frame.Omega, frame.Time, frame.WaveNumber,
-                      frame.Constants->Values[slot]);
-        } catch (...) {
-            std::lock_guard lock(FMutex);
-            if (!FError || slot < FErrorSlot) {
-                FError = std::current_exception();
-                FErrorSlot = slot;
-            }
-        }
-        ++traced;
-    }
+    : FHelpers(helpers), FShareAbove(shareAbove) {
+    if (helpers > 0) FPool.setMaxThreadCount(static_cast<int>(helpers));
+    // The helpers stay for the whole run instead of being started again after a pause.
+    FPool.setExpiryTimeout(-1);
 }
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots) {
     const auto start = std::chrono::steady_clock::now();
-    const bool shared = !FHelpers.empty() && FLastFrame >= FShareAbove;
+    const bool shared = FHelpers > 0 && FLastFrame >= FShareAbove;
     if (shared) {
-        TraceShared({omega, t, k, &constants, constants.Count}, betweenSlots);
+        TraceShared(omega, t, k, constants, betweenSlots);
     } else {
         for (int slot = 0; slot < constants.Count; ++slot) {
             if (betweenSlots) betweenSlots();
@@ -65,50 +35,48 @@ void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList
     }
     // Measured as if on one core, so that a frame just heavy enough to share does not flip back
     // and forth between the two ways.
-    FLastFrame = (std::chrono::steady_clock::now() - start) * (shared ? FHelpers.size() + 1 : 1);
+    FLastFrame = (std::chrono::steady_clock::now() - start) * (shared ? FHelpers + 1 : 1);
 }
 
-void TFrameTracer::TraceShared(const TFrame& frame, const std::function<void()>& betweenSlots) {
-    unsigned generation;
-    {
-        std::lock_guard lock(FMutex);
-        FFrame = frame;
-        FNextSlot = 0;
-        FSlotsLeft = frame.Count;
-        generation = ++FGeneration;
+void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantList& constants,
+                               const std::function<void()>& betweenSlots) {
+    const int count = constants.Count;
+    std::atomic<int> nextSlot{0};
+    // Caught per slot so that every slot is still traced and no helper ends the program.
+    std::exception_ptr errors[ConstantCapacity];
+    const auto takeSlots = [&](const std::function<void()>& beforeEach) {
+        for (;;) {
+            if (beforeEach) beforeEach();
+            const int slot = nextSlot.fetch_add(1, std::memory_order_relaxed);
+            if (slot >= count) return;
+            try {
+                TraceSlot(slot, omega, t, k, constants.Values[slot]);
+            } catch (...) {
+                errors[slot] = std::current_exception();
+            }
+        }
+    };
+    // The lists and errors the helpers wrote are visible here once the latch has opened.
+    std::latch helpersDone(FHelpers);
+    for (unsigned i = 0; i < FHelpers; ++i) {
+        FPool.start([&] {
+            takeSlots({});
+            helpersDone.count_down();
+        });
     }
-    FWork.notify_all();
-    const int traced = TraceSlots(frame, generation, betweenSlots);
-    std::unique_lock lock(FMutex);
-    FSlotsLeft -= traced;
-    // The lists written by the helpers are visible here once they report under the lock.
-    FDone.wait(lock, [this] { return FSlotsLeft == 0; });
-    if (FError) std::rethrow_exception(std::exchange(FError, nullptr));
+    try {
+        takeSlots(betweenSlots);
+    } catch (...) {
+        helpersDone.wait();  // the helpers still use this frame's locals
+        throw;
+    }
+    helpersDone.wait();
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
     TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
                    QuadrantLines[3][slot], omega, t, k, constant);
-}
-
-void TFrameTracer::HelperLoop() {
-    unsigned seen = 0;
-    for (;;) {
-        TFrame frame;
-        {
-            std::unique_lock lock(FMutex);
-            FWork.wait(lock, [&] { return FStopping || FGeneration != seen; });
-            if (FStopping) return;
-            seen = FGeneration;
-            frame = FFrame;
-        }
-        const int traced = TraceSlots(frame, seen, {});
-        bool last;
-        {
-            std::lock_guard lock(FMutex);
-            FSlotsLeft -= traced;
-            last = FSlotsLeft == 0;
-        }
-        if (last) FDone.notify_all();
-    }
 }

@@ -6,14 +6,13 @@
 // cores costs more processor time than it saves when the frame is quick anyway.
 // An error raised while tracing reaches the caller of TraceFrame, from whichever thread traced
 // the slot: the one of the lowest slot, as tracing one slot after another would have met it.
+//
+// The helpers are the threads of a pool the tracer owns. No task outlives the TraceFrame that
+// started it, so a derived class's TraceSlot never runs on a destroyed object.
 
+#include <QThreadPool>
 #include <chrono>
-#include <condition_variable>
-#include <exception>
 #include <functional>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 #include "engine/EngineState.h"
 
@@ -26,7 +25,7 @@ class TFrameTracer {
     // zero helpers traces on the caller alone.
     explicit TFrameTracer(unsigned helpers = DefaultHelpers(),
                           std::chrono::nanoseconds shareAbove = DefaultShareAbove);
-    virtual ~TFrameTracer();
+    virtual ~TFrameTracer() = default;
     TFrameTracer(const TFrameTracer&) = delete;
     TFrameTracer& operator=(const TFrameTracer&) = delete;
 
@@ -42,32 +41,11 @@ class TFrameTracer {
     virtual void TraceSlot(int slot, float omega, float t, float k, float constant);
 
   private:
-    struct TFrame {
-        float Omega;
-        float Time;
-        float WaveNumber;
-        const TConstantList* Constants;
-        int Count;  // a helper that wakes late compares with it, never reading the list
-    };
+    void TraceShared(float omega, float t, float k, const TConstantList& constants,
+                     const std::function<void()>& betweenSlots);
 
-    void HelperLoop();
-    // Takes and traces slots until none is left; returns how many this thread traced.
-    int TraceSlots(const TFrame& frame, unsigned generation,
-                   const std::function<void()>& betweenSlots);
-    void TraceShared(const TFrame& frame, const std::function<void()>& betweenSlots);
-
+    const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took
-
-    std::mutex FMutex;
-    std::condition_variable FWork;
-    std::condition_variable FDone;
-    TFrame FFrame{};
-    unsigned FGeneration = 0;  // counts frames; helpers wait for it to change
-    int FNextSlot = 0;
-    int FSlotsLeft = 0;
-    bool FStopping = false;
-    std::exception_ptr FError;  // of the lowest failed slot of the shared frame
-    int FErrorSlot = 0;
-    std::vector<std::thread> FHelpers;
+    QThreadPool FPool;                       // last: waits for its threads before the rest goes
 };
