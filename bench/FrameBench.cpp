@@ -1,14 +1,14 @@
 // Drawing one frame, and the whole frame (trace + draw), on the 400 x 400 picture: ours against
-// the first version, which hands every point of every list to Polyline and traces one constant
-// after another with the inner loop as first written.
+// the straightforward version, which hands every point of every list to Polyline and traces one
+// constant after another with the inner loop as first written, rounding plainly.
 
 #include <benchmark/benchmark.h>
 
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "bench/ReferenceBenchmarks.h"
-#include "bench/baseline/Baseline.h"
 #include "platform/qt/Canvas.h"
+#include "yardstick/Unoptimised.h"
 
 namespace {
 
@@ -30,11 +30,11 @@ void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) drawing.Frame(p);
 }
 
-void BM_DrawBaseline(benchmark::State& state, TReferenceFrame frame) {
+void BM_DrawStraightforward(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    unoptimised::TraceFrame<TRounding::Plain>(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TImage image(400, 400);
-    for (auto _ : state) baseline::DrawFrame(image, p.Constants);
+    for (auto _ : state) unoptimised::DrawFrame(image, p.Constants);
 }
 
 void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
@@ -47,18 +47,18 @@ void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     }
 }
 
-void BM_FrameBaseline(benchmark::State& state, TReferenceFrame frame) {
+void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TImage image(400, 400);
     for (auto _ : state) {
-        baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
-        baseline::DrawFrame(image, p.Constants);
+        unoptimised::TraceFrame<TRounding::Plain>(p.Omega, p.Time, p.WaveNumber, p.Constants);
+        unoptimised::DrawFrame(image, p.Constants);
     }
 }
 
 VORTELIN_REFERENCE_BENCHMARKS(BM_Draw);
-VORTELIN_REFERENCE_BENCHMARKS(BM_DrawBaseline);
+VORTELIN_REFERENCE_BENCHMARKS(BM_DrawStraightforward);
 VORTELIN_REFERENCE_BENCHMARKS(BM_Frame);
-VORTELIN_REFERENCE_BENCHMARKS(BM_FrameBaseline);
+VORTELIN_REFERENCE_BENCHMARKS(BM_FrameStraightforward);
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/baseline/ReferenceFrames.h"
+#include "yardstick/ReferenceFrames.h"
 
 #define VORTELIN_REFERENCE_BENCHMARKS(name)                         \
     BENCHMARK_CAPTURE(name, defaults, TReferenceFrame::Defaults)    \

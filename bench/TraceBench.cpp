@@ -1,11 +1,11 @@
-// Tracing one frame: ours (all cores, optimised inner loop) against the first version
-// (one constant after another, the inner loop as first written).
+// Tracing one frame: ours (all cores, optimised inner loop) against the straightforward version
+// (one constant after another, the inner loop as first written with plain rounding).
 
 #include <benchmark/benchmark.h>
 
 #include "animation/FrameTracer.h"
 #include "bench/ReferenceBenchmarks.h"
-#include "bench/baseline/Baseline.h"
+#include "yardstick/Unoptimised.h"
 
 namespace {
 
@@ -25,16 +25,16 @@ void BM_Trace(benchmark::State& state, TReferenceFrame frame) {
     state.counters["points"] = TotalPoints(p.Constants);
 }
 
-void BM_TraceBaseline(benchmark::State& state, TReferenceFrame frame) {
+void BM_TraceStraightforward(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     for (auto _ : state) {
-        baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+        unoptimised::TraceFrame<TRounding::Plain>(p.Omega, p.Time, p.WaveNumber, p.Constants);
         benchmark::ClobberMemory();
     }
     state.counters["points"] = TotalPoints(p.Constants);
 }
 
 VORTELIN_REFERENCE_BENCHMARKS(BM_Trace);
-VORTELIN_REFERENCE_BENCHMARKS(BM_TraceBaseline);
+VORTELIN_REFERENCE_BENCHMARKS(BM_TraceStraightforward);
 
 }  // namespace

@@ -8,9 +8,9 @@
 
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
-#include "bench/baseline/Baseline.h"
-#include "bench/baseline/ReferenceFrames.h"
 #include "platform/qt/Canvas.h"
+#include "yardstick/ReferenceFrames.h"
+#include "yardstick/Unoptimised.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     TFrameDrawing drawing(ours);
     AnimTime = p.Time;  // the first version's time stamp reads it
 
-    baseline::TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    unoptimised::TraceFrame<TRounding::AsFirstWritten>(p.Omega, p.Time, p.WaveNumber, p.Constants);
     const TSlotLists expected = CopyLists(p.Constants);
-    baseline::DrawFrame(first, p.Constants);
+    unoptimised::DrawFrame(first, p.Constants);
 
     // On the calling thread alone, then shared with a helper from the first frame on.
     for (const unsigned helpers : {0u, 1u}) {

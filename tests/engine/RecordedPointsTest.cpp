@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "bench/baseline/ReferenceFrames.h"
+#include "yardstick/ReferenceFrames.h"
 #include "engine/EngineState.h"
 #include "engine/Tracer.h"
 

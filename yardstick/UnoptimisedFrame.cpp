@@ -1,17 +1,22 @@
 #include <QColor>
 
 #include "animation/PolarGrid.h"
-#include "bench/baseline/Baseline.h"
 #include "platform/qt/Canvas.h"
+#include "yardstick/Unoptimised.h"
 
-namespace baseline {
+namespace unoptimised {
 
+template <TRounding Rounding>
 void TraceFrame(float omega, float t, float k, const TConstantList& constants) {
     for (int slot = 0; slot < constants.Count; ++slot) {
-        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                       QuadrantLines[3][slot], omega, t, k, constants.Values[slot]);
+        TraceFieldLine<Rounding>(QuadrantLines[0][slot], QuadrantLines[1][slot],
+                                 QuadrantLines[2][slot], QuadrantLines[3][slot], omega, t, k,
+                                 constants.Values[slot]);
     }
 }
+
+template void TraceFrame<TRounding::AsFirstWritten>(float, float, float, const TConstantList&);
+template void TraceFrame<TRounding::Plain>(float, float, float, const TConstantList&);
 
 void DrawLineSet(TImage& image, const TPointList& bank0, const TPointList& bank1,
                  const TPointList& bank2, const TPointList& bank3) {
@@ -35,4 +40,4 @@ void DrawFrame(TImage& image, const TConstantList& constants) {
     DrawPolarGrid(image, RMax, GridStep, 30, AnimTime);
 }
 
-}  // namespace baseline
+}  // namespace unoptimised

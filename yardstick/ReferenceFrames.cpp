@@ -1,4 +1,4 @@
-#include "bench/baseline/ReferenceFrames.h"
+#include "yardstick/ReferenceFrames.h"
 
 #include <initializer_list>
 

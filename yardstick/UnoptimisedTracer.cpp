@@ -1,21 +1,32 @@
-// The tracer's inner loop as first written, kept verbatim beside the optimised one: the
-// benchmarks measure against it and a test proves the optimised tracer yields the same points.
+// The tracer's inner loop as first written, kept verbatim beside the optimised one but for the
+// choice of rounding.
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numbers>
 
-#include "bench/baseline/Baseline.h"
 #include "engine/Tables.h"
 #include "platform/FloatError.h"
+#include "yardstick/Unoptimised.h"
 
-namespace baseline {
+namespace unoptimised {
 
 namespace {
 
-// Rounding as first written: nearbyint saves and restores the floating-point environment.
-std::int32_t RoundAsFirstWritten(long double value) {
-    const long double whole = std::nearbyint(value);
+// nearbyint as first written, which saves and restores the floating-point environment; or the
+// plain rint, which rounds the same way (to nearest, ties to even) without that cost.
+template <TRounding Rounding>
+long double RoundWhole(long double value) {
+    if constexpr (Rounding == TRounding::AsFirstWritten) {
+        return std::nearbyint(value);
+    } else {
+        return std::rint(value);
+    }
+}
+
+template <TRounding Rounding>
+std::int32_t RoundToInt32(long double value) {
+    const long double whole = RoundWhole<Rounding>(value);
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();
     if (!(whole >= lowest && whole <= highest)) throw EFloatError(TFloatFault::InvalidOperation);
@@ -25,13 +36,14 @@ std::int32_t RoundAsFirstWritten(long double value) {
 constexpr int MirrorX[BankCount] = {1, -1, -1, 1};
 constexpr int MirrorY[BankCount] = {1, 1, -1, -1};
 
-void AddMirroredPointsAsFirstWritten(const TQuadrantSet& lists, float x, float y) {
+template <TRounding Rounding>
+void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
     for (int bank = 0; bank < BankCount; ++bank) {
         TPointList& list = *lists.Bank[bank];
         if (list.Count >= PointListCapacity) return;
         const TPoint point{
-            RoundAsFirstWritten(CenterX + MirrorX[bank] * static_cast<long double>(x)),
-            RoundAsFirstWritten(CenterY + MirrorY[bank] * static_cast<long double>(y))};
+            RoundToInt32<Rounding>(CenterX + MirrorX[bank] * static_cast<long double>(x)),
+            RoundToInt32<Rounding>(CenterY + MirrorY[bank] * static_cast<long double>(y))};
         list.Points[list.Count] = point;
         ++list.Count;
     }
@@ -51,7 +63,8 @@ constexpr long double TableEquatorBand = 0.4L;
 constexpr long double EquatorStepShrink = 0.999L;
 constexpr float ArcTanEquatorBand = 0.5f;
 
-int AngleIndexAsFirstWritten(long double radians) {
+template <TRounding Rounding>
+int AngleIndex(long double radians) {
     const long double tenths = radians * OneOverPi * 180 * 10;
     constexpr long double int32Range = 2147483648.0L;
     if (std::fabs(tenths) < int32Range) {
@@ -60,7 +73,7 @@ int AngleIndexAsFirstWritten(long double radians) {
         return static_cast<int>(index < 0 ? index + FullTurn : index);
     }
     // Phases of later frames can leave the 32-bit range; fmod stays exact at any magnitude.
-    const long double remainder = std::fmod(std::nearbyint(tenths), FullTurn);
+    const long double remainder = std::fmod(RoundWhole<Rounding>(tenths), FullTurn);
     return static_cast<int>(remainder < 0 ? remainder + FullTurn : remainder);
 }
 
@@ -72,9 +85,10 @@ float ToSingle(long double value) {
 }
 
 // m(r, t) = sin(wt - kr) / r + k cos(wt - kr), with the phase's sine and cosine from the tables.
+template <TRounding Rounding>
 float FieldFactor(float omega, float t, float k, float r) {
-    const int phase = AngleIndexAsFirstWritten(static_cast<long double>(omega) * t -
-                                               static_cast<long double>(k) * r);
+    const int phase =
+        AngleIndex<Rounding>(static_cast<long double>(omega) * t - static_cast<long double>(k) * r);
     const float m = ToSingle(SinTable[phase] / static_cast<long double>(r) +
                              static_cast<long double>(k) * CosTable[phase]);
     return m == 0 ? ZeroFieldReplacement : m;
@@ -130,12 +144,13 @@ class TStepHalving {
 };
 
 // |C| >= 1: sin^2(theta) = C / m, with the square root and the arcsine read from the tables.
+template <TRounding Rounding>
 void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
     float r = StartRadius;
     float step = RadialStep;
     TStepHalving halving(RMax);
     while (r <= RMax) {
-        const float m = FieldFactor(omega, t, k, r);
+        const float m = FieldFactor<Rounding>(omega, t, k, r);
         const float q = ToSingle(c / static_cast<long double>(m));
         const bool hasPoint = q >= 0 && q <= 1;
         if (hasPoint) {
@@ -150,9 +165,9 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
                 theta = ToSingle(HalfPi);
                 step = ToSingle(step * EquatorStepShrink);
             }
-            const int direction = AngleIndexAsFirstWritten(theta);
-            AddMirroredPointsAsFirstWritten(lists, Offset(rho, SinTable[direction]),
-                                            Offset(rho, CosTable[direction]));
+            const int direction = AngleIndex<Rounding>(theta);
+            AddMirroredPoints<Rounding>(lists, Offset(rho, SinTable[direction]),
+                                        Offset(rho, CosTable[direction]));
         }
         if (!Advance(r, step, hasPoint)) return;
         halving.Apply(r, step);
@@ -162,20 +177,21 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
 
 // |C| < 1: tan^2(alpha) = m / C - 1 for the elevation alpha above the equatorial plane, at full
 // precision; the step stays fixed.
+template <TRounding Rounding>
 void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
     float r = StartRadius;
     const float step = RadialStep;
     while (r <= RMax) {
-        const float m = FieldFactor(omega, t, k, r);
+        const float m = FieldFactor<Rounding>(omega, t, k, r);
         const float v = ToSingle(m / static_cast<long double>(c) - 1);
         const bool hasPoint = v >= 0;
         if (hasPoint) {
             float alpha = ToSingle(std::atan(std::sqrt(static_cast<long double>(v))));
             const float rho = ToSingle(static_cast<long double>(PixelsPerUnit) * r);
             if (alpha < ArcTanEquatorBand) alpha = 0;
-            const int direction = AngleIndexAsFirstWritten(alpha);
-            AddMirroredPointsAsFirstWritten(lists, Offset(rho, CosTable[direction]),
-                                            Offset(rho, SinTable[direction]));
+            const int direction = AngleIndex<Rounding>(alpha);
+            AddMirroredPoints<Rounding>(lists, Offset(rho, CosTable[direction]),
+                                        Offset(rho, SinTable[direction]));
         }
         if (!Advance(r, step, hasPoint)) return;
         if (IsFull(*lists.Bank[0])) return;
@@ -184,16 +200,22 @@ void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, f
 
 }  // namespace
 
+template <TRounding Rounding>
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
                     float omega, float t, float k, float c) {
     const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
     for (TPointList* list : lists.Bank) list->Count = 0;
     if (c == 0) return;  // also -0: the line of a zero constant is empty
     if (std::fabs(c) >= TablePathThreshold) {
-        TraceTablePath(lists, omega, t, k, c);
+        TraceTablePath<Rounding>(lists, omega, t, k, c);
     } else {
-        TraceArcTanPath(lists, omega, t, k, c);
+        TraceArcTanPath<Rounding>(lists, omega, t, k, c);
     }
 }
 
-}  // namespace baseline
+template void TraceFieldLine<TRounding::AsFirstWritten>(TPointList&, TPointList&, TPointList&,
+                                                        TPointList&, float, float, float, float);
+template void TraceFieldLine<TRounding::Plain>(TPointList&, TPointList&, TPointList&, TPointList&,
+                                               float, float, float, float);
+
+}  // namespace unoptimised
