@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <random>
 #include <vector>
 
 #include "engine/EngineState.h"
@@ -53,6 +54,42 @@ TEST(AngleIndexTest, HugeAnglesStayInRangeAndMirrorAroundZero) {
         EXPECT_GE(index, 0) << radians;
         EXPECT_LT(index, 3600) << radians;
         EXPECT_EQ(AngleIndex(-radians), (3600 - index) % 3600) << radians;
+    }
+}
+
+// Angles beyond the 32-bit range are reduced in integers; the index must be the one of the
+// rounding and remainder in extended arithmetic, at every magnitude, for both signs, and at the
+// edges of the ways it is taken (ties, 2^62, 2^63, 2^64, the largest extended value).
+TEST(AngleIndexTest, LargeAnglesReduceAsRoundingAndRemainderInExtended) {
+    const auto expected = [](long double tenths) {
+        const long double remainder = std::fmod(std::nearbyint(tenths), 3600.0L);
+        return static_cast<int>(remainder < 0 ? remainder + 3600 : remainder);
+    };
+    std::vector<long double> angles;
+    for (const int power : {31, 32, 52, 53, 61, 62, 63, 64, 65, 100, 16383}) {
+        const long double edge = std::ldexp(1.0L, power);
+        for (const long double delta : {-1.5L, -1.0L, -0.5L, 0.0L, 0.5L, 1.0L, 1.5L})
+            angles.push_back(edge + delta);
+    }
+    angles.push_back(3600 * std::ldexp(1.0L, 40));  // whole turns: index 0 for both signs
+    angles.push_back(3600 * std::ldexp(1.0L, 70));
+    angles.push_back(2147483648.5L);
+    angles.push_back(2147483649.5L);
+    angles.push_back(std::numeric_limits<long double>::max());
+    std::mt19937_64 random(20261215);
+    for (int i = 0; i < 200000; ++i) {
+        const long double significand =
+            std::ldexp(static_cast<long double>(random() | (1ULL << 63)), -64);  // [1/2, 1)
+        // Half of them where the ways of reduction meet, half over the whole exponent range.
+        const int highest = i % 2 == 0 ? 67 : 16384;
+        const int power = 32 + static_cast<int>(random() % (highest - 32));
+        angles.push_back(std::ldexp(significand, power));
+    }
+    for (const long double magnitude : angles) {
+        if (!(magnitude >= 2147483648.0L)) continue;
+        for (const long double tenths : {magnitude, -magnitude}) {
+            ASSERT_EQ(AngleIndexOfLargeAngle(tenths), expected(tenths)) << tenths;
+        }
     }
 }
 
