@@ -24,13 +24,23 @@ long double RoundWhole(long double value) {
     }
 }
 
+// As first written: the whole number, checked, then converted. Plain: llrint rounds and converts
+// at once; a value beyond 64 bits (or NaN) gives the lowest 64-bit integer, out of range as well.
 template <TRounding Rounding>
 std::int32_t RoundToInt32(long double value) {
-    const long double whole = RoundWhole<Rounding>(value);
     constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
     constexpr long double highest = std::numeric_limits<std::int32_t>::max();
-    if (!(whole >= lowest && whole <= highest)) throw EFloatError(TFloatFault::InvalidOperation);
-    return static_cast<std::int32_t>(whole);
+    if constexpr (Rounding == TRounding::AsFirstWritten) {
+        const long double whole = RoundWhole<Rounding>(value);
+        if (!(whole >= lowest && whole <= highest))
+            throw EFloatError(TFloatFault::InvalidOperation);
+        return static_cast<std::int32_t>(whole);
+    } else {
+        const long long whole = std::llrint(value);
+        if (!(whole >= lowest && whole <= highest))
+            throw EFloatError(TFloatFault::InvalidOperation);
+        return static_cast<std::int32_t>(whole);
+    }
 }
 
 constexpr int MirrorX[BankCount] = {1, -1, -1, 1};

@@ -40,6 +40,10 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     const TSlotLists expected = CopyLists(p.Constants);
     unoptimised::DrawFrame(first, p.Constants);
 
+    // The benchmarks' yardstick does the same work: plain rounding changes no point.
+    unoptimised::TraceFrame<TRounding::Plain>(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    ASSERT_EQ(CopyLists(p.Constants), expected) << "the straightforward version";
+
     // On the calling thread alone, then shared with a helper from the first frame on.
     for (const unsigned helpers : {0u, 1u}) {
         TFrameTracer tracer(helpers, std::chrono::nanoseconds(0));

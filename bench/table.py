@@ -1,0 +1,98 @@
+#!/usr/bin/python3
+"""Prints the benchmark table: measure, ours, straightforward version, ratio, target, held?
+
+Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT
+
+BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
+vortelin_window_cpu printed. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
+peer are timed here as whole processes, median of several runs, one after another.
+"""
+import json
+import os
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def benchmark_ms(results, name):
+    for entry in results["benchmarks"]:
+        if entry["name"] == name + "/real_time":
+            factor = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[entry["time_unit"]]
+            return entry["real_time"] * factor
+    return None
+
+
+def process_seconds(command, runs):
+    """Median wall time of `command`, which must succeed."""
+    times = []
+    for _ in range(runs):
+        start = time.perf_counter()
+        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        times.append(time.perf_counter() - start)
+    return statistics.median(times)
+
+
+def window_figures(text):
+    match = re.search(r"animating\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
+    if not match:
+        return None, None
+    return float(match.group(1)), float(match.group(2) or 0)
+
+
+def main():
+    if len(sys.argv) != 4:
+        sys.exit(__doc__)
+    build, bench_json, window_output = sys.argv[1:]
+    with open(bench_json) as f:
+        results = json.load(f)
+    with open(window_output) as f:
+        cpu, fps = window_figures(f.read())
+
+    render = os.path.join(build, "tools/render/vortelin-render")
+    with tempfile.TemporaryDirectory() as folder:
+        gif = os.path.join(folder, "out.gif")
+        ours_gif = process_seconds([render, "--gif", gif], 5)
+        ours_4k = process_seconds([render, "--size", "3840x2160", "--gif", gif], 3)
+        peer = process_seconds(["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), gif],
+                               3)
+
+    rows = []
+
+    def row(measure, ours, theirs, unit, target, held):
+        ratio = f"{theirs / ours:.1f}x" if ours and theirs else "-"
+        show = lambda v: "-" if v is None else f"{v:.3g} {unit}"  # noqa: E731
+        rows.append((measure, show(ours), show(theirs), ratio, target,
+                     "-" if held is None else ("yes" if held else "NO")))
+
+    for frame, label in (("full_lists", "heavy frame, trace+thin+draw"),
+                         ("defaults", "default frame, trace+thin+draw")):
+        ours = benchmark_ms(results, f"BM_Frame/{frame}")
+        theirs = benchmark_ms(results, f"BM_FrameStraightforward/{frame}")
+        target, held = ("< 8 ms", ours is not None and ours < 8) if frame == "full_lists" else (
+            "-", None)
+        row(label, ours, theirs, "ms", target, held)
+    row("window animating the defaults, CPU", cpu, None, "% of a core", "< 12 %",
+        cpu is not None and cpu < 12)
+    row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",
+        fps is not None and fps >= 55)
+    row("16 frames at 3840x2160 to GIF, process", ours_4k, None, "s", "< 0.4 s", ours_4k < 0.4)
+    rows.append(("16 default frames to GIF vs matplotlib peer", f"{ours_gif:.3g} s",
+                 f"{peer:.3g} s (matplotlib)", f"{peer / ours_gif:.1f}x", ">= 25x",
+                 "yes" if peer / ours_gif >= 25 else "NO"))
+
+    header = ("measure", "ours", "straightforward", "ratio", "target", "held?")
+    widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
+    line = lambda r: "| " + " | ".join(c.ljust(w) for c, w in zip(r, widths)) + " |"  # noqa
+    print(line(header))
+    print("|" + "|".join("-" * (w + 2) for w in widths) + "|")
+    for r in rows:
+        print(line(r))
+
+
+if __name__ == "__main__":
+    main()
