@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <latch>
 #include <thread>
+#include <vector>
 
 #include "engine/Tracer.h"
 
@@ -15,11 +15,7 @@ unsigned TFrameTracer::DefaultHelpers() {
 }
 
 TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
-    : FHelpers(helpers), FShareAbove(shareAbove) {
-    if (helpers > 0) FPool.setMaxThreadCount(static_cast<int>(helpers));
-    // The helpers stay for the whole run instead of being started again after a pause.
-    FPool.setExpiryTimeout(-1);
-}
+    : FHelpers(helpers), FShareAbove(shareAbove) {}
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots) {
@@ -56,21 +52,14 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
             }
         }
     };
-    // The lists and errors the helpers wrote are visible here once the latch has opened.
-    std::latch helpersDone(FHelpers);
-    for (unsigned i = 0; i < FHelpers; ++i) {
-        FPool.start([&] {
-            takeSlots({});
-            helpersDone.count_down();
-        });
-    }
-    try {
+    {
+        // Joined at the end of this block, also when betweenSlots throws: the lists and errors
+        // the helpers wrote are visible after it.
+        std::vector<std::jthread> helpers;
+        helpers.reserve(FHelpers);
+        for (unsigned i = 0; i < FHelpers; ++i) helpers.emplace_back([&] { takeSlots({}); });
         takeSlots(betweenSlots);
-    } catch (...) {
-        helpersDone.wait();  // the helpers still use this frame's locals
-        throw;
     }
-    helpersDone.wait();
     for (const std::exception_ptr& error : errors) {
         if (error) std::rethrow_exception(error);
     }

@@ -7,10 +7,10 @@
 // An error raised while tracing reaches the caller of TraceFrame, from whichever thread traced
 // the slot: the one of the lowest slot, as tracing one slot after another would have met it.
 //
-// The helpers are the threads of a pool the tracer owns. No task outlives the TraceFrame that
-// started it, so a derived class's TraceSlot never runs on a destroyed object.
+// The helpers are threads started for each shared frame and joined before TraceFrame returns:
+// a heavy frame takes milliseconds, starting a thread microseconds. Nothing outlives the call,
+// so a derived class's TraceSlot never runs on a destroyed object.
 
-#include <QThreadPool>
 #include <chrono>
 #include <functional>
 
@@ -47,5 +47,4 @@ class TFrameTracer {
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took
-    QThreadPool FPool;                       // last: waits for its threads before the rest goes
 };
