@@ -11,7 +11,12 @@ unsigned TFrameTracer::DefaultHelpers() {
 }
 
 TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
-    : FShareAbove(shareAbove) {
+    : FLines(QuadrantLines), FShareAbove(shareAbove) {
+    for (unsigned i = 0; i < helpers; ++i) FHelpers.emplace_back([this] { HelperLoop(); });
+}
+
+TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers)
+    : FLines(lines), FGeometry(&geometry), FShareAbove(DefaultShareAbove) {
     for (unsigned i = 0; i < helpers; ++i) FHelpers.emplace_back([this] { HelperLoop(); });
 }
 
@@ -87,8 +92,9 @@ void TFrameTracer::TraceShared(const TFrame& frame, const std::function<void()>&
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
-    TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                   QuadrantLines[3][slot], omega, t, k, constant);
+    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
+    TraceFieldLine(geometry, FLines[0][slot], FLines[1][slot], FLines[2][slot], FLines[3][slot],
+                   omega, t, k, constant);
 }
 
 void TFrameTracer::HelperLoop() {

@@ -1,5 +1,7 @@
 #include "platform/qt/Thread.h"
 
+#include <utility>
+
 TThread::TThread(std::unique_ptr<TThreadWork> work)
     : FWork(std::move(work)), FWindowWake([this] { OnWake(); }) {}
 
@@ -26,12 +28,34 @@ void TThread::Resume() {
         return;
     }
     FPaused = false;
+    FPauseAfterCall = false;
     FWake.notify_all();
 }
 
 void TThread::Suspend() {
     std::lock_guard lock(FMutex);
     FPaused = true;
+    FPauseAfterCall = false;
+}
+
+void TThread::Step() {
+    std::lock_guard lock(FMutex);
+    if (!FStarted || !FPaused) return;
+    FPaused = false;
+    FPauseAfterCall = true;
+    FWake.notify_all();
+}
+
+bool TThread::IsHalted() const {
+    std::lock_guard lock(FMutex);
+    return FHalted;
+}
+
+void TThread::WaitForPlay(std::unique_lock<std::mutex>& lock) {
+    if (!FPaused || FCancelled) return;
+    FHalted = true;
+    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    FHalted = false;
 }
 
 void TThread::Terminate() {
@@ -45,7 +69,7 @@ std::string TThread::FatalMessage() const {
 
 void TThread::WaitWhilePaused() {
     std::unique_lock lock(FMutex);
-    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    WaitForPlay(lock);
 }
 
 void TThread::SleepUntil(std::chrono::steady_clock::time_point deadline) {
@@ -55,7 +79,7 @@ void TThread::SleepUntil(std::chrono::steady_clock::time_point deadline) {
 
 void TThread::Synchronize(const std::function<void()>& method) {
     std::unique_lock lock(FMutex);
-    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    WaitForPlay(lock);
     if (FCancelled) return;
     FPendingCall = &method;
     FCallDone = false;
@@ -86,6 +110,7 @@ void TThread::OnWake() {
             std::lock_guard lock(FMutex);
             FCallDone = true;
             FCallError = std::move(error);  // the worker alone releases it
+            if (std::exchange(FPauseAfterCall, false)) FPaused = true;
         }
         FWake.notify_all();
     }
