@@ -8,9 +8,8 @@
 void TFrameDrawing::Thin(int slotCount) {
     FSlotCount = slotCount;
     for (int slot = 0; slot < slotCount; ++slot) {
-        const TPointList* const lists[BankCount] = {
-            &QuadrantLines[0][slot], &QuadrantLines[1][slot], &QuadrantLines[2][slot],
-            &QuadrantLines[3][slot]};
+        const TPointList* const lists[BankCount] = {&FLines[0][slot], &FLines[1][slot],
+                                                    &FLines[2][slot], &FLines[3][slot]};
         ThinLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
     }
 }
@@ -23,5 +22,6 @@ void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
     canvas.SetPenColor(QColor(255, 0, 0));
     canvas.SetPenStyle(TPenStyle::Solid);
     for (int slot = 0; slot < FSlotCount; ++slot) DrawThinnedSlot(FImage, FThinned[slot]);
-    DrawPolarGrid(FImage, maxRadius, gridStep, GridAngleStep, time);
+    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
+    DrawPolarGrid(FImage, geometry, maxRadius, gridStep, GridAngleStep, time);
 }

@@ -13,9 +13,13 @@ class TImage;
 
 class TFrameDrawing {
   public:
-    explicit TFrameDrawing(TImage& image) : FImage(image) {}
+    explicit TFrameDrawing(TImage& image) : FImage(image), FLines(QuadrantLines) {}
+    // Draws `lines` with the grid of `geometry` (both outliving the drawing) instead of
+    // QuadrantLines and the shared geometry.
+    TFrameDrawing(TImage& image, const TLineBanks& lines, const TRunGeometry& geometry)
+        : FImage(image), FLines(lines), FGeometry(&geometry) {}
 
-    // Keeps the lines of slots 0 to slotCount - 1 of QuadrantLines, thinned for the picture.
+    // Keeps the lines of slots 0 to slotCount - 1, thinned for the picture.
     void Thin(int slotCount);
 
     // Draws the lines kept by the last Thin(), then the grid out to `maxRadius` every `gridStep`
@@ -24,6 +28,8 @@ class TFrameDrawing {
 
   private:
     TImage& FImage;
+    const TLineBanks& FLines;
+    const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
     int FSlotCount = 0;
     TThinnedSlot FThinned[ConstantCapacity];
 };

@@ -15,7 +15,10 @@ unsigned TFrameTracer::DefaultHelpers() {
 }
 
 TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
-    : FHelpers(helpers), FShareAbove(shareAbove) {}
+    : FLines(QuadrantLines), FHelpers(helpers), FShareAbove(shareAbove) {}
+
+TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers)
+    : FLines(lines), FGeometry(&geometry), FHelpers(helpers), FShareAbove(DefaultShareAbove) {}
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots) {
@@ -66,6 +69,7 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
-    TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
-                   QuadrantLines[3][slot], omega, t, k, constant);
+    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
+    TraceFieldLine(geometry, FLines[0][slot], FLines[1][slot], FLines[2][slot], FLines[3][slot],
+                   omega, t, k, constant);
 }

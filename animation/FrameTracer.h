@@ -25,11 +25,14 @@ class TFrameTracer {
     // zero helpers traces on the caller alone.
     explicit TFrameTracer(unsigned helpers = DefaultHelpers(),
                           std::chrono::nanoseconds shareAbove = DefaultShareAbove);
+    // Traces into `lines` with `geometry` (both outliving the tracer) instead of QuadrantLines
+    // and the shared geometry.
+    TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers);
     virtual ~TFrameTracer() = default;
     TFrameTracer(const TFrameTracer&) = delete;
     TFrameTracer& operator=(const TFrameTracer&) = delete;
 
-    // Traces slots 0..constants.Count-1 into QuadrantLines. `betweenSlots` runs on the calling
+    // Traces slots 0..constants.Count-1 into the lists. `betweenSlots` runs on the calling
     // thread before each slot it takes (the animation thread's pause point).
     void TraceFrame(float omega, float t, float k, const TConstantList& constants,
                     const std::function<void()>& betweenSlots = {});
@@ -44,6 +47,8 @@ class TFrameTracer {
     void TraceShared(float omega, float t, float k, const TConstantList& constants,
                      const std::function<void()>& betweenSlots);
 
+    TLineBanks& FLines;
+    const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took

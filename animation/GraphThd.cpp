@@ -1,12 +1,11 @@
 #include "animation/GraphThd.h"
 
 #include <atomic>
-#include <cmath>
 #include <functional>
 
+#include "animation/FrameClock.h"
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
-#include "platform/FloatMath.h"
 #include "platform/qt/Canvas.h"
 
 // The frame loop and its data; runs on the worker. Only the settings below are touched from the
@@ -62,12 +61,7 @@ void TGraphThread::FinishWithThisFrame() {
 
 void TAnimationWork::Execute(TThread& thread) {
     const float dt = FTimeStep;
-    AnimTime = dt;
-    // The first frame is moved out to at least 1e-8 s; a zero time cannot grow, so the scaling
-    // stops there rather than spin for ever.
-    while (std::fabs(static_cast<long double>(AnimTime)) < 1e-8L && AnimTime != 0) {
-        AnimTime = StoreSingle(AnimTime * 8.0L);
-    }
+    AnimTime = FirstFrameTime(dt);
 
     TFrameTracer tracer;
     const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
@@ -83,7 +77,7 @@ void TAnimationWork::Execute(TThread& thread) {
             FImage.Present();
         });
         if (FFinishWithThisFrame.load()) break;
-        AnimTime = StoreSingle(static_cast<long double>(AnimTime) + dt);
+        AnimTime = NextFrameTime(AnimTime, dt);
         if (thread.Terminated()) break;
     }
 }

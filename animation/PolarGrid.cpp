@@ -19,8 +19,8 @@ const QColor GridColor(255, 255, 255);
 // new, and an angle step of zero or below must not hang the window.
 constexpr int MaxRadialLines = 3601;
 
-float PixelsOf(float radius) {
-    return StoreSingle(static_cast<long double>(PixelsPerUnit) * radius);
+float PixelsOf(const TRunGeometry& view, float radius) {
+    return StoreSingle(static_cast<long double>(view.PixelsPerUnit) * radius);
 }
 
 // A radius's label is its value rounded to 18 significant digits, then half up to tenths. For a
@@ -43,16 +43,18 @@ struct TCircleBounds {
 // a circle whose rectangle equals the last one is skipped, and its label too when the text is
 // the same. For any spacing that leaves one circle per pixel of radius, and one label per circle
 // or per tenth of r passed.
-void DrawCircles(TCanvas& canvas, float maxRadius, float gridStep) {
-    const int labelTop = CenterY - canvas.TextHeight("AAA");
+void DrawCircles(TCanvas& canvas, const TRunGeometry& view, float maxRadius, float gridStep) {
+    const std::int32_t centerX = view.CenterX;
+    const std::int32_t centerY = view.CenterY;
+    const int labelTop = centerY - canvas.TextHeight("AAA");
     std::optional<TCircleBounds> lastCircle;
     long double lastKey = 0;
     std::string lastLabel;
     float radius = 0;
     while (radius <= maxRadius) {
-        const long double pixels = PixelsOf(radius);
-        const TCircleBounds circle{Round(CenterX - pixels), Round(CenterY - pixels),
-                                   Round(CenterX + pixels), Round(CenterY + pixels)};
+        const long double pixels = PixelsOf(view, radius);
+        const TCircleBounds circle{Round(centerX - pixels), Round(centerY - pixels),
+                                   Round(centerX + pixels), Round(centerY + pixels)};
         const bool newCircle = circle != lastCircle;
         if (newCircle) canvas.Ellipse(circle.Left, circle.Top, circle.Right, circle.Bottom);
         const long double key = LabelKey(radius);
@@ -74,15 +76,17 @@ bool IsAxis(float angle) {
     return angle == 0 || angle == 90 || angle == 180 || angle == 270;
 }
 
-void DrawRadialLines(TCanvas& canvas, float maxRadius, float angleStep) {
-    const long double length = PixelsOf(maxRadius);
+void DrawRadialLines(TCanvas& canvas, const TRunGeometry& view, float maxRadius, float angleStep) {
+    const std::int32_t centerX = view.CenterX;
+    const std::int32_t centerY = view.CenterY;
+    const long double length = PixelsOf(view, maxRadius);
     float angle = 0;
     for (int lines = 0; angle <= 360 && lines < MaxRadialLines; ++lines) {
         canvas.SetPenStyle(IsAxis(angle) ? TPenStyle::Solid : TPenStyle::Dot);
         const long double theta = angle * (1.0L / 180) * std::numbers::pi_v<long double>;
-        const int endX = CenterX + Round(length * std::cos(theta));
-        const int endY = CenterY + Round(length * std::sin(theta));
-        canvas.MoveTo(CenterX, CenterY);
+        const int endX = centerX + Round(length * std::cos(theta));
+        const int endY = centerY + Round(length * std::sin(theta));
+        canvas.MoveTo(centerX, centerY);
         canvas.LineTo(endX, endY);
         // The label of the right-hand axis would run off the picture and the one of the
         // downward axis would stand below it; the closing line at 360 keeps its end.
@@ -108,6 +112,11 @@ void DrawTimeStamp(TImage& image, float time) {
 }  // namespace
 
 void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time) {
+    DrawPolarGrid(image, CurrentRunGeometry(), maxRadius, gridStep, angleStep, time);
+}
+
+void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
+                   float angleStep, float time) {
     TCanvas& canvas = image.Canvas();
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetPenStyle(TPenStyle::Dot);
@@ -115,7 +124,7 @@ void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleSt
     canvas.SetFontName("Ms Sans Serif");
     canvas.SetFontSize(10);
     canvas.SetFontColor(GridColor);
-    DrawCircles(canvas, maxRadius, gridStep);
-    DrawRadialLines(canvas, maxRadius, angleStep);
+    DrawCircles(canvas, geometry, maxRadius, gridStep);
+    DrawRadialLines(canvas, geometry, maxRadius, angleStep);
     DrawTimeStamp(image, time);
 }

@@ -3,6 +3,7 @@
 // lines with their polar angles, and the picture's time in the lower-left corner.
 
 class TImage;
+struct TRunGeometry;
 
 // The spacing of the radial lines, in degrees.
 constexpr float GridAngleStep = 30;
@@ -16,3 +17,7 @@ constexpr float GridAngleStep = 30;
 // Leaves the canvas with a clear brush, a white pen in the last radial line's style, the white
 // 10-point grid font and a transparent text background.
 void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time);
+
+// The same around the centre and at the scale of `geometry` instead of the shared ones.
+void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
+                   float angleStep, float time);

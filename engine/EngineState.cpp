@@ -2,7 +2,7 @@
 
 #include "platform/FloatMath.h"
 
-TPointList QuadrantLines[BankCount][ConstantCapacity];
+TLineBanks QuadrantLines;
 
 // Start values; the window sets a run's geometry before anything reads them.
 float RMax = 0.2f;
@@ -13,17 +13,38 @@ float AnimTime = 0;
 std::int32_t CenterX = 0;
 std::int32_t CenterY = 0;
 
+namespace {
+
+// Half the height shows RMax; the width only places the centre. Raises before anything is
+// stored, so that a failure leaves the old scale in place.
+float PixelsPerUnitOf(int height, float rMax) {
+    return StoreSingle(Divide(height * 0.5L, rMax));
+}
+
+float RadialStepOf(float rMax) {
+    return StoreSingle((5e-6L * rMax) * 50);
+}
+
+}  // namespace
+
 void SetViewGeometry(int width, int height) {
     CenterX = width / 2;
     CenterY = height / 2;
-    // Half the height shows RMax; the width only places the centre. The quotient is checked
-    // before it is stored so that a failure leaves the old scale in place.
-    PixelsPerUnit = StoreSingle(Divide(height * 0.5L, RMax));
+    PixelsPerUnit = PixelsPerUnitOf(height, RMax);
 }
 
 void SetRunGeometry(float rMax, float gridStep, int width, int height) {
     GridStep = gridStep;
     RMax = rMax;
-    RadialStep = StoreSingle((5e-6L * RMax) * 50);
+    RadialStep = RadialStepOf(RMax);
     SetViewGeometry(width, height);
+}
+
+TRunGeometry MakeRunGeometry(float rMax, float gridStep, int width, int height) {
+    return {rMax,      gridStep,  RadialStepOf(rMax), PixelsPerUnitOf(height, rMax),
+            width / 2, height / 2};
+}
+
+TRunGeometry CurrentRunGeometry() {
+    return {RMax, GridStep, RadialStep, PixelsPerUnit, CenterX, CenterY};
 }

@@ -23,15 +23,30 @@ struct TConstantList {
     float Values[ConstantCapacity] = {};
 };
 
-// QuadrantLines[bank][slot]: slot i holds the line of constant i; bank b its mirror image in
-// one quadrant (0: right and below the centre, 1: left and below, 2: left and above,
+// Lines[bank][slot]: slot i holds the line of constant i; bank b its mirror image in one
+// quadrant (0: right and below the centre, 1: left and below, 2: left and above,
 // 3: right and above).
-extern TPointList QuadrantLines[BankCount][ConstantCapacity];
+using TLineBanks = TPointList[BankCount][ConstantCapacity];
+
+// The lists of the window's animation (and of whatever runs a TGraphThread).
+extern TLineBanks QuadrantLines;
+
+// The geometry of one run: what SetRunGeometry writes into the values below, held as a value
+// by a run that must not share them (an export traced beside the window's animation).
+struct TRunGeometry {
+    float RMax = 0;
+    float GridStep = 0;
+    float RadialStep = 0;
+    float PixelsPerUnit = 0;
+    std::int32_t CenterX = 0;
+    std::int32_t CenterY = 0;
+};
 
 // Who writes the values below, and when:
 // - RMax, GridStep, RadialStep, CenterX, CenterY and PixelsPerUnit: SetRunGeometry alone, on the
 //   window's thread, while no frame is traced or drawn (before a run starts; the window stops a
-//   run before it restores the defaults). The tracer and the drawing only read them.
+//   run before it restores the defaults). The tracer and the drawing only read them, unless
+//   they are handed a TRunGeometry of their own.
 // - AnimTime: the animation thread alone, between frames; the window's thread reads it only
 //   inside the hand-over of a frame, while the animation thread waits.
 // - QuadrantLines: the tracer, on the animation thread and its helpers, one slot per thread;
@@ -54,6 +69,12 @@ void SetRunGeometry(float rMax, float gridStep, int width, int height);
 // PixelsPerUnit keeps its previous value.
 void SetViewGeometry(int width, int height);
 
+// The geometry SetRunGeometry would set, without touching the shared values; raises its errors.
+TRunGeometry MakeRunGeometry(float rMax, float gridStep, int width, int height);
+
+// The shared values above, as one geometry.
+TRunGeometry CurrentRunGeometry();
+
 // The four lists of one slot, one per bank, that a trace fills together.
 struct TQuadrantSet {
     TPointList* Bank[BankCount];
@@ -69,24 +90,25 @@ inline std::int32_t RoundSmallSum(std::int32_t centre, double offset) {
 }
 constexpr float SmallSumLimit = 1048576.0f;  // 2^20
 
-// Appends (x, y), offsets from the centre in pixels, mirrored into the four quadrants. A full
-// list ends the operation: it and the lists after it get nothing for this point. Inline: the
-// tracer calls it for every point of every line.
-inline void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
+// Appends (x, y), offsets from the centre (centerX, centerY) in pixels, mirrored into the four
+// quadrants. A full list ends the operation: it and the lists after it get nothing for this
+// point. Inline: the tracer calls it for every point of every line.
+inline void AddMirroredPoints(const TQuadrantSet& lists, std::int32_t centerX, std::int32_t centerY,
+                              float x, float y) {
     if (lists.Bank[0]->Count >= PointListCapacity) return;
     // Four banks need only four distinct coordinates, each rounded once.
     std::int32_t right, left, below, above;
     if (std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit &&
-        std::abs(CenterX) < SmallSumLimit && std::abs(CenterY) < SmallSumLimit) {
-        right = RoundSmallSum(CenterX, x);
-        left = RoundSmallSum(CenterX, -static_cast<double>(x));
-        below = RoundSmallSum(CenterY, y);
-        above = RoundSmallSum(CenterY, -static_cast<double>(y));
+        std::abs(centerX) < SmallSumLimit && std::abs(centerY) < SmallSumLimit) {
+        right = RoundSmallSum(centerX, x);
+        left = RoundSmallSum(centerX, -static_cast<double>(x));
+        below = RoundSmallSum(centerY, y);
+        above = RoundSmallSum(centerY, -static_cast<double>(y));
     } else {
-        right = Round(CenterX + static_cast<long double>(x));
-        left = Round(CenterX - static_cast<long double>(x));
-        below = Round(CenterY + static_cast<long double>(y));
-        above = Round(CenterY - static_cast<long double>(y));
+        right = Round(centerX + static_cast<long double>(x));
+        left = Round(centerX - static_cast<long double>(x));
+        below = Round(centerY + static_cast<long double>(y));
+        above = Round(centerY - static_cast<long double>(y));
     }
     const TPoint mirrored[BankCount] = {
         {right, below}, {left, below}, {left, above}, {right, above}};
@@ -95,4 +117,9 @@ inline void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
         if (list.Count >= PointListCapacity) return;
         list.Points[list.Count++] = mirrored[bank];
     }
+}
+
+// The same around the shared centre (CenterX, CenterY).
+inline void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
+    AddMirroredPoints(lists, CenterX, CenterY, x, y);
 }

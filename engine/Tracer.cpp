@@ -110,12 +110,13 @@ class TStepHalving {
 };
 
 // |C| >= 1: sin^2(theta) = C / m, with the square root and the arcsine read from the tables.
-void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
+void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, float omega, float t,
+                    float k, float c) {
     float r = StartRadius;
-    float step = RadialStep;
-    TStepHalving halving(RMax);
+    float step = geometry.RadialStep;
+    TStepHalving halving(geometry.RMax);
     const long double omegaT = static_cast<long double>(omega) * t;
-    while (r <= RMax) {
+    while (r <= geometry.RMax) {
         const float m = FieldFactor(omegaT, k, r);
         const float q = c / m;
         const bool hasPoint = q >= 0 && q <= 1;
@@ -127,8 +128,9 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
             // Points close to the equatorial plane are drawn on it; the finer step keeps the
             // line from running along the plane in coarse jumps.
             if (direction.OnEquator) step = ToSingle(step * EquatorStepShrink);
-            const float rho = PixelsPerUnit * r;
-            AddMirroredPoints(lists, rho * direction.Sin, rho * direction.Cos);
+            const float rho = geometry.PixelsPerUnit * r;
+            AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * direction.Sin,
+                              rho * direction.Cos);
         }
         if (!MoveOn(lists, r, step, hasPoint)) return;
         halving.Apply(r, step);
@@ -138,20 +140,22 @@ void TraceTablePath(const TQuadrantSet& lists, float omega, float t, float k, fl
 
 // |C| < 1: tan^2(alpha) = m / C - 1 for the elevation alpha above the equatorial plane, at full
 // precision; the step stays fixed.
-void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, float c) {
+void TraceArcTanPath(const TRunGeometry& geometry, const TQuadrantSet& lists, float omega, float t,
+                     float k, float c) {
     float r = StartRadius;
-    const float step = RadialStep;
+    const float step = geometry.RadialStep;
     const long double omegaT = static_cast<long double>(omega) * t;
-    while (r <= RMax) {
+    while (r <= geometry.RMax) {
         const float m = FieldFactor(omegaT, k, r);
         const float v = ToSingle(m / static_cast<long double>(c) - 1);
         const bool hasPoint = v >= 0;
         if (hasPoint) {
             float alpha = ToSingle(std::atan(std::sqrt(static_cast<long double>(v))));
-            const float rho = PixelsPerUnit * r;
+            const float rho = geometry.PixelsPerUnit * r;
             if (alpha < ArcTanEquatorBand) alpha = 0;
             const int direction = AngleIndex(alpha);
-            AddMirroredPoints(lists, rho * CosTable[direction], rho * SinTable[direction]);
+            AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * CosTable[direction],
+                              rho * SinTable[direction]);
         }
         if (!MoveOn(lists, r, step, hasPoint)) return;
         if (IsFull(*lists.Bank[0])) return;
@@ -160,14 +164,19 @@ void TraceArcTanPath(const TQuadrantSet& lists, float omega, float t, float k, f
 
 }  // namespace
 
-void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
-                    float omega, float t, float k, float c) {
+void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList& bank1,
+                    TPointList& bank2, TPointList& bank3, float omega, float t, float k, float c) {
     const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
     for (TPointList* list : lists.Bank) list->Count = 0;
     if (c == 0) return;  // also -0: the line of a zero constant is empty
     if (std::fabs(c) >= TablePathThreshold) {
-        TraceTablePath(lists, omega, t, k, c);
+        TraceTablePath(geometry, lists, omega, t, k, c);
     } else {
-        TraceArcTanPath(lists, omega, t, k, c);
+        TraceArcTanPath(geometry, lists, omega, t, k, c);
     }
+}
+
+void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
+                    float omega, float t, float k, float c) {
+    TraceFieldLine(CurrentRunGeometry(), bank0, bank1, bank2, bank3, omega, t, k, c);
 }

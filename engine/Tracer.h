@@ -10,3 +10,7 @@
 
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
                     float omega, float t, float k, float c);
+
+// The same with the view and radial step of `geometry` instead of the shared ones.
+void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList& bank1,
+                    TPointList& bank2, TPointList& bank3, float omega, float t, float k, float c);

@@ -72,7 +72,8 @@ TMain::TMain()
     BuildLayout();
     SetTabOrder();
     ConnectHandlers();
-    Graph.SetPresenter([this] { GraphView->repaint(); });
+    BuildPictureMenu();
+    Graph.SetPresenter([this] { PresentGraph(); });
     FormCreate();
     AboutBox = new TAboutBox(this);
     FreqEdit->setFocus();

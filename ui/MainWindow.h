@@ -10,10 +10,15 @@
 #include "params/ParameterInput.h"
 #include "platform/qt/Canvas.h"
 
+class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
+class QProgressDialog;
 class QPushButton;
+class QTimer;
 class TAboutBox;
+class TAnimationExport;
 class TGraphView;
 class TParameterEdit;
 
@@ -58,13 +63,30 @@ class TMain : public QWidget {
     QPushButton* CloseBut;
     TAboutBox* AboutBox;
 
+    // The picture's context menu; its actions also answer their shortcuts in the whole window.
+    QMenu* PictureMenu;
+    QAction* SavePngAction;
+    QAction* SaveGifAction;
+    QAction* SaveCsvAction;
+    QAction* CopyAction;
+    QAction* StepAction;
+
     // True from a successful start until the animation thread has reported its end.
     bool IsThreadRunning() const { return ThreadRunning; }
-    // True while a paused run stands still: no frame reaches the picture until Play.
-    bool IsRunHeldByPause() const { return GraphThread && GraphThread->IsHeldByPause(); }
+    // True while a paused run's thread waits at its pause with no frame left to draw.
+    bool IsRunHalted() const;
+    // How many pictures have been shown, and the time of the last frame a run showed.
+    int FramesShown() const { return ShownFrames; }
+    float ShownTime() const { return ShownFrameTime; }
+    // True from the start of a GIF or CSV export until its end has been handled.
+    bool IsExporting() const { return Export != nullptr; }
+    // The progress of the export that runs, if any; cancelling it ends the export.
+    QProgressDialog* ExportProgress = nullptr;
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // The right button on the picture, or the menu key anywhere but in a field.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
     void BuildLayout();
@@ -95,6 +117,23 @@ class TMain : public QWidget {
     void InofButClick();
     void FormClose();
 
+    // The picture's menu.
+    void BuildPictureMenu();
+    void UpdatePictureActions();
+    void PresentGraph();
+    void SavePngClick();
+    void CopyClick();
+    void StepClick();
+    void SaveGifClick();
+    void SaveCsvClick();
+    // Checks the fields as the start button does, asks how many frames when a period is long,
+    // asks where, and starts the export in the background.
+    void StartExport(bool gif);
+    void ExportEnded();
+    // Asks where to save, starting in the folder of the last save; empty when cancelled.
+    QString AskSavePath(const QString& caption, const QString& filter, const QString& suffix,
+                        const QString& name);
+
     // The run's thread, owned here: replaced by the next run, released once a run has ended.
     std::unique_ptr<TGraphThread> GraphThread;
     bool ThreadRunning = false;
@@ -102,4 +141,12 @@ class TMain : public QWidget {
     bool Paused = false;
     // The defaults button was pressed during a run: FormCreate runs once the thread has ended.
     bool DefaultsPending = false;
+    int ShownFrames = 0;
+    float ShownFrameTime = 0;
+    // Where the last save went; the save dialogs start there.
+    QString SaveFolder;
+    // The export that runs, owned here; released once its end has been handled.
+    std::unique_ptr<TThread> Export;
+    TAnimationExport* ExportWork = nullptr;  // owned by Export
+    QTimer* ExportTimer = nullptr;           // shows its progress
 };

@@ -25,8 +25,10 @@ std::chrono::nanoseconds RefreshInterval(const QScreen* screen) {
 
 TMain::~TMain() {
     // Deleting a live thread cancels and joins it: no frame is drawn after this, and
-    // ThdTerminated never runs on a window that is going away.
+    // ThdTerminated never runs on a window that is going away. An export is cancelled alike,
+    // and its unfinished file removed.
     GraphThread.reset();
+    Export.reset();
 }
 
 void TMain::StartAnimation(const TParameters& values) {
@@ -41,6 +43,7 @@ void TMain::StartAnimation(const TParameters& values) {
     DisableKeepingFocus({AttivaBut}, DisattivaBut);
     thread->OnTerminate = [this](TThread& sender) { ThdTerminated(sender); };
     ThreadRunning = true;
+    UpdatePictureActions();
     thread->Resume();
 }
 
@@ -63,6 +66,11 @@ void TMain::PausePlayClick() {
         GraphThread->Resume();
     }
     PausePlay->setText(Paused ? PlayCaption : PauseCaption);
+    UpdatePictureActions();
+}
+
+bool TMain::IsRunHalted() const {
+    return ThreadRunning && Paused && GraphThread->IsHalted();
 }
 
 void TMain::DisattivaButClick() {
@@ -76,6 +84,7 @@ void TMain::ThdTerminated(TThread& sender) {
     Paused = false;
     PausePlay->setText(PauseCaption);
     ThreadRunning = false;
+    UpdatePictureActions();
     if (DefaultsPending) {
         DefaultsPending = false;
         FormCreate();

@@ -1,5 +1,7 @@
 #include "platform/qt/Thread.h"
 
+#include <utility>
+
 TThread::TThread(std::unique_ptr<TThreadWork> work)
     : FWork(std::move(work)), FWindowWake([this] { OnWake(); }) {}
 
@@ -26,12 +28,34 @@ void TThread::Resume() {
         return;
     }
     FPaused = false;
+    FPauseAfterCall = false;
     FWake.notify_all();
 }
 
 void TThread::Suspend() {
     std::lock_guard lock(FMutex);
     FPaused = true;
+    FPauseAfterCall = false;
+}
+
+void TThread::Step() {
+    std::lock_guard lock(FMutex);
+    if (!FStarted || !FPaused) return;
+    FPaused = false;
+    FPauseAfterCall = true;
+    FWake.notify_all();
+}
+
+bool TThread::IsHalted() const {
+    std::lock_guard lock(FMutex);
+    return FHalted;
+}
+
+void TThread::WaitForPlay(std::unique_lock<std::mutex>& lock) {
+    if (!FPaused || FCancelled) return;
+    FHalted = true;
+    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
+    FHalted = false;
 }
 
 void TThread::Terminate() {
@@ -46,18 +70,6 @@ std::string TThread::FatalMessage() const {
 void TThread::WaitWhilePaused() {
     std::unique_lock lock(FMutex);
     WaitForPlay(lock);
-}
-
-void TThread::WaitForPlay(std::unique_lock<std::mutex>& lock) {
-    if (!FPaused || FCancelled) return;
-    FHeldByPause = true;
-    FWake.wait(lock, [this] { return !FPaused || FCancelled; });
-    FHeldByPause = false;
-}
-
-bool TThread::IsHeldByPause() const {
-    std::lock_guard lock(FMutex);
-    return FHeldByPause;
 }
 
 void TThread::SleepUntil(std::chrono::steady_clock::time_point deadline) {
@@ -98,6 +110,7 @@ void TThread::OnWake() {
             std::lock_guard lock(FMutex);
             FCallDone = true;
             FCallError = std::move(error);  // the worker alone releases it
+            if (std::exchange(FPauseAfterCall, false)) FPaused = true;
         }
         FWake.notify_all();
     }

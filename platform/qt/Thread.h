@@ -17,6 +17,7 @@
 //   runs within the object's own wake-up.
 // - Pause takes effect at safe points (WaitWhilePaused and the start of Synchronize), never in
 //   the middle of a hand-over; Terminate does not end a pause, only Resume or deletion do.
+//   Step lets a paused worker run through its next hand-over and pauses it again right after.
 
 #include <QObject>
 #include <atomic>
@@ -54,15 +55,17 @@ class TThread : public QObject {
     void Resume();
     void Suspend();
     void Terminate();
+    // While paused: the worker goes on until its next hand-over has run on the window's thread,
+    // then pauses again at its next safe point. Does nothing unless paused.
+    void Step();
+    // True while paused with the worker waiting at a safe point and no hand-over pending.
+    bool IsHalted() const;
 
     // Runs on the window's thread after Execute has returned, unless the object is being deleted.
     std::function<void(TThread&)> OnTerminate;
 
     // The message of the error that ended Execute; empty when it ended normally.
     std::string FatalMessage() const;
-    // True while the worker waits at a safe point for Resume: once it holds after Suspend, no
-    // further call is handed over until Resume.
-    bool IsHeldByPause() const;
 
     // For the work, on the worker thread:
     bool Terminated() const { return FTerminated.load(std::memory_order_acquire); }
@@ -83,7 +86,7 @@ class TThread : public QObject {
   private:
     // Wakes and stops the worker and waits for it to leave.
     void CancelAndJoin();
-    // Waits at a safe point while paused, FMutex held by `lock`.
+    // Waits, FMutex held through `lock`, until the thread is not paused or is being deleted.
     void WaitForPlay(std::unique_lock<std::mutex>& lock);
     void Run();
     void OnWake();
@@ -99,7 +102,8 @@ class TThread : public QObject {
     std::condition_variable FWake;
     bool FStarted = false;
     bool FPaused = false;
-    bool FHeldByPause = false;  // the worker, while it waits in WaitForPlay
+    bool FPauseAfterCall = false;  // a step: pause again once the pending hand-over has run
+    bool FHalted = false;          // the worker waits at a pause
     bool FCancelled = false;
     const std::function<void()>* FPendingCall = nullptr;
     bool FCallDone = false;

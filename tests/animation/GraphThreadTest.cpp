@@ -130,14 +130,14 @@ TEST(GraphThread, PauseStopsTheFramesAndPlayGoesOnWithTheSameTime) {
     run.OnFrame = [&](std::size_t frames) {
         if (frames == 2) run.Thread->Suspend();
     };
-    ASSERT_TRUE(WaitUntil([&] { return run.Thread->IsHeldByPause(); }));
+    ASSERT_TRUE(WaitUntil([&] { return run.Thread->IsHalted(); }));
     QCoreApplication::processEvents();
     ASSERT_EQ(run.FrameTimes.size(), 2u) << "a frame was drawn while paused";
 
     // A stop while paused waits for play.
     run.Thread->Terminate();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(run.Thread->IsHeldByPause());
+    EXPECT_TRUE(run.Thread->IsHalted());
     EXPECT_FALSE(run.Ended);
 
     run.Thread->Resume();

@@ -50,7 +50,7 @@ class RunControlTest : public MainWindowTest {
     // True when no frame can reach the picture any more (the run is held by the pause or has
     // ended) and the events already posted leave it as it is.
     bool PictureStandsStill() {
-        if (!WaitUntil([&] { return Main->IsRunHeldByPause() || !Main->IsThreadRunning(); }))
+        if (!WaitUntil([&] { return Main->IsRunHalted() || !Main->IsThreadRunning(); }))
             return false;
         const QImage held = Main->Graph.Picture().copy();
         QCoreApplication::processEvents();
@@ -94,7 +94,7 @@ TEST_F(RunControlTest, StopWhilePausedWaitsForPlay) {
     Click(Main->DisattivaBut);
     Click(Main->DisattivaBut);  // a second stop makes no difference
     QCoreApplication::processEvents();
-    EXPECT_TRUE(Main->IsRunHeldByPause());
+    EXPECT_TRUE(Main->IsRunHalted());
     EXPECT_TRUE(Main->IsThreadRunning());
     EXPECT_EQ(Buttons(), PausedButtons);
 

@@ -1,8 +1,13 @@
 #include "tests/ui/WindowTestSupport.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -22,7 +27,13 @@ TModalBoxAnswerer::~TModalBoxAnswerer() {
 
 void TModalBoxAnswerer::Poll() {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || !modal->isVisible()) return;
+    if (modal == nullptr || !modal->isVisible()) {
+        FAnswered = nullptr;
+        return;
+    }
+    // An answer may close its window a little later: it is answered once.
+    if (modal == FAnswered) return;
+    FAnswered = modal;
     TSeenBox seen{modal->windowTitle(), {}, false, {}};
     auto* box = qobject_cast<QMessageBox*>(modal);
     if (box != nullptr) {
@@ -36,6 +47,48 @@ void TModalBoxAnswerer::Poll() {
     } else if (box != nullptr) {
         box->buttons().first()->click();
     }
+    // Closed at once: the same window may open again right away.
+    if (!modal->isVisible()) FAnswered = nullptr;
+}
+
+QByteArray FileContents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteFileContents(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+void AnswerSaveDialog(QWidget& modal, const QString& path) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(&modal)) {
+        dialog->selectFile(path);
+        // Accepted once this answer has returned: the question whether to replace the file
+        // opens inside the acceptance, and must be answered too.
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+    } else if (auto* box = qobject_cast<QMessageBox*>(&modal)) {
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes != nullptr ? yes : box->buttons().first())->click();
+    }
+}
+
+TFileSizeLimit::TFileSizeLimit(long bytes) {
+    // A write past the limit then fails with EFBIG instead of ending the process.
+    signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    FOldLimit = static_cast<long>(limit.rlim_cur);
+    limit.rlim_cur = static_cast<rlim_t>(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+TFileSizeLimit::~TFileSizeLimit() {
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = static_cast<rlim_t>(FOldLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 void MainWindowTest::SetUp() {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <functional>
@@ -39,7 +40,26 @@ class TModalBoxAnswerer {
 
     std::function<void(QWidget&)> FAnswer;
     std::vector<TSeenBox> FSeen;
+    QPointer<QWidget> FAnswered;  // the window answered last, while it stays open
     QTimer FTimer;
+};
+
+// The whole file, or nothing when it cannot be read; writing it replaces what it held.
+QByteArray FileContents(const QString& path);
+void WriteFileContents(const QString& path, const QByteArray& bytes);
+
+// Answers a save dialog with `path`, or the question whether to replace a file with yes, or any
+// other message box with its first button.
+void AnswerSaveDialog(QWidget& modal, const QString& path);
+
+// While it lives, no file can be written beyond `bytes`: a write past it fails as on a full disk.
+class TFileSizeLimit {
+  public:
+    explicit TFileSizeLimit(long bytes);
+    ~TFileSizeLimit();
+
+  private:
+    long FOldLimit;
 };
 
 // A main window as the program shows it: visible and active, with the focus in FreqEdit.

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-// The most frames one run renders: about an hour of animation at 25 frames a second.
-constexpr int MaxFrames = 100000;
+#include "export/FrameCounts.h"
 
 struct TRenderOptions {
     // Field texts as given; an empty optional takes the window's default (k and Dt: derived
@@ -16,7 +15,7 @@ struct TRenderOptions {
     int Frames = 16;
     int Width = 400;
     int Height = 400;
-    int FramesPerSecond = 25;
+    int FramesPerSecond = DefaultFramesPerSecond;
     std::optional<std::string> PngDir, GifFile, CsvFile;
     bool Help = false;
     bool Version = false;

@@ -1,7 +1,5 @@
 #include "tools/render/RenderOutputs.h"
 
-#include <unistd.h>
-
 #include <QBuffer>
 #include <QByteArray>
 #include <cerrno>
@@ -74,22 +72,8 @@ bool TRenderOutputs::WritePng(int frame, const QImage& picture, std::string& err
         error = "cannot encode " + path;
         return false;
     }
-    TTemporaryFile file;
     std::string reason;
-    const int handle = file.Create(path, reason);
-    if (handle < 0) {
-        error = "cannot write " + path + ": " + reason;
-        return false;
-    }
-    const bool written =
-        WriteAll(handle, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-    const int writeError = errno;
-    const bool closed = ::close(handle) == 0;
-    if (!written || !closed) {
-        error = "cannot write " + path + ": " + std::strerror(written ? errno : writeError);
-        return false;
-    }
-    if (!file.Commit(reason)) {
+    if (!WriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), reason)) {
         error = "cannot write " + path + ": " + reason;
         return false;
     }

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "engine/EngineState.h"
-#include "tools/render/CsvWriter.h"
-#include "tools/render/GifWriter.h"
+#include "export/CsvWriter.h"
+#include "export/GifWriter.h"
+#include "export/TemporaryFile.h"
 #include "tools/render/RenderOptions.h"
-#include "tools/render/TemporaryFile.h"
 
 class TRenderOutputs {
   public:

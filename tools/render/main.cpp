@@ -2,8 +2,8 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "export/SignalCleanup.h"
 #include "tools/render/Renderer.h"
-#include "tools/render/SignalCleanup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tools/render/TemporaryFile.h"
+#include "export/TemporaryFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -9,11 +9,14 @@
 #include <random>
 #include <utility>
 
-#include "tools/render/SignalCleanup.h"
+#include "export/SignalCleanup.h"
 
 namespace {
 
 constexpr int NameAttempts = 100;
+// A file name's length on the usual file systems, and what ".NAME.XXXXXX" adds to NAME.
+constexpr std::size_t MaxNameBytes = 255;
+constexpr std::size_t TemporaryNameExtra = 8;
 
 std::string RandomSuffix() {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -35,7 +38,9 @@ int TTemporaryFile::Create(const std::string& finalPath, std::string& error) {
     FFinalPath = finalPath;
     const std::size_t slash = finalPath.rfind('/');
     const std::string folder = slash == std::string::npos ? "" : finalPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? finalPath : finalPath.substr(slash + 1);
+    // Shortened where needed so that the temporary name fits wherever the final one does.
+    const std::string name = (slash == std::string::npos ? finalPath : finalPath.substr(slash + 1))
+                                 .substr(0, MaxNameBytes - TemporaryNameExtra);
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
         const std::string path = folder + "." + name + "." + RandomSuffix();
         // Marked for the signal cleanup before it exists, so no moment leaves it unmarked.
@@ -82,4 +87,19 @@ bool WriteAll(int handle, const char* bytes, std::size_t size) {
         size -= static_cast<std::size_t>(written);
     }
     return true;
+}
+
+bool WriteWholeFile(const std::string& path, const char* bytes, std::size_t size,
+                    std::string& reason) {
+    TTemporaryFile file;
+    const int handle = file.Create(path, reason);
+    if (handle < 0) return false;
+    const bool written = WriteAll(handle, bytes, size);
+    const int writeError = errno;
+    const bool closed = ::close(handle) == 0;
+    if (!written || !closed) {
+        reason = std::strerror(written ? errno : writeError);
+        return false;
+    }
+    return file.Commit(reason);
 }

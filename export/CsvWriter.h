@@ -19,7 +19,8 @@ class TCsvWriter {
     // destructor closes it).
     bool Open(int handle);
     // The lists of slots 0..constants.Count-1 as the tracer left them for this frame.
-    bool AddFrame(int frame, float time, const TConstantList& constants);
+    bool AddFrame(int frame, float time, const TConstantList& constants,
+                  const TLineBanks& lines = QuadrantLines);
     bool Close();
 
   private:

@@ -1,9 +1,9 @@
 #pragma once
-// Removes the renderer's unfinished files when SIGINT or SIGTERM ends it, then lets the signal
+// Removes unfinished output files when SIGINT or SIGTERM ends the program, then lets the signal
 // end the process as it would have. The paths sit in a fixed table of C strings, each written
 // before its slot is marked live and never changed while live, so the handler only reads them
 // and calls unlink, which is safe inside a signal handler. Each slot is owned by the one that
-// claimed it until it releases it; only the renderer's main thread claims and releases.
+// claimed it until it releases it; any thread may claim and release.
 
 #include <string>
 

@@ -33,3 +33,8 @@ class TTemporaryFile {
 
 // Writes all `size` bytes to `handle`, going on after partial writes and interruptions.
 bool WriteAll(int handle, const char* bytes, std::size_t size);
+
+// Writes `bytes` as the whole file at `path`, under a temporary name renamed when complete: on
+// failure `path` keeps what it held and `reason` tells why.
+bool WriteWholeFile(const std::string& path, const char* bytes, std::size_t size,
+                    std::string& reason);

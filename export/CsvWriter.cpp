@@ -1,4 +1,4 @@
-#include "tools/render/CsvWriter.h"
+#include "export/CsvWriter.h"
 
 #include <unistd.h>
 
@@ -21,12 +21,13 @@ bool TCsvWriter::Open(int handle) {
     return FFile != nullptr && std::fputs("frame,t,slot,C,bank,index,x,y\n", FFile) >= 0;
 }
 
-bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants) {
+bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants,
+                          const TLineBanks& lines) {
     const std::string t = FormatNineDigits(time);
     for (int slot = 0; slot < constants.Count; ++slot) {
         const std::string c = FormatNineDigits(constants.Values[slot]);
         for (int bank = 0; bank < BankCount; ++bank) {
-            const TPointList& list = QuadrantLines[bank][slot];
+            const TPointList& list = lines[bank][slot];
             for (int index = 0; index < list.Count; ++index) {
                 std::fprintf(FFile, "%d,%s,%d,%s,%d,%d,%d,%d\n", frame, t.c_str(), slot, c.c_str(),
                              bank, index, list.Points[index].X, list.Points[index].Y);

@@ -1,4 +1,4 @@
-#include "tools/render/GifWriter.h"
+#include "export/GifWriter.h"
 
 #include <gif_lib.h>
 #include <unistd.h>

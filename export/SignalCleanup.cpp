@@ -1,4 +1,4 @@
-#include "tools/render/SignalCleanup.h"
+#include "export/SignalCleanup.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -9,16 +9,20 @@
 
 namespace {
 
-// The GIF, the CSV and the PNG frame being written, with room to spare.
+// The renderer's GIF, CSV and PNG frame being written, or the window's export, with room to
+// spare.
 constexpr int SlotCount = 8;
 
+// A slot is free, taken while its path is copied in, or live: only a live one is removed.
+enum TSlotState : int { Free, Taken, Live };
+
 char SlotPaths[SlotCount][PATH_MAX];
-std::atomic<bool> SlotLive[SlotCount];
-static_assert(std::atomic<bool>::is_always_lock_free, "read inside a signal handler");
+std::atomic<int> SlotState[SlotCount];
+static_assert(std::atomic<int>::is_always_lock_free, "read inside a signal handler");
 
 extern "C" void RemoveUnfinishedFiles(int signalNumber) {
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (SlotLive[slot].load()) unlink(SlotPaths[slot]);
+        if (SlotState[slot].load() == Live) unlink(SlotPaths[slot]);
     }
     // The default action, once the handler returns: the process ends by the signal itself.
     signal(signalNumber, SIG_DFL);
@@ -46,14 +50,15 @@ void InstallSignalCleanup() {
 int ClaimCleanupSlot(const std::string& path) {
     if (path.size() >= PATH_MAX) return -1;
     for (int slot = 0; slot < SlotCount; ++slot) {
-        if (SlotLive[slot].load()) continue;
+        int free = Free;
+        if (!SlotState[slot].compare_exchange_strong(free, Taken)) continue;
         std::memcpy(SlotPaths[slot], path.c_str(), path.size() + 1);
-        SlotLive[slot].store(true);
+        SlotState[slot].store(Live);
         return slot;
     }
     return -1;
 }
 
 void ReleaseCleanupSlot(int slot) {
-    if (slot >= 0) SlotLive[slot].store(false);
+    if (slot >= 0) SlotState[slot].store(Free);
 }

@@ -1,0 +1,54 @@
+#pragma once
+// An animation written to a GIF and a CSV file on a thread of its own, beside whatever the
+// window animates: the export traces into point lists and a geometry of its own and never
+// touches the engine's shared ones, so the two never race. The frames and points are those
+// vortelin-render writes for the same values and picture size. Each file is written under a
+// temporary name beside its own and takes that name only when every frame is in: a cancelled or
+// failed export leaves nothing behind and keeps what was there before.
+//
+// Ownership: the TThread that runs the export owns it; whoever starts the export owns that
+// thread, deletes it to cancel and reads the outcome once its OnTerminate has run.
+
+#include <atomic>
+#include <string>
+
+#include "engine/EngineState.h"
+#include "export/FrameCounts.h"
+#include "params/ParameterInput.h"
+#include "platform/qt/Thread.h"
+
+struct TExportRequest {
+    TParameters Values;     // as the checks of the start button gave them
+    TRunGeometry Geometry;  // MakeRunGeometry of the values for a Width x Height picture
+    int Width = 0;
+    int Height = 0;
+    int Frames = 0;
+    int FramesPerSecond = DefaultFramesPerSecond;
+    std::string GifPath;  // empty: no GIF
+    std::string CsvPath;  // empty: no CSV
+};
+
+enum class TExportOutcome { Written, Cancelled, Failed };
+
+class TAnimationExport : public TThreadWork {
+  public:
+    explicit TAnimationExport(TExportRequest request) : FRequest(std::move(request)) {}
+
+    // Traces and writes the frames; stops between two frames once the thread is asked to end.
+    void Execute(TThread& thread) override;
+
+    // Frames written so far; from any thread.
+    int FramesDone() const { return FDone.load(); }
+    // Once the thread's end has been reported.
+    TExportOutcome Outcome() const { return FOutcome; }
+    // Why the export failed: which file and what went wrong.
+    const std::string& Error() const { return FError; }
+
+  private:
+    bool WriteFrames(TThread& thread);
+
+    const TExportRequest FRequest;
+    std::atomic<int> FDone{0};
+    TExportOutcome FOutcome = TExportOutcome::Failed;
+    std::string FError;
+};
