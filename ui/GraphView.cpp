@@ -5,13 +5,20 @@
 
 #include "platform/qt/Canvas.h"
 
-TGraphView::TGraphView(const TImage& image, QWidget* parent) : QWidget(parent), FImage(image) {
-    setFixedSize(image.Width(), image.Height());
+TGraphView::TGraphView(const TImage& image, QSize size, QWidget* parent)
+    : QWidget(parent), FImage(image) {
+    setFixedSize(size);
     // Every pixel is painted from the picture: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void TGraphView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    painter.drawImage(event->rect(), FImage.Picture(), event->rect());
+    const QImage& picture = FImage.Picture();
+    if (picture.size() == size()) {
+        painter.drawImage(event->rect(), picture, event->rect());
+    } else {
+        // At the screen's scale the picture's pixels are the device's own.
+        painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
+    }
 }

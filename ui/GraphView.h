@@ -1,5 +1,6 @@
 #pragma once
-// Shows the animation's picture on screen, one picture pixel per screen pixel.
+// Shows the animation's picture on screen, one picture pixel per device pixel: a picture of the
+// view's size times the screen's scale fills the view.
 
 #include <QWidget>
 
@@ -9,8 +10,8 @@ class TGraphView : public QWidget {
     Q_OBJECT
 
   public:
-    // Sized to the picture; `image` must outlive the view's painting.
-    TGraphView(const TImage& image, QWidget* parent);
+    // `size` in the window's units; `image` must outlive the view's painting.
+    TGraphView(const TImage& image, QSize size, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -84,7 +84,7 @@ void TMain::BuildLayout() {
     Panel1 = new QFrame(this);
     Panel1->setGeometry(PictureFrame);
     SetBackground(*Panel1, Qt::black);
-    GraphView = new TGraphView(Graph, Panel1);
+    GraphView = new TGraphView(Graph, QSize(PictureSize, PictureSize), Panel1);
     GraphView->move(PictureInFrame);
 
     // Raised outside, lowered inside.

@@ -33,7 +33,8 @@ class TMain : public QWidget {
     // Cancels a live animation thread before the picture it draws on goes away.
     ~TMain() override;
 
-    // The picture the animation draws; GraphView shows it.
+    // The picture the animation draws; GraphView shows it. PictureSize square in the window's
+    // units, traced and drawn at the screen's device pixels.
     TImage Graph{PictureSize, PictureSize};
 
     QFrame* Panel1;
@@ -121,6 +122,9 @@ class TMain : public QWidget {
     void BuildPictureMenu();
     void UpdatePictureActions();
     void PresentGraph();
+    // Gives the picture the device pixels of the window's screen (its scale rounded to whole
+    // pixels) and fonts to match, before a run or the empty grid is drawn.
+    void FitPictureToScreen();
     void SavePngClick();
     void CopyClick();
     void StepClick();

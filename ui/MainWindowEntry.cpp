@@ -41,6 +41,7 @@ void TMain::FormCreate() {
     DTEdit->setToolTip(ToolTipOfHint(ExpandHintBreaks(DTEdit->toolTip())));
     // Numbers are always formatted with "." as the decimal separator: nothing to set here.
 
+    FitPictureToScreen();
     TCanvas& canvas = Graph.Canvas();
     canvas.SetBrushColor(Qt::black);
     canvas.SetBrushStyle(TBrushStyle::Solid);

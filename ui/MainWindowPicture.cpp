@@ -78,6 +78,13 @@ void TMain::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+void TMain::FitPictureToScreen() {
+    const double scale = devicePixelRatioF();
+    const int pixels = qRound(PictureSize * scale);
+    if (Graph.Width() != pixels || Graph.Height() != pixels) Graph.Resize(pixels, pixels);
+    Graph.Canvas().SetFontScale(scale);
+}
+
 void TMain::PresentGraph() {
     ++ShownFrames;
     // Inside a run's hand-over the animation thread waits, so its clock can be read here.

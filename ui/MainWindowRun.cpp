@@ -33,6 +33,8 @@ TMain::~TMain() {
 
 void TMain::StartAnimation(const TParameters& values) {
     GraphThread.reset();
+    // A window moved to a screen of another scale draws the next run at that scale.
+    FitPictureToScreen();
     GraphThread =
         std::make_unique<TGraphThread>(Graph, values.Omega, values.TimeStep, values.WaveNumber,
                                        values.RMax, values.GridStep, values.Constants);

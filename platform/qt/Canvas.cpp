@@ -48,7 +48,13 @@ void TCanvas::SetFontName(const std::string& name) {
 
 void TCanvas::SetFontSize(int points) {
     FFontSize = points;
-    FFont.setPixelSize(PixelSizeOf(points));
+    const int pixels = PixelSizeOf(points);
+    FFont.setPixelSize(FFontScale == 1 ? pixels : std::max(1, qRound(pixels * FFontScale)));
+}
+
+void TCanvas::SetFontScale(double scale) {
+    FFontScale = scale;
+    SetFontSize(FFontSize);
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom) {
@@ -112,6 +118,11 @@ TImage::TImage(int width, int height, std::unique_ptr<TCanvas> canvas)
     : FPicture(width, height, QImage::Format_RGB32), FCanvas(std::move(canvas)) {
     FPicture.fill(Qt::black);
     FCanvas->FSurface = &FPicture;
+}
+
+void TImage::Resize(int width, int height) {
+    FPicture = QImage(width, height, QImage::Format_RGB32);
+    FPicture.fill(Qt::black);
 }
 
 void TImage::Present() {

@@ -35,6 +35,9 @@ class TCanvas {
     void SetPenStyle(TPenStyle style) { FPenStyle = style; }
     void SetFontName(const std::string& name);
     void SetFontSize(int points);
+    // Fonts are drawn this many times their size: a picture at a screen's device pixels has
+    // its text as large as on the screen. 1 at first.
+    void SetFontScale(double scale);
     void SetFontColor(QColor color) { FFontColor = color; }
     void SetTextBackground(TTextBackground background) { FTextBackground = background; }
 
@@ -76,6 +79,7 @@ class TCanvas {
     TPenStyle FPenStyle = TPenStyle::Solid;
     std::string FFontName;
     int FFontSize = 0;
+    double FFontScale = 1;
     QColor FFontColor;
     QFont FFont;
     TTextBackground FTextBackground = TTextBackground::Opaque;
@@ -97,6 +101,8 @@ class TImage {
     int Height() const { return FPicture.height(); }
     TCanvas& Canvas() { return *FCanvas; }
     const QImage& Picture() const { return FPicture; }
+    // A new black picture of another size; the canvas keeps its settings.
+    void Resize(int width, int height);
 
     void SetPresenter(std::function<void()> presenter) { FPresenter = std::move(presenter); }
     // Hands the picture to the presenter, if one is set.

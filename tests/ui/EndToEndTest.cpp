@@ -1,17 +1,20 @@
 // The real program under an X server, driven by real key presses and mouse clicks: Alt+P starts
 // the animation, red field lines appear over the grid on screen, and Alt+C ends the program at
-// once; a run ended with the mouse leaves typed k and Dt alone.
+// once; a run ended with the mouse leaves typed k and Dt alone; Ctrl+Shift+S and a path typed
+// into the save window save the animation as a GIF.
 // Run under xvfb-run; needs xdotool.
 
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
+#include <QTemporaryDir>
 
 #include "tests/support/EventWaiting.h"
 #include "ui/MainWindowLayout.h"
@@ -174,6 +177,37 @@ TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
     EXPECT_TRUE(process.waitForFinished(60000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0);
+}
+
+// Ctrl+Shift+S opens the save window; a path typed there and Enter save one period in the
+// background, and the file appears under that name alone, the same bytes as vortelin-render's.
+TEST(EndToEnd, CtrlShiftSSavesTheAnimationAsAGifWhereverTheSaveWindowIsTold) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("periodo.gif");
+    TProgram program;
+    ASSERT_FALSE(program.Window.isEmpty());
+
+    Xdotool({"key", "ctrl+shift+s"});
+    const QString dialog =
+        Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Salva animazione come GIF$"})
+            .split('\n')
+            .first();
+    ASSERT_FALSE(dialog.isEmpty());
+    Xdotool({"windowfocus", "--sync", dialog});
+    Xdotool({"key", "ctrl+a"});
+    Xdotool({"type", "--delay", "20", path});
+    Xdotool({"key", "Return"});
+
+    // Whole once it has its name; the watchdog is generous for a loaded machine.
+    ASSERT_TRUE(WaitUntil([&] { return QFile::exists(path); }));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"periodo.gif"}));
+    QProcess render;
+    render.start(VORTELIN_RENDER_PROGRAM, {"--gif", folder.filePath("render.gif")});
+    ASSERT_TRUE(render.waitForFinished(120000));
+    QFile saved(path), rendered(folder.filePath("render.gif"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && rendered.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll() == rendered.readAll());
 }
 
 int main(int argc, char** argv) {

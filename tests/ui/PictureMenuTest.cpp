@@ -12,36 +12,12 @@
 #include <memory>
 
 #include "animation/FrameClock.h"
-#include "animation/FrameDrawing.h"
-#include "animation/FrameTracer.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
 #include "ui/ParameterEdit.h"
 #include "ui/PausePlayCaptions.h"
 
-namespace {
-
-struct TLinesStore {
-    TLineBanks Lines;
-};
-
-// The frame at `time` of a run with the default texts, drawn apart from the window.
-QImage DefaultFrameAt(float time) {
-    TParameters values;
-    EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
-    const TRunGeometry geometry =
-        MakeRunGeometry(values.RMax, values.GridStep, TMain::PictureSize, TMain::PictureSize);
-    const auto store = std::make_unique_for_overwrite<TLinesStore>();
-    TImage image(TMain::PictureSize, TMain::PictureSize);
-    TFrameTracer tracer(store->Lines, geometry, 0);
-    TFrameDrawing drawing(image, store->Lines, geometry);
-    tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
-    drawing.Thin(values.Constants.Count);
-    drawing.Draw(values.RMax, values.GridStep, time);
-    return image.Picture().copy();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 class PictureMenuTest : public MainWindowTest {
   protected:
@@ -118,7 +94,7 @@ TEST_F(PictureMenuTest, StepDrawsExactlyTheNextFrameAndStaysPaused) {
     EXPECT_EQ(Main->FramesShown(), shown + 1);
     EXPECT_EQ(Main->ShownTime(), NextFrameTime(time, values.TimeStep));
     EXPECT_EQ(Main->PausePlay->text(), PlayCaption);
-    EXPECT_TRUE(Main->Graph.Picture() == DefaultFrameAt(Main->ShownTime()));
+    EXPECT_TRUE(Main->Graph.Picture() == DefaultFrameAt(Main->ShownTime(), TMain::PictureSize, 1));
 
     // Play goes on from there.
     QTest::mouseClick(Main->PausePlay, Qt::LeftButton);

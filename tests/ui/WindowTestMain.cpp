@@ -7,6 +7,10 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef VORTELIN_TEST_SCALE_FACTOR
+    // A screen at another scale, as a high-density laptop's.
+    qputenv("QT_SCALE_FACTOR", VORTELIN_TEST_SCALE_FACTOR);
+#endif
     BuildTables();
     TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "animation/FrameDrawing.h"
+#include "animation/FrameTracer.h"
 #include "ui/GraphView.h"
 
 TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
@@ -49,6 +51,29 @@ void TModalBoxAnswerer::Poll() {
     }
     // Closed at once: the same window may open again right away.
     if (!modal->isVisible()) FAnswered = nullptr;
+}
+
+namespace {
+
+struct TLinesStore {
+    TLineBanks Lines;
+};
+
+}  // namespace
+
+QImage DefaultFrameAt(float time, int pixels, double fontScale) {
+    TParameters values;
+    EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
+    const TRunGeometry geometry = MakeRunGeometry(values.RMax, values.GridStep, pixels, pixels);
+    const auto store = std::make_unique_for_overwrite<TLinesStore>();
+    TImage image(pixels, pixels);
+    image.Canvas().SetFontScale(fontScale);
+    TFrameTracer tracer(store->Lines, geometry, 0);
+    TFrameDrawing drawing(image, store->Lines, geometry);
+    tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
+    drawing.Thin(values.Constants.Count);
+    drawing.Draw(values.RMax, values.GridStep, time);
+    return image.Picture().copy();
 }
 
 QByteArray FileContents(const QString& path) {

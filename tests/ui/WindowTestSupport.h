@@ -44,6 +44,10 @@ class TModalBoxAnswerer {
     QTimer FTimer;
 };
 
+// The frame at `time` of a run with the default texts on a `pixels`-square picture with fonts
+// `fontScale` times their size, drawn apart from any window.
+QImage DefaultFrameAt(float time, int pixels, double fontScale);
+
 // The whole file, or nothing when it cannot be read; writing it replaces what it held.
 QByteArray FileContents(const QString& path);
 void WriteFileContents(const QString& path, const QByteArray& bytes);
