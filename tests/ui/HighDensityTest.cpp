@@ -20,9 +20,9 @@ TEST_F(HighDensityTest, PictureHasTheScreensPixelsAndOnePixelLines) {
     // The right-hand axis is one device pixel high, between the centre's label and the first
     // circle.
     for (int x = 455; x < 495; ++x) {
-        EXPECT_EQ(grid.pixel(x, 400), WhitePixel) << x;
-        EXPECT_NE(grid.pixel(x, 399), WhitePixel) << x;
-        EXPECT_NE(grid.pixel(x, 401), WhitePixel) << x;
+        EXPECT_EQ(grid.pixel(x, 400), White) << x;
+        EXPECT_NE(grid.pixel(x, 399), White) << x;
+        EXPECT_NE(grid.pixel(x, 401), White) << x;
     }
     // Labels are twice as high as at scale 1.
     TCanvas plain;
@@ -35,8 +35,8 @@ TEST_F(HighDensityTest, PictureHasTheScreensPixelsAndOnePixelLines) {
     ASSERT_TRUE(WaitUntil([&] { return Main->IsRunHalted(); }));
     const float time = Main->ShownTime();
     EXPECT_TRUE(Main->Graph.Picture() == DefaultFrameAt(time, 800, 2));
-    const int red = CountPixels(Main->Graph.Picture(), RedPixel);
-    const int redAtScale1 = CountPixels(DefaultFrameAt(time, 400, 1), RedPixel);
+    const int red = CountPixels(Main->Graph.Picture(), Red);
+    const int redAtScale1 = CountPixels(DefaultFrameAt(time, 400, 1), Red);
     EXPECT_GT(red, redAtScale1);
     EXPECT_LT(red, 3 * redAtScale1);
 }
