@@ -118,8 +118,3 @@ inline void AddMirroredPoints(const TQuadrantSet& lists, std::int32_t centerX, s
         list.Points[list.Count++] = mirrored[bank];
     }
 }
-
-// The same around the shared centre (CenterX, CenterY).
-inline void AddMirroredPoints(const TQuadrantSet& lists, float x, float y) {
-    AddMirroredPoints(lists, CenterX, CenterY, x, y);
-}

@@ -99,7 +99,8 @@ class FrameDrawing : public testing::Test {
         SetRunGeometry(0.5f, 0.125f, 400, 400);
         for (const auto& [slot, y] : {std::pair{0, 30}, std::pair{1, 60}}) {
             const TQuadrantSet lists = EmptySlot(slot);
-            for (const float x : {60.0f, 80.0f, 90.0f}) AddMirroredPoints(lists, x, y);
+            for (const float x : {60.0f, 80.0f, 90.0f})
+                AddMirroredPoints(lists, CenterX, CenterY, x, y);
         }
         AnimTime = 3.5555e-8f;
         Picture.Calls.SetBrushColor(Qt::green);

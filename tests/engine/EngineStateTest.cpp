@@ -99,7 +99,7 @@ TEST_F(AddMirroredPointsTest, MirrorsIntoTheFourQuadrantsRoundingTiesToEven) {
     };
     int count = 0;
     for (const TMirrorCase& c : cases) {
-        AddMirroredPoints(Lists, c.X, c.Y);
+        AddMirroredPoints(Lists, CenterX, CenterY, c.X, c.Y);
         ++count;
         EXPECT_EQ(LastPoints(), c.Expected) << c.X << ", " << c.Y;
         for (const TPointList* list : Lists.Bank) EXPECT_EQ(list->Count, count);
@@ -118,7 +118,7 @@ TEST_F(AddMirroredPointsTest, EveryPixelIsTheRoundedExtendedSum) {
         CenterY = -centre;
         for (const float offset : offsets) {
             for (TPointList* list : Lists.Bank) list->Count = 0;
-            AddMirroredPoints(Lists, offset, offset);
+            AddMirroredPoints(Lists, CenterX, CenterY, offset, offset);
             const long double x = offset;
             const std::int32_t right = Round(CenterX + x), left = Round(CenterX - x);
             const std::int32_t below = Round(CenterY + x), above = Round(CenterY - x);
@@ -136,7 +136,7 @@ TEST_F(AddMirroredPointsTest, AFullListEndsTheAppendForItAndTheListsAfterIt) {
     for (int full = 0; full < BankCount; ++full) {
         for (TPointList* list : Lists.Bank) list->Count = 7;
         Lists.Bank[full]->Count = PointListCapacity;
-        AddMirroredPoints(Lists, 1, 1);
+        AddMirroredPoints(Lists, CenterX, CenterY, 1, 1);
         for (int bank = 0; bank < BankCount; ++bank) {
             const std::int32_t expected = bank == full ? PointListCapacity : bank < full ? 8 : 7;
             EXPECT_EQ(Lists.Bank[bank]->Count, expected) << "full bank " << full;
@@ -145,7 +145,8 @@ TEST_F(AddMirroredPointsTest, AFullListEndsTheAppendForItAndTheListsAfterIt) {
 }
 
 TEST_F(AddMirroredPointsTest, CoordinateBeyondThe32BitRangeRaisesAndAppendsNothing) {
-    EXPECT_EQ(FaultOf([&] { AddMirroredPoints(Lists, 3e9f, 0); }), TFloatFault::InvalidOperation);
+    EXPECT_EQ(FaultOf([&] { AddMirroredPoints(Lists, CenterX, CenterY, 3e9f, 0); }),
+              TFloatFault::InvalidOperation);
     for (const TPointList* list : Lists.Bank) EXPECT_EQ(list->Count, 0);
 }
 
