@@ -8,12 +8,16 @@ namespace {
 
 void CopyWithoutRepeats(const TPointList& list, int width, int height, std::vector<TPoint>& out) {
     const int count = list.Count - 1;  // the last point is not drawn
+    // A point equal to one of the known closing run is equal to all that follow it.
+    const int repeatsFrom = list.KnownRepeatsFrom();
     out.clear();
-    out.reserve(count);
+    out.reserve(std::min(count, repeatsFrom + 1));
     for (int first = 0; first < count;) {
         const TPoint point = list.Points[first];
         int last = first;
-        while (last + 1 < count && list.Points[last + 1] == point) ++last;
+        while (last + 1 < count && list.Points[last + 1] == point) {
+            if (++last >= repeatsFrom) last = count - 1;
+        }
         const bool inside = point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
         int copies = last - first + 1;
         if (inside) copies = std::min(copies, first == 0 || last == count - 1 ? 2 : 1);

@@ -2,6 +2,7 @@
 // State the engine shares with the drawing and the window: the point lists, the constants of a
 // run and the view geometry. All static, sized in full at start, never allocated while tracing.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,9 +14,33 @@ constexpr std::int32_t PointListCapacity = 200000;
 constexpr int ConstantCapacity = 10;
 constexpr int BankCount = 4;
 
+// A list is written by appending at Count (AddMirroredPoints), by Clear and by
+// FillWithLastPoint; whoever writes Count or Points another way calls Clear first.
 struct TPointList {
     std::int32_t Count = 0;
+    // Points[RepeatsFrom..Count) all equal Points[RepeatsFrom - 1]; 0: no such run is known. Set by
+    // FillWithLastPoint alone, on a list it leaves full, so no append can follow and break it:
+    // readers skip up to 200000 equal points instead of comparing them.
+    std::int32_t RepeatsFrom = 0;
     TPoint Points[PointListCapacity];
+
+    void Clear() {
+        Count = 0;
+        RepeatsFrom = 0;
+    }
+
+    // Fills the rest of a list that holds at least one point with copies of its last point.
+    void FillWithLastPoint() {
+        std::fill(Points + Count, Points + PointListCapacity, Points[Count - 1]);
+        RepeatsFrom = Count;
+        Count = PointListCapacity;
+    }
+
+    // Where the run of equal points that ends the list begins, as far as it is known without
+    // looking at the points: from here to Count every point equals the one before.
+    std::int32_t KnownRepeatsFrom() const {
+        return RepeatsFrom > 0 && RepeatsFrom <= Count ? RepeatsFrom : Count;
+    }
 };
 
 struct TConstantList {

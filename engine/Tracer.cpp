@@ -1,6 +1,5 @@
 #include "engine/Tracer.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/Tables.h"
@@ -52,11 +51,7 @@ TAdvance Advance(float& r, float step, bool placedPoint) {
 // put, and with r fixed at most one halving remains, which shrinks it further): the lists are
 // filled to capacity with their last point at once, as those iterations would.
 void RepeatLastPoint(const TQuadrantSet& lists) {
-    for (TPointList* list : lists.Bank) {
-        std::fill(list->Points + list->Count, list->Points + PointListCapacity,
-                  list->Points[list->Count - 1]);
-        list->Count = PointListCapacity;
-    }
+    for (TPointList* list : lists.Bank) list->FillWithLastPoint();
 }
 
 // Moves r on; false when the sweep is over because r can no longer move.
@@ -167,7 +162,7 @@ void TraceArcTanPath(const TRunGeometry& geometry, const TQuadrantSet& lists, fl
 void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList& bank1,
                     TPointList& bank2, TPointList& bank3, float omega, float t, float k, float c) {
     const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
-    for (TPointList* list : lists.Bank) list->Count = 0;
+    for (TPointList* list : lists.Bank) list->Clear();
     if (c == 0) return;  // also -0: the line of a zero constant is empty
     if (std::fabs(c) >= TablePathThreshold) {
         TraceTablePath(geometry, lists, omega, t, k, c);

@@ -214,7 +214,7 @@ template <TRounding Rounding>
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
                     float omega, float t, float k, float c) {
     const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
-    for (TPointList* list : lists.Bank) list->Count = 0;
+    for (TPointList* list : lists.Bank) list->Clear();
     if (c == 0) return;  // also -0: the line of a zero constant is empty
     if (std::fabs(c) >= TablePathThreshold) {
         TraceTablePath<Rounding>(lists, omega, t, k, c);

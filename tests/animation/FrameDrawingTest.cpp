@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <algorithm>
 
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
@@ -15,7 +16,7 @@ TQuadrantSet EmptySlot(int slot) {
     TQuadrantSet lists{};
     for (int bank = 0; bank < BankCount; ++bank) {
         lists.Bank[bank] = &QuadrantLines[bank][slot];
-        lists.Bank[bank]->Count = 0;
+        lists.Bank[bank]->Clear();
     }
     return lists;
 }
@@ -59,6 +60,37 @@ TEST(ThinLines, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
             for (TPoint& point : expected) point.Y += 50 * bank;
             EXPECT_EQ(thinned.Banks[bank], expected) << c.Points.size() << " points, bank " << bank;
         }
+    }
+}
+
+// A list the tracer fills with its last point thins as the same points would without knowing
+// where that run begins: inside or outside the picture, with equal points just before the run,
+// and with the run's point met earlier in the line.
+TEST(ThinLines, SkipsTheKnownClosingRunWithTheSameResult) {
+    const std::vector<TPoint> cases[] = {
+        {{10, 10}, {11, 10}, {12, 11}},
+        {{10, 10}, {11, 10}, {11, 10}, {11, 10}},
+        {{10, 10}, {-5, 10}},
+        {{12, 11}, {10, 10}, {11, 10}, {10, 10}, {12, 11}},
+        {{10, 10}},
+    };
+    for (const std::vector<TPoint>& points : cases) {
+        TThinnedSlot thinned[2];
+        for (const bool filled : {false, true}) {
+            const TQuadrantSet lists = EmptySlot(0);
+            for (TPointList* list : lists.Bank) {
+                for (const TPoint& point : points) list->Points[list->Count++] = point;
+                if (filled) {
+                    list->FillWithLastPoint();
+                } else {
+                    std::fill(list->Points + list->Count, list->Points + PointListCapacity,
+                              points.back());
+                    list->Count = PointListCapacity;
+                }
+            }
+            thinned[filled] = Thin(lists);
+        }
+        EXPECT_EQ(thinned[true].Banks[0], thinned[false].Banks[0]) << points.size() << " points";
     }
 }
 

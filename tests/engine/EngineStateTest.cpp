@@ -67,7 +67,7 @@ class AddMirroredPointsTest : public ::testing::Test {
         CenterY = 200;
         for (int bank = 0; bank < BankCount; ++bank) {
             Lists.Bank[bank] = &QuadrantLines[bank][0];
-            Lists.Bank[bank]->Count = 0;
+            Lists.Bank[bank]->Clear();
         }
     }
 
@@ -117,7 +117,7 @@ TEST_F(AddMirroredPointsTest, EveryPixelIsTheRoundedExtendedSum) {
         CenterX = centre;
         CenterY = -centre;
         for (const float offset : offsets) {
-            for (TPointList* list : Lists.Bank) list->Count = 0;
+            for (TPointList* list : Lists.Bank) list->Clear();
             AddMirroredPoints(Lists, CenterX, CenterY, offset, offset);
             const long double x = offset;
             const std::int32_t right = Round(CenterX + x), left = Round(CenterX - x);
