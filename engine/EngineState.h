@@ -53,6 +53,12 @@ struct TConstantList {
 // 3: right and above).
 using TLineBanks = TPointList[BankCount][ConstantCapacity];
 
+// Lists of a run of its own (an export, a worker of the renderer), to be made with
+// std::make_unique_for_overwrite: 64 MB, left unwritten until traced.
+struct TOwnLines {
+    TLineBanks Lines;
+};
+
 // The lists of the window's animation (and of whatever runs a TGraphThread).
 extern TLineBanks QuadrantLines;
 

@@ -10,15 +10,6 @@
 #include "export/TemporaryFile.h"
 #include "platform/qt/Canvas.h"
 
-namespace {
-
-// The export's own point lists: as large as the shared ones, left unwritten until traced.
-struct TExportLines {
-    TLineBanks Lines;
-};
-
-}  // namespace
-
 void TAnimationExport::Execute(TThread& thread) {
     FOutcome = WriteFrames(thread)                     ? TExportOutcome::Written
                : thread.Terminated() && FError.empty() ? TExportOutcome::Cancelled
@@ -52,7 +43,7 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
     }
 
     const TParameters& values = request.Values;
-    const auto store = std::make_unique_for_overwrite<TExportLines>();
+    const auto store = std::make_unique_for_overwrite<TOwnLines>();
     TImage image(request.Width, request.Height);
     // On this thread alone: the window's animation keeps the other cores.
     TFrameTracer tracer(store->Lines, request.Geometry, 0);

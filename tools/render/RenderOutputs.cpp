@@ -1,7 +1,6 @@
 #include "tools/render/RenderOutputs.h"
 
 #include <QBuffer>
-#include <QByteArray>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -62,32 +61,40 @@ bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
     return true;
 }
 
-bool TRenderOutputs::WritePng(int frame, const QImage& picture, std::string& error) {
-    // Encoded in memory and written under the folder's name as given, byte for byte.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
+void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const {
+    if (FPngDir) {
+        encoded.Png.clear();
+        QBuffer buffer(&encoded.Png);
+        buffer.open(QIODevice::WriteOnly);
+        encoded.PngEncoded = picture.save(&buffer, "PNG");
+    }
+}
+
+bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::string& error) {
+    // Written under the folder's name as given, byte for byte.
     const std::string path = PngFramePath(*FPngDir, frame);
-    if (!picture.save(&buffer, "PNG")) {
+    if (!encoded.PngEncoded) {
         error = "cannot encode " + path;
         return false;
     }
     std::string reason;
-    if (!WriteWholeFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()), reason)) {
+    if (!WriteWholeFile(path, encoded.Png.constData(), static_cast<std::size_t>(encoded.Png.size()),
+                        reason)) {
         error = "cannot write " + path + ": " + reason;
         return false;
     }
     return true;
 }
 
-bool TRenderOutputs::Write(int frame, const QImage& picture, float time,
-                           const TConstantList& constants, std::string& error) {
-    if (FPngDir && !WritePng(frame, picture, error)) return false;
+bool TRenderOutputs::Write(int frame, const QImage& picture, const TEncodedFrame& encoded,
+                           float time, const TConstantList& constants, const TLineBanks& lines,
+                           std::string& error) {
+    if (FPngDir && !WritePng(frame, encoded, error)) return false;
     if (FGif && !FGif->AddFrame(picture)) {
         error = "cannot write the GIF: " + FGif->Error();
         return false;
     }
-    if (FCsv && !FCsv->AddFrame(frame, time, constants)) {
+    if (FCsv && !FCsv->AddFrame(frame, time, constants, lines)) {
         error = "cannot write the CSV file";
         return false;
     }

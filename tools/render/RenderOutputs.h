@@ -5,6 +5,7 @@
 // complete, and frames already written stay when a later one fails. The renderer's run owns
 // this object; it owns the files and their writers.
 
+#include <QByteArray>
 #include <QImage>
 #include <memory>
 #include <optional>
@@ -16,6 +17,13 @@
 #include "export/TemporaryFile.h"
 #include "tools/render/RenderOptions.h"
 
+// What a frame's outputs need of its picture, encoded beside the drawing on the worker that drew
+// it, so that the in-order write only copies bytes.
+struct TEncodedFrame {
+    bool PngEncoded = false;
+    QByteArray Png;
+};
+
 class TRenderOutputs {
   public:
     // Creates the PNG folder and starts the GIF and the CSV before the first frame, so that a
@@ -24,14 +32,18 @@ class TRenderOutputs {
 
     bool Any() const { return FPngDir || FGif || FCsv; }
 
-    bool Write(int frame, const QImage& picture, float time, const TConstantList& constants,
-               std::string& error);
+    // Encodes what the outputs need of `picture`; on any thread, beside other calls of Encode.
+    void Encode(const QImage& picture, TEncodedFrame& encoded) const;
+
+    // Writes frame `frame`, encoded from `picture`, with its time and lines; in frame order.
+    bool Write(int frame, const QImage& picture, const TEncodedFrame& encoded, float time,
+               const TConstantList& constants, const TLineBanks& lines, std::string& error);
 
     // Finishes the GIF and the CSV and moves them to their own names.
     bool Commit(std::string& error);
 
   private:
-    bool WritePng(int frame, const QImage& picture, std::string& error);
+    bool WritePng(int frame, const TEncodedFrame& encoded, std::string& error);
 
     std::optional<std::string> FPngDir;
     std::string FGifName, FCsvName;  // as given, for messages

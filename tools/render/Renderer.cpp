@@ -7,15 +7,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
-#include "animation/GraphThd.h"
-#include "animation/RunFrames.h"
+#include "animation/ParallelFrames.h"
 #include "engine/Tables.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
-#include "platform/qt/Canvas.h"
 #include "tools/render/OutputPaths.h"
 #include "tools/render/RenderOptions.h"
 #include "tools/render/RenderOutputs.h"
@@ -126,10 +125,9 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     }
 
     BuildTables();
-    TImage image(options->Width, options->Height);
-    std::unique_ptr<TGraphThread> thread;
     TParameterTexts texts;
     TParameters values;
+    TFrameRun run;
     try {
         std::string fileError;
         const auto collected = CollectTexts(*options, fileError);
@@ -142,9 +140,14 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
             err << *message << '\n';
             return ExitBadInput;
         }
-        thread =
-            std::make_unique<TGraphThread>(image, values.Omega, values.TimeStep, values.WaveNumber,
-                                           values.RMax, values.GridStep, values.Constants);
+        run = {values.Omega,
+               values.TimeStep,
+               values.WaveNumber,
+               values.Constants,
+               MakeRunGeometry(values.RMax, values.GridStep, options->Width, options->Height),
+               options->Width,
+               options->Height,
+               options->Frames};
     } catch (const EFloatError& error) {
         err << "Errore: " << error.what() << '\n';
         return ExitBadInput;
@@ -161,14 +164,19 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TProgress progress(err, options->Frames);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    // The clock stays at the last frame asked for: a time beyond it might not even exist.
-    const std::string fatal = RunFrames(*thread, image, options->Frames, [&](int index) {
-        const bool written = outputError.empty() && outputs.Write(index, image.Picture(), AnimTime,
-                                                                  thread->Constants(), outputError);
-        progress.Step(frames = index + 1);
-        return written;
-    });
-    thread.reset();  // joined, before its picture goes away
+    const unsigned workers = FrameWorkers(options->Frames);
+    // Each worker encodes the frame it drew; the frames are written in order.
+    std::vector<TEncodedFrame> encoded(workers);
+    const std::string fatal = DrawFramesInParallel(
+        run, workers,
+        [&](const TDrawnFrame& frame) { outputs.Encode(frame.Picture, encoded[frame.Worker]); },
+        [&](const TDrawnFrame& frame) {
+            const bool written = outputError.empty() &&
+                                 outputs.Write(frame.Index, frame.Picture, encoded[frame.Worker],
+                                               frame.Time, run.Constants, frame.Lines, outputError);
+            progress.Step(frames = frame.Index + 1);
+            return written;
+        });
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
 

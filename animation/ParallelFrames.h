@@ -1,0 +1,50 @@
+#pragma once
+// The frames of a run without a display, traced and drawn on several cores at once and handed
+// to the caller in order. A frame's time follows from Dt as the animation thread computes it,
+// so no frame waits for the one before: worker w draws frames w, w + n, w + 2n... into point
+// lists, a geometry and a picture of its own, and the frames come out exactly as one thread
+// drawing them one after another would leave them, with the same error ending the run at the
+// same frame.
+//
+// Ownership: each worker owns its lists, picture, tracer and drawing, and writes them only
+// until it marks its frame drawn; from then until the caller's in-order step returns, the caller
+// alone reads them. The workers are threads started and joined inside DrawFramesInParallel.
+
+#include <functional>
+#include <string>
+
+#include "engine/EngineState.h"
+
+class QImage;
+
+struct TFrameRun {
+    float Omega = 0;
+    float TimeStep = 0;
+    float WaveNumber = 0;
+    TConstantList Constants;
+    TRunGeometry Geometry;  // MakeRunGeometry of the run's RMax and grid step, Width x Height
+    int Width = 0;
+    int Height = 0;
+    int Frames = 0;
+};
+
+// One drawn frame, as a worker left it.
+struct TDrawnFrame {
+    int Index;
+    float Time;
+    const QImage& Picture;
+    const TLineBanks& Lines;
+    unsigned Worker;  // 0 .. workers - 1: lets the caller keep per-worker results
+};
+
+// How many workers to use for `frames` frames on this machine: one per core, at most one per
+// frame and at most 8 (each holds a picture and up to 64 MB of lists).
+unsigned FrameWorkers(int frames);
+
+// Draws frames 0 .. run.Frames - 1 on `workers` threads. `onWorker` runs on the worker right after
+// it drew a frame (to encode it, say); `inOrder` runs on the calling thread for each frame in
+// turn, and returning false ends the run with that frame. Returns the message of the error that
+// ended the run (as TThread reports it), empty when none did; frames before it were handed over.
+std::string DrawFramesInParallel(const TFrameRun& run, unsigned workers,
+                                 const std::function<void(const TDrawnFrame&)>& onWorker,
+                                 const std::function<bool(const TDrawnFrame&)>& inOrder);
