@@ -6,12 +6,14 @@
 #include "platform/qt/Canvas.h"
 
 void TFrameDrawing::Thin(int slotCount) {
-    FSlotCount = slotCount;
-    for (int slot = 0; slot < slotCount; ++slot) {
-        const TPointList* const lists[BankCount] = {&FLines[0][slot], &FLines[1][slot],
-                                                    &FLines[2][slot], &FLines[3][slot]};
-        ThinLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
-    }
+    for (int slot = 0; slot < slotCount; ++slot) ThinSlot(slot);
+    KeepThinnedSlots(slotCount);
+}
+
+void TFrameDrawing::ThinSlot(int slot) {
+    const TPointList* const lists[BankCount] = {&FLines[0][slot], &FLines[1][slot],
+                                                &FLines[2][slot], &FLines[3][slot]};
+    ThinLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
 }
 
 void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {

@@ -2,9 +2,10 @@
 // The drawing of one frame: the picture cleared to black, each constant's four lines in red, and
 // the polar grid with the frame's time on top.
 //
-// Owned by the animation thread. Thin() runs on the animation thread right after a frame is
-// traced, while the lists are still in its cache; Draw() runs on the window's thread inside the
-// hand-over, while the animation thread waits, and reads only what Thin() kept.
+// Owned by the animation thread. The thinning runs right after a frame is traced, while the
+// lists are still in the cache: on the animation thread, or each slot's on the thread that
+// traced it; Draw() runs on the window's thread inside the hand-over, while the animation thread
+// waits, and reads only what the thinning kept.
 
 #include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
@@ -21,6 +22,10 @@ class TFrameDrawing {
 
     // Keeps the lines of slots 0 to slotCount - 1, thinned for the picture.
     void Thin(int slotCount);
+    // The same in steps, for a frame traced on several threads: ThinSlot for each slot, on the
+    // thread that traced it (distinct slots at once), then KeepThinnedSlots on the owner's.
+    void ThinSlot(int slot);
+    void KeepThinnedSlots(int slotCount) { FSlotCount = slotCount; }
 
     // Draws the lines kept by the last Thin(), then the grid out to `maxRadius` every `gridStep`
     // and the time stamp `time`.

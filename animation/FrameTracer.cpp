@@ -21,15 +21,17 @@ TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsi
     : FLines(lines), FGeometry(&geometry), FHelpers(helpers), FShareAbove(DefaultShareAbove) {}
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
-                              const std::function<void()>& betweenSlots) {
+                              const std::function<void()>& betweenSlots,
+                              const std::function<void(int slot)>& afterSlot) {
     const auto start = std::chrono::steady_clock::now();
     const bool shared = FHelpers > 0 && FLastFrame >= FShareAbove;
     if (shared) {
-        TraceShared(omega, t, k, constants, betweenSlots);
+        TraceShared(omega, t, k, constants, betweenSlots, afterSlot);
     } else {
         for (int slot = 0; slot < constants.Count; ++slot) {
             if (betweenSlots) betweenSlots();
             TraceSlot(slot, omega, t, k, constants.Values[slot]);
+            if (afterSlot) afterSlot(slot);
         }
     }
     // Measured as if on one core, so that a frame just heavy enough to share does not flip back
@@ -38,7 +40,8 @@ void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList
 }
 
 void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantList& constants,
-                               const std::function<void()>& betweenSlots) {
+                               const std::function<void()>& betweenSlots,
+                               const std::function<void(int slot)>& afterSlot) {
     const int count = constants.Count;
     std::atomic<int> nextSlot{0};
     // Caught per slot so that every slot is still traced and no helper ends the program.
@@ -50,6 +53,7 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
             if (slot >= count) return;
             try {
                 TraceSlot(slot, omega, t, k, constants.Values[slot]);
+                if (afterSlot) afterSlot(slot);
             } catch (...) {
                 errors[slot] = std::current_exception();
             }

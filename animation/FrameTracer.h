@@ -33,9 +33,12 @@ class TFrameTracer {
     TFrameTracer& operator=(const TFrameTracer&) = delete;
 
     // Traces slots 0..constants.Count-1 into the lists. `betweenSlots` runs on the calling
-    // thread before each slot it takes (the animation thread's pause point).
+    // thread before each slot it takes (the animation thread's pause point); `afterSlot(slot)`
+    // on the thread that traced the slot, right after it, while its lists are in that core's
+    // cache.
     void TraceFrame(float omega, float t, float k, const TConstantList& constants,
-                    const std::function<void()>& betweenSlots = {});
+                    const std::function<void()>& betweenSlots = {},
+                    const std::function<void(int slot)>& afterSlot = {});
 
     static unsigned DefaultHelpers();
 
@@ -45,7 +48,8 @@ class TFrameTracer {
 
   private:
     void TraceShared(float omega, float t, float k, const TConstantList& constants,
-                     const std::function<void()>& betweenSlots);
+                     const std::function<void()>& betweenSlots,
+                     const std::function<void(int slot)>& afterSlot);
 
     TLineBanks& FLines;
     const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry

@@ -65,10 +65,11 @@ void TAnimationWork::Execute(TThread& thread) {
 
     TFrameTracer tracer;
     const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
+    const std::function<void(int)> thinSlot = [this](int slot) { FDrawing.ThinSlot(slot); };
     auto nextHandOver = std::chrono::steady_clock::now();
     for (;;) {
-        tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint);
-        FDrawing.Thin(FConstants.Count);
+        tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint, thinSlot);
+        FDrawing.KeepThinnedSlots(FConstants.Count);
         thread.SleepUntil(nextHandOver);
         nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
         // Shown on screen before the next frame is traced, so every frame is seen.

@@ -85,14 +85,15 @@ void TParallelFrames::Work(unsigned worker) {
     TFrameTracer tracer(store->Lines, FRun.Geometry,
                         count == 1 ? TFrameTracer::DefaultHelpers() : 0);
     TFrameDrawing drawing(image, store->Lines, FRun.Geometry);
+    const std::function<void(int)> thinSlot = [&drawing](int slot) { drawing.ThinSlot(slot); };
     const int frames = static_cast<int>(FTimes.size());
     for (int index = static_cast<int>(worker); index < frames; index += static_cast<int>(count)) {
         const float time = FTimes[index];
         const TDrawnFrame frame{index, time, image.Picture(), store->Lines, worker};
         std::string error;
         try {
-            tracer.TraceFrame(FRun.Omega, time, FRun.WaveNumber, FRun.Constants);
-            drawing.Thin(FRun.Constants.Count);
+            tracer.TraceFrame(FRun.Omega, time, FRun.WaveNumber, FRun.Constants, {}, thinSlot);
+            drawing.KeepThinnedSlots(FRun.Constants.Count);
             drawing.Draw(FRun.Geometry.RMax, FRun.Geometry.GridStep, time);
             if (FOnWorker) FOnWorker(frame);
         } catch (...) {

@@ -41,9 +41,12 @@ void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
     TFrameTracer tracer;
+    // As the animation thread does: each slot thinned on the thread that traced it.
+    const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
     for (auto _ : state) {
-        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
-        drawing.Frame(p);
+        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
+        drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
+        drawing.Drawing.Draw(RMax, GridStep, p.Time);
     }
 }
 

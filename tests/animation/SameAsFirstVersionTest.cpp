@@ -44,12 +44,19 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     unoptimised::TraceFrame<TRounding::Plain>(p.Omega, p.Time, p.WaveNumber, p.Constants);
     ASSERT_EQ(CopyLists(p.Constants), expected) << "the straightforward version";
 
-    // On the calling thread alone, then shared with a helper from the first frame on.
+    // On the calling thread alone, thinned afterwards; then shared with a helper from the first
+    // frame on, each slot thinned on the thread that traced it, as the animation thread does.
     for (const unsigned helpers : {0u, 1u}) {
         TFrameTracer tracer(helpers, std::chrono::nanoseconds(0));
-        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+        if (helpers == 0) {
+            tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+            drawing.Thin(p.Constants.Count);
+        } else {
+            tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {},
+                              [&](int slot) { drawing.ThinSlot(slot); });
+            drawing.KeepThinnedSlots(p.Constants.Count);
+        }
         const TSlotLists traced = CopyLists(p.Constants);
-        drawing.Thin(p.Constants.Count);
         drawing.Draw(RMax, GridStep, p.Time);
 
         ASSERT_EQ(traced.size(), expected.size()) << helpers << " helpers";
