@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "export/GifEncoding.h"
 #include "tools/render/OutputPaths.h"
 
 namespace {
@@ -68,6 +69,7 @@ void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const
         buffer.open(QIODevice::WriteOnly);
         encoded.PngEncoded = picture.save(&buffer, "PNG");
     }
+    if (FGif) encoded.Gif = EncodeGifFrame(picture, FGif->FrameDelay());
 }
 
 bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::string& error) {
@@ -86,11 +88,11 @@ bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::stri
     return true;
 }
 
-bool TRenderOutputs::Write(int frame, const QImage& picture, const TEncodedFrame& encoded,
-                           float time, const TConstantList& constants, const TLineBanks& lines,
+bool TRenderOutputs::Write(int frame, const TEncodedFrame& encoded, float time,
+                           const TConstantList& constants, const TLineBanks& lines,
                            std::string& error) {
     if (FPngDir && !WritePng(frame, encoded, error)) return false;
-    if (FGif && !FGif->AddFrame(picture)) {
+    if (FGif && !FGif->AddEncodedFrame(encoded.Gif)) {
         error = "cannot write the GIF: " + FGif->Error();
         return false;
     }

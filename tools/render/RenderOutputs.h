@@ -7,9 +7,11 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/EngineState.h"
 #include "export/CsvWriter.h"
@@ -22,6 +24,7 @@
 struct TEncodedFrame {
     bool PngEncoded = false;
     QByteArray Png;
+    std::vector<std::uint8_t> Gif;
 };
 
 class TRenderOutputs {
@@ -35,9 +38,9 @@ class TRenderOutputs {
     // Encodes what the outputs need of `picture`; on any thread, beside other calls of Encode.
     void Encode(const QImage& picture, TEncodedFrame& encoded) const;
 
-    // Writes frame `frame`, encoded from `picture`, with its time and lines; in frame order.
-    bool Write(int frame, const QImage& picture, const TEncodedFrame& encoded, float time,
-               const TConstantList& constants, const TLineBanks& lines, std::string& error);
+    // Writes frame `frame` as Encode left it, with its time and lines; in frame order.
+    bool Write(int frame, const TEncodedFrame& encoded, float time, const TConstantList& constants,
+               const TLineBanks& lines, std::string& error);
 
     // Finishes the GIF and the CSV and moves them to their own names.
     bool Commit(std::string& error);

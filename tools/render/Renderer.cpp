@@ -171,9 +171,9 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         run, workers,
         [&](const TDrawnFrame& frame) { outputs.Encode(frame.Picture, encoded[frame.Worker]); },
         [&](const TDrawnFrame& frame) {
-            const bool written = outputError.empty() &&
-                                 outputs.Write(frame.Index, frame.Picture, encoded[frame.Worker],
-                                               frame.Time, run.Constants, frame.Lines, outputError);
+            const bool written =
+                outputError.empty() && outputs.Write(frame.Index, encoded[frame.Worker], frame.Time,
+                                                     run.Constants, frame.Lines, outputError);
             progress.Step(frames = frame.Index + 1);
             return written;
         });
