@@ -1,9 +1,12 @@
 #include "export/GifEncoding.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <string_view>
+#include <type_traits>
 
 #include "export/GifPalette.h"
 
@@ -39,12 +42,9 @@ constexpr std::uint8_t ExtensionIntroducer = 0x21;
 // new generation instead of touching the table. Runs of one colour are also kept by length, so
 // that a run is followed without a step per pixel; a dictionary holds every prefix of its
 // strings, so the runs of a colour with codes are those up to the longest.
+// Made by MakeDictionary alone, with every table zero.
 class TDictionary {
   public:
-    TDictionary() {
-        for (int colour = 0; colour < Colours; ++colour) FRunCodes[colour][1] = colour;
-    }
-
     // Keeps the single pixels only.
     void Clear() {
         if (++FGeneration == GenerationLimit) {
@@ -67,7 +67,9 @@ class TDictionary {
     int LongestRun(int colour) const {
         return FRunGeneration[colour] == FGeneration ? FLongestRun[colour] : 1;
     }
-    int RunCode(int colour, int length) const { return FRunCodes[colour][length]; }
+    int RunCode(int colour, int length) const {
+        return length == 1 ? colour : FRunCodes[colour][length];
+    }
     // Records the code just added for the run one longer than the longest.
     void AddRun(int colour, int code) {
         const int length = LongestRun(colour) + 1;
@@ -86,13 +88,29 @@ class TDictionary {
         return pixel < FrequentColours ? FFrequentCodes[prefix][pixel] : FCodes[prefix][pixel];
     }
 
-    std::uint32_t FFrequentCodes[CodeLimit][FrequentColours] = {};
-    std::uint32_t FCodes[CodeLimit][Colours] = {};
-    std::uint16_t FRunCodes[Colours][CodeLimit + 1] = {};
-    std::uint16_t FLongestRun[Colours] = {};
-    std::uint32_t FRunGeneration[Colours] = {};
-    std::uint32_t FGeneration = 0;
+    std::uint32_t FFrequentCodes[CodeLimit][FrequentColours];
+    std::uint32_t FCodes[CodeLimit][Colours];
+    std::uint16_t FRunCodes[Colours][CodeLimit + 1];
+    std::uint16_t FLongestRun[Colours];
+    std::uint32_t FRunGeneration[Colours];
+    std::uint32_t FGeneration;
 };
+static_assert(std::is_trivially_default_constructible_v<TDictionary> &&
+              std::is_trivially_destructible_v<TDictionary>);
+
+struct TFreeDictionary {
+    void operator()(TDictionary* dictionary) const { std::free(dictionary); }
+};
+
+// The tables, about 6 MB, zero from the start: calloc's fresh pages read as zeros without being
+// written, so a thread pays only for the pages its pictures' colours touch (a few for black, red
+// and white) instead of clearing them all. The allocation creates the object: a class with
+// trivial construction and destruction begins its life in it.
+std::unique_ptr<TDictionary, TFreeDictionary> MakeDictionary() {
+    void* const tables = std::calloc(1, sizeof(TDictionary));
+    if (tables == nullptr) throw std::bad_alloc();
+    return std::unique_ptr<TDictionary, TFreeDictionary>(static_cast<TDictionary*>(tables));
+}
 
 // The codes packed into bytes from the least significant bit up, in sub-blocks that each start
 // with their length.
@@ -154,7 +172,7 @@ const QRgb* Row(const QImage& image, int y) {
 
 void Compress(const QImage& image, std::vector<std::uint8_t>& bytes) {
     // Kept per thread, so that a frame costs no clearing of the tables.
-    thread_local const std::unique_ptr<TDictionary> kept = std::make_unique<TDictionary>();
+    thread_local const auto kept = MakeDictionary();
     TDictionary& dictionary = *kept;
     dictionary.Clear();
 
