@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "platform/LargeBuffer.h"
+
 // Polyline hands the point lists to the painter as they are stored, without a copy.
 static_assert(sizeof(TPoint) == sizeof(QPoint) && alignof(TPoint) == alignof(QPoint));
 static_assert(std::is_standard_layout_v<TPoint> && std::is_standard_layout_v<QPoint>);
@@ -112,17 +114,36 @@ int TCanvas::TextHeight(const std::string&) const {
     return QFontMetrics(FFont).height();
 }
 
+namespace {
+
+// A black picture whose pixels lie in a large buffer, which a picture of several megabytes
+// fills far sooner; an ordinary one where the buffer cannot be had.
+QImage BlackPicture(int width, int height) {
+    QImage picture;
+    if (width > 0 && height > 0) {
+        const qsizetype bytesPerLine = qsizetype{width} * 4;
+        if (void* const pixels = AllocateLargeBuffer(bytesPerLine * height)) {
+            picture = QImage(static_cast<uchar*>(pixels), width, height, bytesPerLine,
+                             QImage::Format_RGB32, ReleaseLargeBuffer, pixels);
+            if (picture.isNull()) ReleaseLargeBuffer(pixels);
+        }
+    }
+    if (picture.isNull()) picture = QImage(width, height, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    return picture;
+}
+
+}  // namespace
+
 TImage::TImage(int width, int height) : TImage(width, height, std::make_unique<TCanvas>()) {}
 
 TImage::TImage(int width, int height, std::unique_ptr<TCanvas> canvas)
-    : FPicture(width, height, QImage::Format_RGB32), FCanvas(std::move(canvas)) {
-    FPicture.fill(Qt::black);
+    : FPicture(BlackPicture(width, height)), FCanvas(std::move(canvas)) {
     FCanvas->FSurface = &FPicture;
 }
 
 void TImage::Resize(int width, int height) {
-    FPicture = QImage(width, height, QImage::Format_RGB32);
-    FPicture.fill(Qt::black);
+    FPicture = BlackPicture(width, height);
 }
 
 void TImage::Present() {

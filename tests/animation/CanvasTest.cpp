@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "platform/qt/Canvas.h"
 #include "tests/support/PictureColours.h"
@@ -157,6 +158,24 @@ TEST(Image, HasItsSizeAndHandsFinishedPicturesToThePresenter) {
     image.SetPresenter([&presented] { ++presented; });
     image.Present();
     EXPECT_EQ(presented, 1);
+}
+
+// Small and large pictures (the large ones in a buffer of their own) start black, take drawing,
+// and a copy taken before a resize keeps its pixels after the image has moved on.
+TEST(Image, PicturesOfAnySizeStartBlackAndCopiesOutliveAResize) {
+    for (const auto& [width, height] : {std::pair{40, 30}, {3840, 2160}, {1, 1}}) {
+        TImage image(width, height);
+        EXPECT_EQ(ColoursOf(image.Picture()), std::set<QRgb>{Black}) << width << "x" << height;
+        image.Canvas().SetBrushColor(Qt::white);
+        image.Canvas().FillRect(0, 0, 1, 1);
+        const QImage copy = image.Picture();
+        image.Resize(width + 1, height);
+        image.Canvas().FillRect(0, 0, 1, 1);
+        EXPECT_EQ(copy.pixel(0, 0), White);
+        EXPECT_EQ(CountPixels(copy, White), 1) << width << "x" << height;
+        EXPECT_EQ(image.Width(), width + 1);
+        EXPECT_EQ(CountPixels(image.Picture(), White), 1);
+    }
 }
 
 }  // namespace
