@@ -36,6 +36,8 @@ bool TGifWriter::Flush() {
 }
 
 bool TGifWriter::Put(const std::uint8_t* bytes, std::size_t size) {
+    // After a failure nothing more goes in: the file stays short rather than lacking a piece.
+    if (!FError.empty()) return false;
     FPending.insert(FPending.end(), bytes, bytes + size);
     return FPending.size() < WriteSize || Flush();
 }

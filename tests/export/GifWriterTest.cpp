@@ -223,6 +223,9 @@ TEST(GifWriter, FailuresSayWhy) {
     ASSERT_TRUE(writer.Open(file.WriterHandle(), 10, 10, 25));
     EXPECT_FALSE(writer.AddFrame(Lines(10, 11, 0)));
     EXPECT_EQ(writer.Error(), "a frame of 10x11 in a GIF of 10x10");
+    EXPECT_FALSE(writer.AddFrame(Lines(10, 10, 0)));
+    EXPECT_FALSE(writer.Close());
+    EXPECT_EQ(file.Contents(), EncodeGifStart(10, 10));
 }
 
 }  // namespace
