@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Tables.h"
+#include "platform/VectorState.h"
 
 namespace {
 
@@ -161,6 +162,8 @@ void TraceArcTanPath(const TRunGeometry& geometry, const TQuadrantSet& lists, fl
 
 void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList& bank1,
                     TPointList& bank2, TPointList& bank3, float omega, float t, float k, float c) {
+    // The thread may come from drawing with AVX code (the renderer's workers draw between frames).
+    CleanUpperVectorState();
     const TQuadrantSet lists{{&bank0, &bank1, &bank2, &bank3}};
     for (TPointList* list : lists.Bank) list->Clear();
     if (c == 0) return;  // also -0: the line of a zero constant is empty
