@@ -123,9 +123,11 @@ constexpr float SmallSumLimit = 1048576.0f;  // 2^20
 
 // Appends (x, y), offsets from the centre (centerX, centerY) in pixels, mirrored into the four
 // quadrants. A full list ends the operation: it and the lists after it get nothing for this
-// point. Inline: the tracer calls it for every point of every line.
-inline void AddMirroredPoints(const TQuadrantSet& lists, std::int32_t centerX, std::int32_t centerY,
-                              float x, float y) {
+// point. Always inline: the tracer calls it for every point of every line, and GCC, left to
+// itself, keeps it a call, which costs the default frame a sixth of its tracing time.
+[[gnu::always_inline]] inline void AddMirroredPoints(const TQuadrantSet& lists,
+                                                     std::int32_t centerX, std::int32_t centerY,
+                                                     float x, float y) {
     if (lists.Bank[0]->Count >= PointListCapacity) return;
     // Four banks need only four distinct coordinates, each rounded once.
     std::int32_t right, left, below, above;
