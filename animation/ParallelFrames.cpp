@@ -33,6 +33,7 @@ std::string MessageOf(const std::exception_ptr& error) {
 // that cannot be computed; `error` tells why the clock stopped there.
 std::vector<float> FrameTimes(float timeStep, int frames, std::string& error) {
     std::vector<float> times;
+    if (frames <= 0) return times;
     times.reserve(frames);
     try {
         float time = FirstFrameTime(timeStep);
@@ -120,6 +121,10 @@ std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& 
     std::string fatal;
     FTimes = FrameTimes(FRun.TimeStep, FRun.Frames, fatal);
     const int frames = static_cast<int>(FTimes.size());
+    // Fonts and text shaping set themselves up at their first use, inside libraries whose own
+    // locks and atomics ThreadSanitizer cannot follow: writing a label here has that happen once,
+    // before any worker exists, instead of in several workers at once.
+    TImage(8, 8).Canvas().TextOut(0, 0, "0.1");
     {
         std::vector<std::jthread> workers;
         workers.reserve(FSlots.size());

@@ -114,11 +114,16 @@ TEST(DrawFramesInParallel, GivesTheFramesOfOneThreadInOrder) {
     }
 }
 
+// The caller ends a run by refusing a frame; a run of no frames draws none.
 TEST(DrawFramesInParallel, EndsWithTheFrameTheCallerRefuses) {
     BuildTables();
-    const TSeenRun seen = InParallel({5654866777.0f, 6.9444e-11f, 18.849556f, {-3, 3}}, 8, 3, 2);
-    EXPECT_EQ(seen.Fatal, "");
-    EXPECT_EQ(seen.Frames.size(), 3u);
+    const TRunValues values{5654866777.0f, 6.9444e-11f, 18.849556f, {-3, 3}};
+    const TSeenRun refused = InParallel(values, 8, 3, 2);
+    EXPECT_EQ(refused.Fatal, "");
+    EXPECT_EQ(refused.Frames.size(), 3u);
+    const TSeenRun none = InParallel(values, 0, 2);
+    EXPECT_EQ(none.Fatal, "");
+    EXPECT_TRUE(none.Frames.empty());
 }
 
 }  // namespace
