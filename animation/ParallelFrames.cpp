@@ -78,30 +78,44 @@ class TParallelFrames {
     bool FOver = false;
 };
 
+// What a worker draws with, made at its first frame so that a failure to make it (no memory for
+// the lists) ends the run there like any error of that frame.
+struct TWorkerTools {
+    TWorkerTools(const TFrameRun& run, unsigned workers)
+        : Image(run.Width, run.Height),
+          // A lone worker still shares a heavy frame's constants among the cores.
+          Tracer(Store->Lines, run.Geometry, workers == 1 ? TFrameTracer::DefaultHelpers() : 0),
+          Drawing(Image, Store->Lines, run.Geometry) {}
+
+    const std::unique_ptr<TOwnLines> Store = std::make_unique_for_overwrite<TOwnLines>();
+    TImage Image;
+    TFrameTracer Tracer;
+    TFrameDrawing Drawing;
+};
+
 void TParallelFrames::Work(unsigned worker) {
-    const auto store = std::make_unique_for_overwrite<TOwnLines>();
-    TImage image(FRun.Width, FRun.Height);
     const unsigned count = static_cast<unsigned>(FSlots.size());
-    // A lone worker still shares a heavy frame's constants among the cores.
-    TFrameTracer tracer(store->Lines, FRun.Geometry,
-                        count == 1 ? TFrameTracer::DefaultHelpers() : 0);
-    TFrameDrawing drawing(image, store->Lines, FRun.Geometry);
-    const std::function<void(int)> thinSlot = [&drawing](int slot) { drawing.ThinSlot(slot); };
+    std::unique_ptr<TWorkerTools> tools;
     const int frames = static_cast<int>(FTimes.size());
     for (int index = static_cast<int>(worker); index < frames; index += static_cast<int>(count)) {
         const float time = FTimes[index];
-        const TDrawnFrame frame{index, time, image.Picture(), store->Lines, worker};
+        std::unique_ptr<TDrawnFrame> frame;
         std::string error;
         try {
-            tracer.TraceFrame(FRun.Omega, time, FRun.WaveNumber, FRun.Constants, {}, thinSlot);
+            if (!tools) tools = std::make_unique<TWorkerTools>(FRun, count);
+            TFrameDrawing& drawing = tools->Drawing;
+            tools->Tracer.TraceFrame(FRun.Omega, time, FRun.WaveNumber, FRun.Constants, {},
+                                     [&drawing](int slot) { drawing.ThinSlot(slot); });
             drawing.KeepThinnedSlots(FRun.Constants.Count);
             drawing.Draw(FRun.Geometry.RMax, FRun.Geometry.GridStep, time);
-            if (FOnWorker) FOnWorker(frame);
+            frame = std::make_unique<TDrawnFrame>(
+                TDrawnFrame{index, time, tools->Image.Picture(), tools->Store->Lines, worker});
+            if (FOnWorker) FOnWorker(*frame);
         } catch (...) {
             error = MessageOf(std::current_exception());
         }
         const bool failed = !error.empty();
-        if (!HandOver(worker, index, &frame, std::move(error)) || failed) return;
+        if (!HandOver(worker, index, frame.get(), std::move(error)) || failed) return;
     }
 }
 

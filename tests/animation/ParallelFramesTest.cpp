@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,9 @@ TSeenRun OneAfterAnother(const TRunValues& values, int frames) {
     return seen;
 }
 
-TSeenRun InParallel(const TRunValues& values, int frames, unsigned workers, int stopAfter = -1) {
+// `stopAfter`: the frame the caller refuses; `failAt`: the frame whose worker step throws.
+TSeenRun InParallel(const TRunValues& values, int frames, unsigned workers, int stopAfter = -1,
+                    int failAt = -1) {
     const TFrameRun run{values.Omega,
                         values.TimeStep,
                         values.WaveNumber,
@@ -81,7 +84,11 @@ TSeenRun InParallel(const TRunValues& values, int frames, unsigned workers, int 
     TSeenRun seen;
     std::vector<int> encodedBy(workers, -1);
     seen.Fatal = DrawFramesInParallel(
-        run, workers, [&](const TDrawnFrame& frame) { encodedBy[frame.Worker] = frame.Index; },
+        run, workers,
+        [&](const TDrawnFrame& frame) {
+            if (frame.Index == failAt) throw std::runtime_error("cannot encode");
+            encodedBy[frame.Worker] = frame.Index;
+        },
         [&](const TDrawnFrame& frame) {
             EXPECT_EQ(frame.Index, static_cast<int>(seen.Frames.size()));
             EXPECT_EQ(encodedBy[frame.Worker], frame.Index) << "the worker's step ran first";
@@ -114,13 +121,17 @@ TEST(DrawFramesInParallel, GivesTheFramesOfOneThreadInOrder) {
     }
 }
 
-// The caller ends a run by refusing a frame; a run of no frames draws none.
-TEST(DrawFramesInParallel, EndsWithTheFrameTheCallerRefuses) {
+// The caller ends a run by refusing a frame, a worker's failing step ends it before that frame
+// with its message, and a run of no frames draws none.
+TEST(DrawFramesInParallel, EndsWithTheFrameTheCallerRefusesOrAWorkerFailsAt) {
     BuildTables();
     const TRunValues values{5654866777.0f, 6.9444e-11f, 18.849556f, {-3, 3}};
     const TSeenRun refused = InParallel(values, 8, 3, 2);
     EXPECT_EQ(refused.Fatal, "");
     EXPECT_EQ(refused.Frames.size(), 3u);
+    const TSeenRun failed = InParallel(values, 8, 3, -1, 4);
+    EXPECT_EQ(failed.Fatal, "cannot encode");
+    EXPECT_EQ(failed.Frames.size(), 4u);
     const TSeenRun none = InParallel(values, 0, 2);
     EXPECT_EQ(none.Fatal, "");
     EXPECT_TRUE(none.Frames.empty());
