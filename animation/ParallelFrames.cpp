@@ -5,6 +5,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -99,7 +100,7 @@ void TParallelFrames::Work(unsigned worker) {
     const int frames = static_cast<int>(FTimes.size());
     for (int index = static_cast<int>(worker); index < frames; index += static_cast<int>(count)) {
         const float time = FTimes[index];
-        std::unique_ptr<TDrawnFrame> frame;
+        std::optional<TDrawnFrame> frame;
         std::string error;
         try {
             if (!tools) tools = std::make_unique<TWorkerTools>(FRun, count);
@@ -108,14 +109,14 @@ void TParallelFrames::Work(unsigned worker) {
                                      [&drawing](int slot) { drawing.ThinSlot(slot); });
             drawing.KeepThinnedSlots(FRun.Constants.Count);
             drawing.Draw(FRun.Geometry.RMax, FRun.Geometry.GridStep, time);
-            frame = std::make_unique<TDrawnFrame>(
+            frame.emplace(
                 TDrawnFrame{index, time, tools->Image.Picture(), tools->Store->Lines, worker});
             if (FOnWorker) FOnWorker(*frame);
         } catch (...) {
             error = MessageOf(std::current_exception());
         }
         const bool failed = !error.empty();
-        if (!HandOver(worker, index, frame.get(), std::move(error)) || failed) return;
+        if (!HandOver(worker, index, frame ? &*frame : nullptr, std::move(error)) || failed) return;
     }
 }
 
@@ -178,7 +179,7 @@ std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& 
 
 unsigned FrameWorkers(int frames) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::clamp(std::min(cores, MostWorkers), 1u, static_cast<unsigned>(std::max(frames, 1)));
+    return std::min({cores, MostWorkers, static_cast<unsigned>(std::max(frames, 1))});
 }
 
 std::string DrawFramesInParallel(const TFrameRun& run, unsigned workers,
