@@ -121,6 +121,21 @@ inline std::int32_t RoundSmallSum(std::int32_t centre, double offset) {
 }
 constexpr float SmallSumLimit = 1048576.0f;  // 2^20
 
+// Appends the pixels of one point mirrored into the four quadrants: (right, below) to bank 0,
+// (left, below) to 1, (left, above) to 2 and (right, above) to 3. A full list ends the
+// operation: it and the lists after it get nothing.
+[[gnu::always_inline]] inline void AppendMirroredPoints(const TQuadrantSet& lists,
+                                                        std::int32_t right, std::int32_t left,
+                                                        std::int32_t below, std::int32_t above) {
+    const TPoint mirrored[BankCount] = {
+        {right, below}, {left, below}, {left, above}, {right, above}};
+    for (int bank = 0; bank < BankCount; ++bank) {
+        TPointList& list = *lists.Bank[bank];
+        if (list.Count >= PointListCapacity) return;
+        list.Points[list.Count++] = mirrored[bank];
+    }
+}
+
 // Appends (x, y), offsets from the centre (centerX, centerY) in pixels, mirrored into the four
 // quadrants. A full list ends the operation: it and the lists after it get nothing for this
 // point. Always inline: the tracer calls it for every point of every line, and GCC, left to
@@ -143,11 +158,5 @@ constexpr float SmallSumLimit = 1048576.0f;  // 2^20
         below = Round(centerY + static_cast<long double>(y));
         above = Round(centerY - static_cast<long double>(y));
     }
-    const TPoint mirrored[BankCount] = {
-        {right, below}, {left, below}, {left, above}, {right, above}};
-    for (int bank = 0; bank < BankCount; ++bank) {
-        TPointList& list = *lists.Bank[bank];
-        if (list.Count >= PointListCapacity) return;
-        list.Points[list.Count++] = mirrored[bank];
-    }
+    AppendMirroredPoints(lists, right, left, below, above);
 }

@@ -26,8 +26,8 @@ extern TArcSinTable ArcSinTable;
 // reduced into 0..3599. Exact for every finite angle, however large. Inline: the tracer takes
 // the index of the wave's phase at every radius.
 int AngleIndexOfLargeAngle(long double tenths);
+constexpr long double OneOverPi = 1.0L / std::numbers::pi_v<long double>;
 inline int AngleIndex(long double radians) {
-    constexpr long double OneOverPi = 1.0L / std::numbers::pi_v<long double>;
     constexpr long long FullTurn = 3600;  // tenths of a degree
     const long double tenths = radians * OneOverPi * 180 * 10;
     if (!(std::fabs(tenths) < 2147483648.0L)) return AngleIndexOfLargeAngle(tenths);
@@ -48,5 +48,10 @@ struct TTableDirection {
     bool OnEquator;
 };
 extern TTableDirection TableDirections[SqrtTableLast + 1];
+
+// The TableDirections index of q in 0..1: Trunc(q * 1000), the product exact in double.
+inline int TableDirectionIndex(float q) {
+    return static_cast<int>(q * static_cast<double>(SqrtTableLast));
+}
 
 void BuildTables();

@@ -1,33 +1,26 @@
 #include "engine/Tracer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
+#include "engine/FieldFactor.h"
+#include "engine/TablePathLookAhead.h"
 #include "engine/Tables.h"
 #include "platform/VectorState.h"
 
 namespace {
 
 constexpr float StartRadius = 1e-9f;
-constexpr float ZeroFieldReplacement = 1e-10f;  // keeps C / m finite where m vanishes
 constexpr float TablePathThreshold = 1;
-constexpr long double SqrtIndexScale = 1000;
 constexpr long double EquatorStepShrink = 0.999L;
 constexpr float ArcTanEquatorBand = 0.5f;
 
 // Working values are kept in single precision. A quotient or product beyond the single range
 // becomes the infinity of a plain conversion instead of an error: a tracer must never fail on a
-// frame, and the infinity leads to the limit case (no point, a vertical or a horizontal one).
+// frame.
 float ToSingle(long double value) {
     return static_cast<float>(value);
-}
-
-// m(r, t) = sin(wt - kr) / r + k cos(wt - kr), with the phase's sine and cosine from the tables.
-// omegaT is the exact extended product of the frame's omega and t.
-float FieldFactor(long double omegaT, float k, float r) {
-    const int phase = AngleIndex(omegaT - static_cast<long double>(k) * r);
-    const float m = ToSingle(SinTable[phase] / static_cast<long double>(r) +
-                             static_cast<long double>(k) * CosTable[phase]);
-    return m == 0 ? ZeroFieldReplacement : m;
 }
 
 // Products, sums and quotients of two singles are formed here in single arithmetic. That is
@@ -73,16 +66,26 @@ bool IsFull(const TPointList& list) {
     return list.Count >= PointListCapacity;
 }
 
+// The largest single at most `value`: for a single r, r > value exactly when r > this.
+float LargestSingleAtMost(long double value) {
+    const float single = ToSingle(value);
+    return single > value ? std::nextafter(single, -std::numeric_limits<float>::infinity())
+                          : single;
+}
+
 // The step is halved once as r passes each quarter of RMax; a jump over a whole quarter skips
 // that quarter's halving.
 class TStepHalving {
   public:
     explicit TStepHalving(float rMax)
-        : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L) {}
+        : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L),
+          FCalmUpTo(CalmUpTo()) {}
 
     void Apply(float r, float& step) {
+        // Most iterations end here, in single arithmetic.
+        if (r <= FCalmUpTo) return;
         // Every halving needs r past the first quarter (the sweep runs only for RMax > 0, where
-        // the quarters are in order); most iterations end here.
+        // the quarters are in order).
         if (!(r > FQuarter) || !(FFirst || FSecond || FThird)) return;
         if (FQuarter < r && r < FHalf && FFirst) {
             FFirst = false;
@@ -94,42 +97,167 @@ class TStepHalving {
             return;
         }
         step = ToSingle(step / 2.0L);
+        FCalmUpTo = CalmUpTo();
     }
 
   private:
+    // No halving is due at or below this radius: the next needs r past the quarter whose flag
+    // is the first still set (the conditions above, with the quarters in order).
+    float CalmUpTo() const {
+        if (FFirst) return LargestSingleAtMost(FQuarter);
+        if (FSecond) return LargestSingleAtMost(FHalf);
+        if (FThird) return LargestSingleAtMost(FThreeQuarters);
+        return std::numeric_limits<float>::infinity();
+    }
+
     long double FQuarter;
     long double FHalf;
     long double FThreeQuarters;
     bool FFirst = true;
     bool FSecond = true;
     bool FThird = true;
+    float FCalmUpTo;
 };
 
+// The step on a point near the equatorial plane: finer, so that the line does not run along the
+// plane in coarse jumps.
+float ShrunkOnEquator(float step) {
+    return ToSingle(step * EquatorStepShrink);
+}
+
+// Where a table-path sweep stands: the radius it is at, the step it moves on by and which
+// halvings are behind it.
+struct TSweepState {
+    float R;
+    float Step;
+    TStepHalving Halving;
+};
+
+// The radii a table-path sweep visits from `state` on, as guessed: each point shrinks the step
+// when `Shrinking` and none does otherwise (points on the plane come in runs). Last is where the
+// sweep stands at the last of them if the guess holds up to there.
+struct TGuess {
+    bool Shrinking = false;
+    TSweepState Last;
+};
+
+// Fills `ahead` with up to `count` radii guessed from `state` and looks at them.
+TGuess LookAheadFrom(const TTablePathLine& line, TLookAhead& ahead, int count, TSweepState state,
+                     bool shrinking, float rMax) {
+    int n = 0;
+    ahead.Radii[n++] = state.R;
+    while (n < count) {
+        float r = state.R;
+        float step = shrinking ? ShrunkOnEquator(state.Step) : state.Step;
+        if (Advance(r, step, false) != TAdvance::Moved || !(r <= rMax)) break;
+        state.Halving.Apply(r, step);
+        state.R = r;
+        state.Step = step;
+        ahead.Radii[n++] = r;
+    }
+    ahead.Count = n;
+    LookAhead(line, ahead);
+    return {shrinking, state};
+}
+
+// How many radii to look ahead: more while the guesses hold, few after one failed.
+class TLookAheadLength {
+  public:
+    int Next(const TLookAhead& ahead) {
+        FLength = ahead.Next >= ahead.Count ? std::min(2 * FLength, LookAheadCapacity) : Shortest;
+        return FLength;
+    }
+
+  private:
+    static constexpr int Shortest = 8;
+    int FLength = Shortest;
+};
+
+// Appends the points of the radii from Next up to the last one looked at, and moves Next to
+// that last one, when every one of them went as guessed and the lists have room for them all:
+// then the sweep's moves between them were the guess's own. False, appending nothing, otherwise.
+bool AppendGuessedRun(const TQuadrantSet& lists, TLookAhead& ahead, bool shrinking) {
+    const int first = ahead.Next;
+    const int last = ahead.Count - 1;
+    for (int i = first; i < last; ++i) {
+        const TRadiusOutcome outcome = ahead.Outcomes[i];
+        const bool asGuessed = shrinking ? outcome == TRadiusOutcome::PointOnEquator
+                                         : outcome == TRadiusOutcome::NoPoint ||
+                                               outcome == TRadiusOutcome::Point;
+        if (!asGuessed) return false;
+    }
+    for (const TPointList* list : lists.Bank) {
+        if (list->Count + (last - first) >= PointListCapacity) return false;
+    }
+    // Every radius's pixels are written, and the count moves on only past those of a point.
+    TPoint* const right = lists.Bank[0]->Points + lists.Bank[0]->Count;
+    TPoint* const left = lists.Bank[1]->Points + lists.Bank[1]->Count;
+    TPoint* const leftAbove = lists.Bank[2]->Points + lists.Bank[2]->Count;
+    TPoint* const rightAbove = lists.Bank[3]->Points + lists.Bank[3]->Count;
+    int appended = 0;
+    for (int i = first; i < last; ++i) {
+        right[appended] = {ahead.Right[i], ahead.Below[i]};
+        left[appended] = {ahead.Left[i], ahead.Below[i]};
+        leftAbove[appended] = {ahead.Left[i], ahead.Above[i]};
+        rightAbove[appended] = {ahead.Right[i], ahead.Above[i]};
+        appended += ahead.Outcomes[i] != TRadiusOutcome::NoPoint;
+    }
+    for (TPointList* list : lists.Bank) list->Count += appended;
+    ahead.Next = last;
+    return true;
+}
+
 // |C| >= 1: sin^2(theta) = C / m, with the square root and the arcsine read from the tables.
+// What each radius gives comes from the look-ahead; radii it leaves to extended precision are
+// worked out here.
 void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, float omega, float t,
                     float k, float c) {
-    float r = StartRadius;
-    float step = geometry.RadialStep;
-    TStepHalving halving(geometry.RMax);
+    TSweepState sweep{StartRadius, geometry.RadialStep, TStepHalving(geometry.RMax)};
+    float& r = sweep.R;
+    float& step = sweep.Step;
     const long double omegaT = static_cast<long double>(omega) * t;
+    const TTablePathLine line{omegaT, k, c, geometry.PixelsPerUnit, geometry.CenterX,
+                              geometry.CenterY};
+    TLookAhead ahead;
+    TLookAheadLength length;
+    bool shrank = false;
     while (r <= geometry.RMax) {
-        const float m = FieldFactor(omegaT, k, r);
-        const float q = c / m;
-        const bool hasPoint = q >= 0 && q <= 1;
-        if (hasPoint) {
-            // q * 1000 is exact in double as it is in extended; 0 <= q <= 1 keeps the index in
-            // range, and the conversion to int discards the fraction.
-            const TTableDirection& direction =
-                TableDirections[static_cast<int>(q * static_cast<double>(SqrtIndexScale))];
-            // Points close to the equatorial plane are drawn on it; the finer step keeps the
-            // line from running along the plane in coarse jumps.
-            if (direction.OnEquator) step = ToSingle(step * EquatorStepShrink);
-            const float rho = geometry.PixelsPerUnit * r;
-            AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * direction.Sin,
-                              rho * direction.Cos);
+        if (!ahead.Holds(r)) {
+            const TGuess guess =
+                LookAheadFrom(line, ahead, length.Next(ahead), sweep, shrank, geometry.RMax);
+            if (AppendGuessedRun(lists, ahead, guess.Shrinking)) sweep = guess.Last;
+        }
+        const int at = ahead.Next++;
+        bool hasPoint = false;
+        shrank = false;
+        switch (ahead.Outcomes[at]) {
+            case TRadiusOutcome::NoPoint:
+                break;
+            case TRadiusOutcome::PointOnEquator:
+                step = ShrunkOnEquator(step);
+                shrank = true;
+                [[fallthrough]];
+            case TRadiusOutcome::Point:
+                hasPoint = true;
+                AppendMirroredPoints(lists, ahead.Right[at], ahead.Left[at], ahead.Below[at],
+                                     ahead.Above[at]);
+                break;
+            case TRadiusOutcome::Exact:
+                const float q = c / FieldFactor(omegaT, k, r);
+                hasPoint = q >= 0 && q <= 1;
+                if (!hasPoint) break;
+                const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
+                if (direction.OnEquator) {
+                    step = ShrunkOnEquator(step);
+                    shrank = true;
+                }
+                const float rho = geometry.PixelsPerUnit * r;
+                AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * direction.Sin,
+                                  rho * direction.Cos);
+                break;
         }
         if (!MoveOn(lists, r, step, hasPoint)) return;
-        halving.Apply(r, step);
+        sweep.Halving.Apply(r, step);
         if (IsFull(*lists.Bank[0])) return;
     }
 }

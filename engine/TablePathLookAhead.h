@@ -1,0 +1,58 @@
+#pragma once
+// Looks ahead along the table path of one field line: for radii the sweep is expected to visit,
+// works out at each whether it has a point, whether that point lies on the equatorial plane (so
+// that the step shrinks), and the point's four mirrored pixels. The tracer's loop then only
+// follows the step and appends the pixels, and the work per radius, independent from one radius
+// to the next, runs several radii at a time.
+//
+// The tracer works in extended precision; this works in double and keeps a result only where
+// double arithmetic provably gives the same (see TablePathLookAhead.cpp). Every other radius
+// is marked Exact, and the tracer works it out in extended as before.
+//
+// A TLookAhead is owned by one sweep, on the thread that traces it.
+
+#include <cstdint>
+
+#include "engine/EngineState.h"
+
+// The constants of one line of one frame that the look-ahead reads.
+struct TTablePathLine {
+    long double OmegaT;  // the exact extended product of omega and t
+    float K;
+    float C;
+    float PixelsPerUnit;
+    std::int32_t CenterX;
+    std::int32_t CenterY;
+};
+
+// PointOnEquator follows Point: the vector form adds the equator's bit to it.
+enum class TRadiusOutcome : std::uint8_t { NoPoint, Point, PointOnEquator, Exact };
+
+constexpr int LookAheadCapacity = 64;
+
+struct TLookAhead {
+    // Radii[0..Count) are the radii looked at; Next is the first the tracer has not used.
+    float Radii[LookAheadCapacity];
+    int Count = 0;
+    int Next = 0;
+    TRadiusOutcome Outcomes[LookAheadCapacity];
+    // m at each radius that is not Exact (the value every other result is found from).
+    float M[LookAheadCapacity];
+    // The pixels of a point: bank 0 (Right, Below), 1 (Left, Below), 2 (Left, Above),
+    // 3 (Right, Above).
+    std::int32_t Right[LookAheadCapacity];
+    std::int32_t Left[LookAheadCapacity];
+    std::int32_t Below[LookAheadCapacity];
+    std::int32_t Above[LookAheadCapacity];
+
+    bool Holds(float r) const { return Next < Count && Radii[Next] == r; }
+};
+
+// Fills Outcomes and the pixels for Radii[0..Count), with the fastest way this processor offers.
+void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
+
+// The ways, one by one, for the tests: in plain C++, and with AVX2 (only where
+// HasAvx2LookAhead()).
+void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead);
+bool HasAvx2LookAhead();
+void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead);

@@ -1,0 +1,172 @@
+// The look-ahead's double arithmetic must give, at every radius it does not leave to extended
+// precision, exactly what the tracer's extended arithmetic gives: m, whether there is a point,
+// whether it lies on the equatorial plane, and its four pixels. Both of its forms are held to
+// that, on random lines and on radii chosen where double and extended are most likely to part:
+// phases next to a midpoint between two tenths of a degree, and phases beyond the 32-bit range.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/EngineState.h"
+#include "engine/FieldFactor.h"
+#include "engine/TablePathLookAhead.h"
+#include "engine/Tables.h"
+
+namespace {
+
+struct TExpected {
+    TRadiusOutcome Outcome;
+    TPoint Pixels[BankCount];
+};
+
+// What the tracer's table path finds at radius r, in extended precision as it is written there.
+TExpected ExtendedAt(const TTablePathLine& line, float r) {
+    static TPointList lists[BankCount];
+    const TQuadrantSet set{{&lists[0], &lists[1], &lists[2], &lists[3]}};
+    const float q = line.C / FieldFactor(line.OmegaT, line.K, r);
+    if (!(q >= 0 && q <= 1)) return {TRadiusOutcome::NoPoint, {}};
+    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
+    for (TPointList& list : lists) list.Clear();
+    const float rho = line.PixelsPerUnit * r;
+    AddMirroredPoints(set, line.CenterX, line.CenterY, rho * direction.Sin, rho * direction.Cos);
+    TExpected expected{direction.OnEquator ? TRadiusOutcome::PointOnEquator
+                                           : TRadiusOutcome::Point,
+                       {}};
+    for (int bank = 0; bank < BankCount; ++bank) expected.Pixels[bank] = lists[bank].Points[0];
+    return expected;
+}
+
+struct TWay {
+    const char* Name;
+    std::function<void(const TTablePathLine&, TLookAhead&)> LookAhead;
+};
+
+std::vector<TWay> Ways() {
+    std::vector<TWay> ways{{"portable", LookAheadPortable}};
+    if (HasAvx2LookAhead()) ways.push_back({"AVX2", LookAheadAvx2});
+    return ways;
+}
+
+// Looks at `radii` (any number) every way; each radius not left to extended precision must
+// match it. Returns how many were left to it.
+int CheckRadii(const TTablePathLine& line, const std::vector<float>& radii) {
+    int exact = 0;
+    for (const TWay& way : Ways()) {
+        for (std::size_t first = 0; first < radii.size(); first += LookAheadCapacity) {
+            TLookAhead ahead;
+            ahead.Count = static_cast<int>(std::min<std::size_t>(LookAheadCapacity,
+                                                                 radii.size() - first));
+            for (int i = 0; i < ahead.Count; ++i) ahead.Radii[i] = radii[first + i];
+            way.LookAhead(line, ahead);
+            EXPECT_EQ(ahead.Next, 0);
+            for (int i = 0; i < ahead.Count; ++i) {
+                const float r = ahead.Radii[i];
+                const TRadiusOutcome outcome = ahead.Outcomes[i];
+                if (outcome == TRadiusOutcome::Exact) {
+                    ++exact;
+                    continue;
+                }
+                const TExpected expected = ExtendedAt(line, r);
+                const std::string where = std::string(way.Name) + " at r = " +
+                                          std::to_string(r) + ", omega t = " +
+                                          std::to_string(static_cast<double>(line.OmegaT));
+                EXPECT_EQ(ahead.M[i], FieldFactor(line.OmegaT, line.K, r)) << where;                EXPECT_EQ(outcome, expected.Outcome) << where;
+                if (outcome != expected.Outcome) return exact;
+                if (outcome == TRadiusOutcome::NoPoint) continue;
+                const TPoint pixels[BankCount] = {{ahead.Right[i], ahead.Below[i]},
+                                                  {ahead.Left[i], ahead.Below[i]},
+                                                  {ahead.Left[i], ahead.Above[i]},
+                                                  {ahead.Right[i], ahead.Above[i]}};
+                for (int bank = 0; bank < BankCount; ++bank)
+                    EXPECT_EQ(pixels[bank], expected.Pixels[bank]) << where << ", bank " << bank;
+                if (testing::Test::HasFailure()) return exact;
+            }
+        }
+    }
+    return exact;
+}
+
+class TablePathLookAheadTest : public testing::Test {
+  protected:
+    void SetUp() override { BuildTables(); }
+    std::mt19937_64 FRandom{20261215};
+
+    float LogUniform(float low, float high) {
+        return std::exp(std::uniform_real_distribution<float>(std::log(low), std::log(high))(FRandom));
+    }
+    float Uniform(float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(FRandom);
+    }
+
+    TTablePathLine RandomLine() {
+        const float omega = LogUniform(1e3f, 1e10f);
+        const float t = LogUniform(1e-12f, 1e-3f);
+        const float sign = FRandom() % 2 ? 1.0f : -1.0f;
+        return {static_cast<long double>(omega) * t, LogUniform(1e-3f, 1e3f),
+                sign * LogUniform(1, 40), LogUniform(10, 1e5f),
+                static_cast<std::int32_t>(FRandom() % 1000), static_cast<std::int32_t>(FRandom() % 1000)};
+    }
+};
+
+TEST_F(TablePathLookAheadTest, RandomLinesMatchExtended) {
+    for (int n = 0; n < 400; ++n) {
+        const TTablePathLine line = RandomLine();
+        std::vector<float> radii;
+        const float rMax = LogUniform(1e-3f, 10);
+        for (int i = 0; i < 300; ++i) radii.push_back(Uniform(1e-9f, rMax));
+        CheckRadii(line, radii);
+        if (HasFailure()) return;
+    }
+}
+
+// Radii whose phase lies next to a midpoint between two tenths of a degree: the extended
+// rounding there decides the table entry, and double may only follow where it is sure. Double
+// and extended part only within about 2^-51 of the phase of such a midpoint, so the lines have
+// large phases (errors grow with them) and small wave numbers (neighbouring radii then differ
+// by little in phase), and the radii are the 80 singles around each midpoint's.
+TEST_F(TablePathLookAheadTest, PhasesNextToAMidpointAreLeftToExtendedWhereUnsure) {
+    const long double tenthsPerRadian = OneOverPi * 180 * 10;
+    int exact = 0;
+    for (int n = 0; n < 100; ++n) {
+        TTablePathLine line = RandomLine();
+        line.OmegaT = LogUniform(1e5f, 3e6f);
+        line.K = LogUniform(1e-3f, 1e-1f);
+        std::vector<float> radii;
+        for (int i = 0; i < 10; ++i) {
+            // omega t - k r = (whole + 1/2) tenths, solved for r.
+            const long double whole = std::floor(line.OmegaT * tenthsPerRadian) - 1 - i;
+            float nearby =
+                static_cast<float>((line.OmegaT - (whole + 0.5L) / tenthsPerRadian) / line.K);
+            for (int step = 0; step < 40; ++step) nearby = std::nextafter(nearby, 0.0f);
+            for (int step = 0; step < 80; ++step) {
+                radii.push_back(nearby);
+                nearby = std::nextafter(nearby, 1e30f);
+            }
+        }
+        exact += CheckRadii(line, radii);
+        if (HasFailure()) return;
+    }
+    EXPECT_GT(exact, 0) << "no radius came close enough to a midpoint to be left to extended";
+}
+
+TEST_F(TablePathLookAheadTest, PhasesBeyondThe32BitRangeAreLeftToExtended) {
+    // omega t of 1e7 radians is 5.7e9 tenths of a degree.
+    const TTablePathLine line{1e7L, 18.849556f, 3, 800, 200, 200};
+    std::vector<float> radii;
+    for (int i = 1; i <= 64; ++i) radii.push_back(i * 1e-3f);
+    EXPECT_EQ(CheckRadii(line, radii), 64 * static_cast<int>(Ways().size()));
+}
+
+TEST_F(TablePathLookAheadTest, PixelsAroundALargeCentreAreLeftToExtended) {
+    const TTablePathLine line{1.0L, 18.849556f, 1, 800, 1 << 20, 200};
+    std::vector<float> radii;
+    for (int i = 1; i <= 64; ++i) radii.push_back(i * 1e-3f);
+    EXPECT_EQ(CheckRadii(line, radii), 64 * static_cast<int>(Ways().size()));
+}
+
+}  // namespace
