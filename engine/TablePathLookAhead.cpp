@@ -57,36 +57,39 @@ float FieldFactorInDouble(double omegaT, double k, float r) {
     return low == 0 ? ZeroFieldReplacement : low;
 }
 
-TRadiusOutcome Outcome(const TTablePathLine& line, double omegaT, float r, TLookAhead& ahead,
-                       int i) {
+// Works out radius i of `ahead`.
+void LookAtRadius(const TTablePathLine& line, double omegaT, TLookAhead& ahead, int i) {
+    const float r = ahead.Radii[i];
+    const std::uint64_t bit = std::uint64_t{1} << i;
+    // The tracer copies every radius's pixels and counts only those of points.
+    ahead.Right[i] = ahead.Left[i] = ahead.Below[i] = ahead.Above[i] = 0;
     const float m = FieldFactorInDouble(omegaT, line.K, r);
-    if (m == 0) return TRadiusOutcome::Exact;
+    if (m == 0) return;
+    ahead.Sure |= bit;
     ahead.M[i] = m;
     const float q = line.C / m;
-    if (!(q >= 0 && q <= 1)) return TRadiusOutcome::NoPoint;
+    if (!(q >= 0 && q <= 1)) return;
+    ahead.HasPoint |= bit;
     const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
+    if (direction.OnEquator) ahead.OnEquator |= bit;
     const float rho = line.PixelsPerUnit * r;
     const float x = rho * direction.Sin;
     const float y = rho * direction.Cos;
-    if (!(std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit))
-        return TRadiusOutcome::Exact;
+    if (!(std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit)) return;
+    ahead.SmallOffset |= bit;
     ahead.Right[i] = RoundSmallSum(line.CenterX, x);
     ahead.Left[i] = RoundSmallSum(line.CenterX, -static_cast<double>(x));
     ahead.Below[i] = RoundSmallSum(line.CenterY, y);
     ahead.Above[i] = RoundSmallSum(line.CenterY, -static_cast<double>(y));
-    return direction.OnEquator ? TRadiusOutcome::PointOnEquator : TRadiusOutcome::Point;
 }
 
 }  // namespace
 
 void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
-    const bool smallCentre = look_ahead::HasSmallCentre(line);
-    const double omegaT = static_cast<double>(line.OmegaT);
-    for (int i = 0; i < ahead.Count; ++i) {
-        // The tracer copies every radius's pixels and counts only those of points.
-        ahead.Right[i] = ahead.Left[i] = ahead.Below[i] = ahead.Above[i] = 0;
-        ahead.Outcomes[i] = smallCentre ? Outcome(line, omegaT, ahead.Radii[i], ahead, i)
-                                        : TRadiusOutcome::Exact;
+    ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
+    if (look_ahead::HasSmallCentre(line)) {
+        const double omegaT = static_cast<double>(line.OmegaT);
+        for (int i = 0; i < ahead.Count; ++i) LookAtRadius(line, omegaT, ahead, i);
     }
     ahead.Next = 0;
 }

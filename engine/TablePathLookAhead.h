@@ -25,7 +25,6 @@ struct TTablePathLine {
     std::int32_t CenterY;
 };
 
-// PointOnEquator follows Point: the vector form adds the equator's bit to it.
 enum class TRadiusOutcome : std::uint8_t { NoPoint, Point, PointOnEquator, Exact };
 
 constexpr int LookAheadCapacity = 64;
@@ -35,20 +34,37 @@ struct TLookAhead {
     float Radii[LookAheadCapacity];
     int Count = 0;
     int Next = 0;
-    TRadiusOutcome Outcomes[LookAheadCapacity];
-    // m at each radius that is not Exact (the value every other result is found from).
+    // Bit i of each mask tells of radius i: m is the extended one (Sure), the radius has a
+    // point, the point's offsets are small enough for its pixels to be formed in double, the
+    // point lies on the equatorial plane.
+    std::uint64_t Sure = 0;
+    std::uint64_t HasPoint = 0;
+    std::uint64_t SmallOffset = 0;
+    std::uint64_t OnEquator = 0;
+    // m at each radius that is Sure.
     float M[LookAheadCapacity];
     // The pixels of a point: bank 0 (Right, Below), 1 (Left, Below), 2 (Left, Above),
-    // 3 (Right, Above).
+    // 3 (Right, Above). Written for every radius; only those of points mean anything.
     std::int32_t Right[LookAheadCapacity];
     std::int32_t Left[LookAheadCapacity];
     std::int32_t Below[LookAheadCapacity];
     std::int32_t Above[LookAheadCapacity];
 
     bool Holds(float r) const { return Next < Count && Radii[Next] == r; }
+
+    // The radii whose results are to be worked out in extended instead.
+    std::uint64_t ExactMask() const { return ~Sure | (HasPoint & ~SmallOffset); }
+
+    TRadiusOutcome Outcome(int i) const {
+        const auto bit = [i](std::uint64_t bits) { return (bits >> i & 1) != 0; };
+        if (bit(ExactMask())) return TRadiusOutcome::Exact;
+        if (!bit(HasPoint)) return TRadiusOutcome::NoPoint;
+        return bit(OnEquator) ? TRadiusOutcome::PointOnEquator : TRadiusOutcome::Point;
+    }
 };
 
-// Fills Outcomes and the pixels for Radii[0..Count), with the fastest way this processor offers.
+// Fills the masks, m and the pixels for Radii[0..Count), with the fastest way this processor
+// offers, and sets Next to 0.
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
 
 // The ways, one by one, for the tests: in plain C++, and with AVX2 (only where

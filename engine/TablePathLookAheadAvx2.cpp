@@ -33,19 +33,15 @@ static_assert(LookAheadCapacity % Lanes == 0);
 
 // The steps of LookAheadPortable, in the same order, taken over all radii one step at a time:
 // each step's loop is short and its groups of four independent, so that the processor overlaps
-// them instead of waiting out the long chain of one radius (gathers and divisions).
+// them instead of waiting out the long chain of one radius (divisions above all).
 struct TLanes {
     std::int32_t Phase[LookAheadCapacity];
     std::int32_t Direction[LookAheadCapacity];
-    std::uint64_t Sure = 0;  // bit i: radius i's m is the extended one
-    std::uint64_t HasPoint = 0;
-    std::uint64_t SmallOffset = 0;
-    std::uint64_t OnEquator = 0;
 };
 
 // The phase's table index, where double arithmetic is sure of it (0 elsewhere).
-[[gnu::target("avx2")]] void PhaseIndices(const TTablePathLine& line, const TLookAhead& ahead,
-                                          int count, TLanes& lanes) {
+[[gnu::target("avx2")]] void PhaseIndices(const TTablePathLine& line, TLookAhead& ahead, int count,
+                                          TLanes& lanes) {
     const __m256d zero = _mm256_setzero_pd();
     const __m256d fullTurn = _mm256_set1_pd(look_ahead::FullTurn);
     const __m256d k = _mm256_set1_pd(line.K);
@@ -74,7 +70,7 @@ struct TLanes {
             index, _mm256_and_pd(_mm256_cmp_pd(index, fullTurn, _CMP_GE_OQ), fullTurn));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes.Phase + i),
                          _mm256_cvttpd_epi32(_mm256_and_pd(index, sure)));
-        lanes.Sure |= static_cast<std::uint64_t>(_mm256_movemask_pd(sure)) << i;
+        ahead.Sure |= static_cast<std::uint64_t>(_mm256_movemask_pd(sure)) << i;
     }
 }
 
@@ -99,12 +95,12 @@ struct TLanes {
                                                  _mm_cmpeq_ps(low, _mm_setzero_ps())));
         sure |= static_cast<std::uint64_t>(_mm_movemask_ps(_mm_cmpeq_ps(low, high))) << i;
     }
-    lanes.Sure &= sure;
+    ahead.Sure &= sure;
 }
 
 // Whether each radius has a point, and the index of its direction (0 without one).
-[[gnu::target("avx2")]] void Directions(const TTablePathLine& line, const TLookAhead& ahead,
-                                        int count, TLanes& lanes) {
+[[gnu::target("avx2")]] void Directions(const TTablePathLine& line, TLookAhead& ahead, int count,
+                                        TLanes& lanes) {
     const __m128 c = _mm_set1_ps(line.C);
     for (int i = 0; i < count; i += Lanes) {
         const __m128 q = _mm_div_ps(c, _mm_loadu_ps(ahead.M + i));
@@ -114,7 +110,7 @@ struct TLanes {
             _mm256_cvtps_pd(q), _mm256_set1_pd(static_cast<double>(SqrtTableLast))));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes.Direction + i),
                          _mm_and_si128(direction, _mm_castps_si128(hasPoint)));
-        lanes.HasPoint |= static_cast<std::uint64_t>(_mm_movemask_ps(hasPoint)) << i;
+        ahead.HasPoint |= static_cast<std::uint64_t>(_mm_movemask_ps(hasPoint)) << i;
     }
 }
 
@@ -134,7 +130,7 @@ struct TLanes {
                                         direction[3]->Sin);
         const __m128 cosine = _mm_setr_ps(direction[0]->Cos, direction[1]->Cos,
                                           direction[2]->Cos, direction[3]->Cos);
-        lanes.OnEquator |= static_cast<std::uint64_t>(
+        ahead.OnEquator |= static_cast<std::uint64_t>(
                                direction[0]->OnEquator | direction[1]->OnEquator << 1 |
                                direction[2]->OnEquator << 2 | direction[3]->OnEquator << 3)
                            << i;
@@ -153,19 +149,8 @@ struct TLanes {
                          _mm256_cvtpd_epi32(_mm256_add_pd(centreY, offsetY)));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(ahead.Above + i),
                          _mm256_cvtpd_epi32(_mm256_sub_pd(centreY, offsetY)));
-        lanes.SmallOffset |= static_cast<std::uint64_t>(_mm_movemask_ps(small)) << i;
+        ahead.SmallOffset |= static_cast<std::uint64_t>(_mm_movemask_ps(small)) << i;
     }
-}
-
-// Without branches: which way a radius goes varies from one to the next.
-TRadiusOutcome OutcomeOf(const TLanes& lanes, int i) {
-    const unsigned sure = lanes.Sure >> i & 1;
-    const unsigned point = lanes.HasPoint >> i & 1;
-    const unsigned small = lanes.SmallOffset >> i & 1;
-    const unsigned onEquator = lanes.OnEquator >> i & 1;
-    const bool exact = !sure || (point && !small);
-    const unsigned found = point * (static_cast<unsigned>(TRadiusOutcome::Point) + onEquator);
-    return static_cast<TRadiusOutcome>(exact ? static_cast<unsigned>(TRadiusOutcome::Exact) : found);
 }
 
 }  // namespace
@@ -179,12 +164,12 @@ void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead) {
     // The radii after Count repeat the last, so that a partial group of four reads defined ones.
     const int padded = (ahead.Count + Lanes - 1) / Lanes * Lanes;
     for (int i = ahead.Count; i < padded; ++i) ahead.Radii[i] = ahead.Radii[ahead.Count - 1];
+    ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
     TLanes lanes;
     PhaseIndices(line, ahead, padded, lanes);
     FieldFactors(line, ahead, padded, lanes);
     Directions(line, ahead, padded, lanes);
     Pixels(line, ahead, padded, lanes);
-    for (int i = 0; i < ahead.Count; ++i) ahead.Outcomes[i] = OutcomeOf(lanes, i);
     ahead.Next = 0;
 }
 

@@ -1,7 +1,9 @@
 #include "engine/Tracer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "engine/FieldFactor.h"
@@ -179,30 +181,29 @@ class TLookAheadLength {
 bool AppendGuessedRun(const TQuadrantSet& lists, TLookAhead& ahead, bool shrinking) {
     const int first = ahead.Next;
     const int last = ahead.Count - 1;
-    for (int i = first; i < last; ++i) {
-        const TRadiusOutcome outcome = ahead.Outcomes[i];
-        const bool asGuessed = shrinking ? outcome == TRadiusOutcome::PointOnEquator
-                                         : outcome == TRadiusOutcome::NoPoint ||
-                                               outcome == TRadiusOutcome::Point;
-        if (!asGuessed) return false;
-    }
+    if (first >= last) return false;
+    const std::uint64_t run = (~std::uint64_t{0} >> (64 - (last - first))) << first;
+    const std::uint64_t onPlane = ahead.HasPoint & ahead.OnEquator;
+    // Shrinking, each radius must have a point on the plane; otherwise none may.
+    const std::uint64_t unguessed = ahead.ExactMask() | (shrinking ? ~onPlane : onPlane);
+    if (unguessed & run) return false;
+    std::uint64_t points = ahead.HasPoint & run;
+    const int count = std::popcount(points);
     for (const TPointList* list : lists.Bank) {
-        if (list->Count + (last - first) >= PointListCapacity) return false;
+        if (list->Count + count >= PointListCapacity) return false;
     }
-    // Every radius's pixels are written, and the count moves on only past those of a point.
-    TPoint* const right = lists.Bank[0]->Points + lists.Bank[0]->Count;
-    TPoint* const left = lists.Bank[1]->Points + lists.Bank[1]->Count;
-    TPoint* const leftAbove = lists.Bank[2]->Points + lists.Bank[2]->Count;
-    TPoint* const rightAbove = lists.Bank[3]->Points + lists.Bank[3]->Count;
-    int appended = 0;
-    for (int i = first; i < last; ++i) {
-        right[appended] = {ahead.Right[i], ahead.Below[i]};
-        left[appended] = {ahead.Left[i], ahead.Below[i]};
-        leftAbove[appended] = {ahead.Left[i], ahead.Above[i]};
-        rightAbove[appended] = {ahead.Right[i], ahead.Above[i]};
-        appended += ahead.Outcomes[i] != TRadiusOutcome::NoPoint;
+    TPoint* right = lists.Bank[0]->Points + lists.Bank[0]->Count;
+    TPoint* left = lists.Bank[1]->Points + lists.Bank[1]->Count;
+    TPoint* leftAbove = lists.Bank[2]->Points + lists.Bank[2]->Count;
+    TPoint* rightAbove = lists.Bank[3]->Points + lists.Bank[3]->Count;
+    for (; points != 0; points &= points - 1) {
+        const int i = std::countr_zero(points);
+        *right++ = {ahead.Right[i], ahead.Below[i]};
+        *left++ = {ahead.Left[i], ahead.Below[i]};
+        *leftAbove++ = {ahead.Left[i], ahead.Above[i]};
+        *rightAbove++ = {ahead.Right[i], ahead.Above[i]};
     }
-    for (TPointList* list : lists.Bank) list->Count += appended;
+    for (TPointList* list : lists.Bank) list->Count += count;
     ahead.Next = last;
     return true;
 }
@@ -230,7 +231,7 @@ void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, flo
         const int at = ahead.Next++;
         bool hasPoint = false;
         shrank = false;
-        switch (ahead.Outcomes[at]) {
+        switch (ahead.Outcome(at)) {
             case TRadiusOutcome::NoPoint:
                 break;
             case TRadiusOutcome::PointOnEquator:

@@ -66,7 +66,7 @@ int CheckRadii(const TTablePathLine& line, const std::vector<float>& radii) {
             EXPECT_EQ(ahead.Next, 0);
             for (int i = 0; i < ahead.Count; ++i) {
                 const float r = ahead.Radii[i];
-                const TRadiusOutcome outcome = ahead.Outcomes[i];
+                const TRadiusOutcome outcome = ahead.Outcome(i);
                 if (outcome == TRadiusOutcome::Exact) {
                     ++exact;
                     continue;
