@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/EvenMoves.h"
 #include "engine/FieldFactor.h"
 #include "engine/TablePathLookAhead.h"
 #include "engine/Tables.h"
@@ -81,7 +82,7 @@ class TStepHalving {
   public:
     explicit TStepHalving(float rMax)
         : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L),
-          FCalmUpTo(CalmUpTo()) {}
+          FCalmUpTo(FirstDueAbove()) {}
 
     void Apply(float r, float& step) {
         // Most iterations end here, in single arithmetic.
@@ -99,13 +100,16 @@ class TStepHalving {
             return;
         }
         step = ToSingle(step / 2.0L);
-        FCalmUpTo = CalmUpTo();
+        FCalmUpTo = FirstDueAbove();
     }
+
+    // Apply changes nothing for a radius at most this.
+    float CalmUpTo() const { return FCalmUpTo; }
 
   private:
     // No halving is due at or below this radius: the next needs r past the quarter whose flag
     // is the first still set (the conditions above, with the quarters in order).
-    float CalmUpTo() const {
+    float FirstDueAbove() const {
         if (FFirst) return LargestSingleAtMost(FQuarter);
         if (FSecond) return LargestSingleAtMost(FHalf);
         if (FThird) return LargestSingleAtMost(FThreeQuarters);
@@ -146,17 +150,32 @@ struct TGuess {
 // Fills `ahead` with up to `count` radii guessed from `state` and looks at them.
 TGuess LookAheadFrom(const TTablePathLine& line, TLookAhead& ahead, int count, TSweepState state,
                      bool shrinking, float rMax) {
+    // r and the step are kept in locals: each radius follows from the one before, and a
+    // round trip through memory would lengthen that chain.
+    float r = state.R;
+    float step = state.Step;
     int n = 0;
-    ahead.Radii[n++] = state.R;
+    ahead.Radii[n++] = r;
     while (n < count) {
-        float r = state.R;
-        float step = shrinking ? ShrunkOnEquator(state.Step) : state.Step;
-        if (Advance(r, step, false) != TAdvance::Moved || !(r <= rMax)) break;
-        state.Halving.Apply(r, step);
-        state.R = r;
-        state.Step = step;
+        // Below the next halving a step that does not shrink moves r evenly.
+        if (!shrinking) {
+            const float last = std::min(rMax, state.Halving.CalmUpTo());
+            if (const int moves = EvenMoves(r, step, last, ahead.Radii + n, count - n)) {
+                n += moves;
+                r = ahead.Radii[n - 1];
+                continue;
+            }
+        }
+        float next = r;
+        float nextStep = shrinking ? ShrunkOnEquator(step) : step;
+        if (Advance(next, nextStep, false) != TAdvance::Moved || !(next <= rMax)) break;
+        state.Halving.Apply(next, nextStep);
+        r = next;
+        step = nextStep;
         ahead.Radii[n++] = r;
     }
+    state.R = r;
+    state.Step = step;
     ahead.Count = n;
     LookAhead(line, ahead);
     return {shrinking, state};

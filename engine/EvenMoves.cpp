@@ -1,0 +1,24 @@
+#include "engine/EvenMoves.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+
+int EvenMoves(float r, float step, float last, float* radii, int room) {
+    const float d = (r + step) - r;  // exact wherever r + d stays in the binade, all that is used
+    const float bottom = std::bit_cast<float>(std::bit_cast<std::uint32_t>(r) & 0x7F800000u);
+    if (!(d > 0) || !(bottom > 0)) return 0;
+    const float spacing = bottom * 0x1p-23f;
+    const double spacings = static_cast<double>(step) / spacing;  // exact: a power of two
+    const bool tie = spacings < 0x1p53 &&
+                     spacings - static_cast<double>(static_cast<long long>(spacings)) == 0.5;
+    if (tie) return 0;
+    const float end = std::min(last, 2 * bottom - spacing);
+    if (!(r + d <= end)) return 0;
+    // r + j d is exact for every j counted: it is a single of the binade.
+    int moves = static_cast<int>(std::min<float>(static_cast<float>(room), (end - r) / d));
+    while (moves > 0 && r + static_cast<float>(moves) * d > end) --moves;
+    while (moves < room && r + static_cast<float>(moves + 1) * d <= end) ++moves;
+    for (int j = 0; j < moves; ++j) radii[j] = r + static_cast<float>(j + 1) * d;
+    return moves;
+}
