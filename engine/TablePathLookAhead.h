@@ -25,6 +25,7 @@ struct TTablePathLine {
     std::int32_t CenterY;
 };
 
+// What a radius gives; Exact: left to the tracer's extended arithmetic.
 enum class TRadiusOutcome : std::uint8_t { NoPoint, Point, PointOnEquator, Exact };
 
 constexpr int LookAheadCapacity = 64;

@@ -21,7 +21,7 @@ constexpr float ArcTanEquatorBand = 0.5f;
 
 // Working values are kept in single precision. A quotient or product beyond the single range
 // becomes the infinity of a plain conversion instead of an error: a tracer must never fail on a
-// frame.
+// frame, and the infinity leads to the limit case (no point, a vertical or a horizontal one).
 float ToSingle(long double value) {
     return static_cast<float>(value);
 }
@@ -262,7 +262,7 @@ void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, flo
                 AppendMirroredPoints(lists, ahead.Right[at], ahead.Left[at], ahead.Below[at],
                                      ahead.Above[at]);
                 break;
-            case TRadiusOutcome::Exact:
+            case TRadiusOutcome::Exact: {
                 const float q = c / FieldFactor(omegaT, k, r);
                 hasPoint = q >= 0 && q <= 1;
                 if (!hasPoint) break;
@@ -275,6 +275,7 @@ void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, flo
                 AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * direction.Sin,
                                   rho * direction.Cos);
                 break;
+            }
         }
         if (!MoveOn(lists, r, step, hasPoint)) return;
         sweep.Halving.Apply(r, step);
