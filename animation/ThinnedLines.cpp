@@ -1,27 +1,48 @@
 #include "animation/ThinnedLines.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/qt/Canvas.h"
 
 namespace {
 
+// The first of points[from..to) that differs from `point`, or `to`. Runs are long (the radial
+// step is a small fraction of a pixel), so four points are compared at a time, as whole words.
+int RunEnd(const TPoint* points, int from, int to, TPoint point) {
+    const auto word = [](TPoint p) { return std::bit_cast<std::uint64_t>(p); };
+    const std::uint64_t same = word(point);
+    for (; to - from >= 4; from += 4) {
+        const std::uint64_t differ = (word(points[from]) ^ same) | (word(points[from + 1]) ^ same) |
+                                     (word(points[from + 2]) ^ same) |
+                                     (word(points[from + 3]) ^ same);
+        if (differ != 0) break;
+    }
+    while (from < to && word(points[from]) == same) ++from;
+    return from;
+}
+
 void CopyWithoutRepeats(const TPointList& list, int width, int height, std::vector<TPoint>& out) {
     const int count = list.Count - 1;  // the last point is not drawn
-    // A point equal to one of the known closing run is equal to all that follow it.
+    // A point equal to one of the known closing run is equal to all that follow it, so a run
+    // that reaches into it is followed no further.
     const int repeatsFrom = list.KnownRepeatsFrom();
+    const int searchEnd = std::min(count, repeatsFrom + 1);
     out.clear();
     out.reserve(std::min(count, repeatsFrom + 1));
     for (int first = 0; first < count;) {
         const TPoint point = list.Points[first];
-        int last = first;
-        while (last + 1 < count && list.Points[last + 1] == point) {
-            if (++last >= repeatsFrom) last = count - 1;
-        }
+        int last = RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1), point) - 1;
+        if (last >= repeatsFrom) last = count - 1;
         const bool inside = point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
         int copies = last - first + 1;
         if (inside) copies = std::min(copies, first == 0 || last == count - 1 ? 2 : 1);
-        out.insert(out.end(), copies, point);
+        if (copies == 1) {
+            out.push_back(point);
+        } else {
+            out.insert(out.end(), copies, point);
+        }
         first = last + 1;
     }
 }
