@@ -121,14 +121,40 @@ inline std::int32_t RoundSmallSum(std::int32_t centre, double offset) {
 }
 constexpr float SmallSumLimit = 1048576.0f;  // 2^20
 
-// Appends the pixels of one point mirrored into the four quadrants: (right, below) to bank 0,
-// (left, below) to 1, (left, above) to 2 and (right, above) to 3. A full list ends the
-// operation: it and the lists after it get nothing.
+// The pixels of one point mirrored into the four quadrants: bank 0 gets (Right, Below), 1 (Left,
+// Below), 2 (Left, Above) and 3 (Right, Above).
+struct TMirroredPixels {
+    std::int32_t Right;
+    std::int32_t Left;
+    std::int32_t Below;
+    std::int32_t Above;
+};
+
+// The pixels of (x, y), offsets from the centre (centerX, centerY) in pixels: Round(centre +-
+// offset), which raises for a pixel beyond the 32-bit range. Four banks need only four distinct
+// coordinates, each rounded once.
+[[gnu::always_inline]] inline TMirroredPixels MirroredPixels(std::int32_t centerX,
+                                                             std::int32_t centerY, float x,
+                                                             float y) {
+    if (std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit &&
+        std::abs(centerX) < SmallSumLimit && std::abs(centerY) < SmallSumLimit) {
+        return {RoundSmallSum(centerX, x), RoundSmallSum(centerX, -static_cast<double>(x)),
+                RoundSmallSum(centerY, y), RoundSmallSum(centerY, -static_cast<double>(y))};
+    }
+    return {Round(centerX + static_cast<long double>(x)),
+            Round(centerX - static_cast<long double>(x)),
+            Round(centerY + static_cast<long double>(y)),
+            Round(centerY - static_cast<long double>(y))};
+}
+
+// Appends the pixels of one point to the four lists. A full list ends the operation: it and the
+// lists after it get nothing.
 [[gnu::always_inline]] inline void AppendMirroredPoints(const TQuadrantSet& lists,
-                                                        std::int32_t right, std::int32_t left,
-                                                        std::int32_t below, std::int32_t above) {
-    const TPoint mirrored[BankCount] = {
-        {right, below}, {left, below}, {left, above}, {right, above}};
+                                                        const TMirroredPixels& pixels) {
+    const TPoint mirrored[BankCount] = {{pixels.Right, pixels.Below},
+                                        {pixels.Left, pixels.Below},
+                                        {pixels.Left, pixels.Above},
+                                        {pixels.Right, pixels.Above}};
     for (int bank = 0; bank < BankCount; ++bank) {
         TPointList& list = *lists.Bank[bank];
         if (list.Count >= PointListCapacity) return;
@@ -138,25 +164,12 @@ constexpr float SmallSumLimit = 1048576.0f;  // 2^20
 
 // Appends (x, y), offsets from the centre (centerX, centerY) in pixels, mirrored into the four
 // quadrants. A full list ends the operation: it and the lists after it get nothing for this
-// point. Always inline: the tracer calls it for every point of every line, and GCC, left to
-// itself, keeps it a call, which costs the default frame a sixth of its tracing time.
+// point, and a full first list also spares the rounding. Always inline: the tracer calls it for
+// every point of every line, and GCC, left to itself, keeps it a call, which costs the default
+// frame a sixth of its tracing time.
 [[gnu::always_inline]] inline void AddMirroredPoints(const TQuadrantSet& lists,
                                                      std::int32_t centerX, std::int32_t centerY,
                                                      float x, float y) {
     if (lists.Bank[0]->Count >= PointListCapacity) return;
-    // Four banks need only four distinct coordinates, each rounded once.
-    std::int32_t right, left, below, above;
-    if (std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit &&
-        std::abs(centerX) < SmallSumLimit && std::abs(centerY) < SmallSumLimit) {
-        right = RoundSmallSum(centerX, x);
-        left = RoundSmallSum(centerX, -static_cast<double>(x));
-        below = RoundSmallSum(centerY, y);
-        above = RoundSmallSum(centerY, -static_cast<double>(y));
-    } else {
-        right = Round(centerX + static_cast<long double>(x));
-        left = Round(centerX - static_cast<long double>(x));
-        below = Round(centerY + static_cast<long double>(y));
-        above = Round(centerY - static_cast<long double>(y));
-    }
-    AppendMirroredPoints(lists, right, left, below, above);
+    AppendMirroredPoints(lists, MirroredPixels(centerX, centerY, x, y));
 }

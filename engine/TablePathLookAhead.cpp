@@ -85,6 +85,16 @@ void LookAtRadius(const TTablePathLine& line, double omegaT, TLookAhead& ahead, 
 
 }  // namespace
 
+TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r) {
+    const float m = FieldFactor(line.OmegaT, line.K, r);
+    const float q = line.C / m;
+    if (!(q >= 0 && q <= 1)) return {m, TRadiusOutcome::NoPoint, 0, 0};
+    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
+    const float rho = line.PixelsPerUnit * r;
+    return {m, direction.OnEquator ? TRadiusOutcome::PointOnEquator : TRadiusOutcome::Point,
+            rho * direction.Sin, rho * direction.Cos};
+}
+
 void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
     ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
     if (look_ahead::HasSmallCentre(line)) {

@@ -64,6 +64,17 @@ struct TLookAhead {
     }
 };
 
+// What the table path finds at radius r in extended precision, as the tracer works out a radius
+// left Exact: m, whether there is a point (never Exact) and the point's offsets from the centre
+// in pixels, which MirroredPixels turns into its pixels.
+struct TExtendedRadius {
+    float M;
+    TRadiusOutcome Outcome;
+    float X;
+    float Y;
+};
+TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r);
+
 // Fills the masks, m and the pixels for Radii[0..Count), with the fastest way this processor
 // offers, and sets Next to 0.
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);

@@ -259,21 +259,19 @@ void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, flo
                 [[fallthrough]];
             case TRadiusOutcome::Point:
                 hasPoint = true;
-                AppendMirroredPoints(lists, ahead.Right[at], ahead.Left[at], ahead.Below[at],
-                                     ahead.Above[at]);
+                AppendMirroredPoints(lists, {ahead.Right[at], ahead.Left[at], ahead.Below[at],
+                                             ahead.Above[at]});
                 break;
             case TRadiusOutcome::Exact: {
-                const float q = c / FieldFactor(omegaT, k, r);
-                hasPoint = q >= 0 && q <= 1;
+                const TExtendedRadius extended = LookAtRadiusInExtended(line, r);
+                hasPoint = extended.Outcome != TRadiusOutcome::NoPoint;
                 if (!hasPoint) break;
-                const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
-                if (direction.OnEquator) {
+                if (extended.Outcome == TRadiusOutcome::PointOnEquator) {
                     step = ShrunkOnEquator(step);
                     shrank = true;
                 }
-                const float rho = geometry.PixelsPerUnit * r;
-                AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * direction.Sin,
-                                  rho * direction.Cos);
+                AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, extended.X,
+                                  extended.Y);
                 break;
             }
         }

@@ -13,33 +13,10 @@
 #include <vector>
 
 #include "engine/EngineState.h"
-#include "engine/FieldFactor.h"
 #include "engine/TablePathLookAhead.h"
 #include "engine/Tables.h"
 
 namespace {
-
-struct TExpected {
-    TRadiusOutcome Outcome;
-    TPoint Pixels[BankCount];
-};
-
-// What the tracer's table path finds at radius r, in extended precision as it is written there.
-TExpected ExtendedAt(const TTablePathLine& line, float r) {
-    static TPointList lists[BankCount];
-    const TQuadrantSet set{{&lists[0], &lists[1], &lists[2], &lists[3]}};
-    const float q = line.C / FieldFactor(line.OmegaT, line.K, r);
-    if (!(q >= 0 && q <= 1)) return {TRadiusOutcome::NoPoint, {}};
-    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
-    for (TPointList& list : lists) list.Clear();
-    const float rho = line.PixelsPerUnit * r;
-    AddMirroredPoints(set, line.CenterX, line.CenterY, rho * direction.Sin, rho * direction.Cos);
-    TExpected expected{direction.OnEquator ? TRadiusOutcome::PointOnEquator
-                                           : TRadiusOutcome::Point,
-                       {}};
-    for (int bank = 0; bank < BankCount; ++bank) expected.Pixels[bank] = lists[bank].Points[0];
-    return expected;
-}
 
 struct TWay {
     const char* Name;
@@ -71,19 +48,20 @@ int CheckRadii(const TTablePathLine& line, const std::vector<float>& radii) {
                     ++exact;
                     continue;
                 }
-                const TExpected expected = ExtendedAt(line, r);
+                const TExtendedRadius expected = LookAtRadiusInExtended(line, r);
                 const std::string where = std::string(way.Name) + " at r = " +
                                           std::to_string(r) + ", omega t = " +
                                           std::to_string(static_cast<double>(line.OmegaT));
-                EXPECT_EQ(ahead.M[i], FieldFactor(line.OmegaT, line.K, r)) << where;                EXPECT_EQ(outcome, expected.Outcome) << where;
+                EXPECT_EQ(ahead.M[i], expected.M) << where;
+                EXPECT_EQ(outcome, expected.Outcome) << where;
                 if (outcome != expected.Outcome) return exact;
                 if (outcome == TRadiusOutcome::NoPoint) continue;
-                const TPoint pixels[BankCount] = {{ahead.Right[i], ahead.Below[i]},
-                                                  {ahead.Left[i], ahead.Below[i]},
-                                                  {ahead.Left[i], ahead.Above[i]},
-                                                  {ahead.Right[i], ahead.Above[i]}};
-                for (int bank = 0; bank < BankCount; ++bank)
-                    EXPECT_EQ(pixels[bank], expected.Pixels[bank]) << where << ", bank " << bank;
+                const TMirroredPixels pixels =
+                    MirroredPixels(line.CenterX, line.CenterY, expected.X, expected.Y);
+                EXPECT_EQ(ahead.Right[i], pixels.Right) << where;
+                EXPECT_EQ(ahead.Left[i], pixels.Left) << where;
+                EXPECT_EQ(ahead.Below[i], pixels.Below) << where;
+                EXPECT_EQ(ahead.Above[i], pixels.Above) << where;
                 if (testing::Test::HasFailure()) return exact;
             }
         }
