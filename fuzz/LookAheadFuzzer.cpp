@@ -6,29 +6,16 @@
 // 64 floats, the radii. Missing bytes read as zero; non-finite values end the input unused.
 
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/EngineState.h"
 #include "engine/TablePathLookAhead.h"
 #include "engine/Tables.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
 
 namespace {
-
-template <typename T>
-T Take(const std::uint8_t*& data, std::size_t& size) {
-    unsigned char bytes[sizeof(T)] = {};
-    const std::size_t count = size < sizeof(T) ? size : sizeof(T);
-    std::memcpy(bytes, data, count);
-    data += count;
-    size -= count;
-    T value;
-    std::memcpy(&value, bytes, sizeof(T));
-    return value;
-}
 
 void Check(const TTablePathLine& line, const TLookAhead& ahead) {
     for (int i = 0; i < ahead.Count; ++i) {
@@ -56,25 +43,21 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const float omega = Take<float>(data, size);
-    const float t = Take<float>(data, size);
-    const float k = Take<float>(data, size);
-    const float constant = Take<float>(data, size);
-    const float pixelsPerUnit = Take<float>(data, size);
-    const std::int32_t centerX = Take<std::int16_t>(data, size);
-    const std::int32_t centerY = Take<std::int16_t>(data, size);
-    for (const float value : {omega, t, k, constant, pixelsPerUnit})
-        if (!std::isfinite(value)) return 0;
-    const TTablePathLine line{static_cast<long double>(omega) * t, k, constant, pixelsPerUnit,
-                              centerX, centerY};
+    TInput input(data, size);
+    const float omega = input.TakeFloat();
+    const float t = input.TakeFloat();
+    const float k = input.TakeFloat();
+    const float constant = input.TakeFloat();
+    const float pixelsPerUnit = input.TakeFloat();
+    const std::int32_t centerX = input.Take<std::int16_t>();
+    const std::int32_t centerY = input.Take<std::int16_t>();
     TLookAhead ahead;
     ahead.Count = 0;
-    while (size > 0 && ahead.Count < LookAheadCapacity) {
-        const float r = Take<float>(data, size);
-        if (!std::isfinite(r)) return 0;
-        ahead.Radii[ahead.Count++] = r;
-    }
-    if (ahead.Count == 0) return 0;
+    while (!input.Empty() && ahead.Count < LookAheadCapacity)
+        ahead.Radii[ahead.Count++] = input.TakeFloat();
+    if (!input.AllFinite() || ahead.Count == 0) return 0;
+    const TTablePathLine line{static_cast<long double>(omega) * t, k, constant, pixelsPerUnit,
+                              centerX, centerY};
     LookAheadPortable(line, ahead);
     Check(line, ahead);
     if (HasAvx2LookAhead()) {

@@ -9,49 +9,18 @@
 // Input, little-endian: float ω, k, t, r max; uint16 width, height (taken modulo 8192, plus 1);
 // uint8 slot (modulo 10); float constant. Missing bytes read as zero.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "fuzz/FuzzCheck.h"
+#include "fuzz/FuzzInput.h"
 #include "platform/FloatError.h"
 #include "platform/FloatMath.h"
 
 namespace {
-
-class TInput {
-  public:
-    TInput(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
-
-    template <typename T>
-    T Take() {
-        unsigned char bytes[sizeof(T)] = {};
-        const std::size_t count = FSize < sizeof(T) ? FSize : sizeof(T);
-        std::memcpy(bytes, FData, count);
-        FData += count;
-        FSize -= count;
-        T value;
-        std::memcpy(&value, bytes, sizeof(T));
-        return value;
-    }
-
-    // False once a float was not finite: the program's checks never let one through.
-    bool AllFinite() const { return FAllFinite; }
-    float TakeFloat() {
-        const float value = Take<float>();
-        if (!std::isfinite(value)) FAllFinite = false;
-        return value;
-    }
-
-  private:
-    const std::uint8_t* FData;
-    std::size_t FSize;
-    bool FAllFinite = true;
-};
 
 constexpr int MaxSide = 8192;
 
