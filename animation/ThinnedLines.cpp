@@ -30,7 +30,7 @@ void CopyWithoutRepeats(const TPointList& list, int width, int height, std::vect
     const int repeatsFrom = list.KnownRepeatsFrom();
     const int searchEnd = std::min(count, repeatsFrom + 1);
     out.clear();
-    out.reserve(std::min(count, repeatsFrom + 1));
+    out.reserve(searchEnd);
     for (int first = 0; first < count;) {
         const TPoint point = list.Points[first];
         int last = RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1), point) - 1;

@@ -57,7 +57,17 @@ float FieldFactorInDouble(double omegaT, double k, float r) {
     return low == 0 ? ZeroFieldReplacement : low;
 }
 
-// Works out radius i of `ahead`.
+// What the table path finds at radius r from m, in the tracer's single arithmetic.
+TExtendedRadius RadiusWithFieldFactor(const TTablePathLine& line, float r, float m) {
+    const float q = line.C / m;
+    if (!(q >= 0 && q <= 1)) return {m, TRadiusOutcome::NoPoint, 0, 0};
+    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
+    const float rho = line.PixelsPerUnit * r;
+    return {m, direction.OnEquator ? TRadiusOutcome::PointOnEquator : TRadiusOutcome::Point,
+            rho * direction.Sin, rho * direction.Cos};
+}
+
+// Works out radius i of `ahead`, around a centre below 2^20 in magnitude.
 void LookAtRadius(const TTablePathLine& line, double omegaT, TLookAhead& ahead, int i) {
     const float r = ahead.Radii[i];
     const std::uint64_t bit = std::uint64_t{1} << i;
@@ -67,32 +77,24 @@ void LookAtRadius(const TTablePathLine& line, double omegaT, TLookAhead& ahead, 
     if (m == 0) return;
     ahead.Sure |= bit;
     ahead.M[i] = m;
-    const float q = line.C / m;
-    if (!(q >= 0 && q <= 1)) return;
+    const TExtendedRadius found = RadiusWithFieldFactor(line, r, m);
+    if (found.Outcome == TRadiusOutcome::NoPoint) return;
     ahead.HasPoint |= bit;
-    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
-    if (direction.OnEquator) ahead.OnEquator |= bit;
-    const float rho = line.PixelsPerUnit * r;
-    const float x = rho * direction.Sin;
-    const float y = rho * direction.Cos;
-    if (!(std::fabs(x) < SmallSumLimit && std::fabs(y) < SmallSumLimit)) return;
+    if (found.Outcome == TRadiusOutcome::PointOnEquator) ahead.OnEquator |= bit;
+    // Then MirroredPixels forms the pixels in double, as the vector form does.
+    if (!(std::fabs(found.X) < SmallSumLimit && std::fabs(found.Y) < SmallSumLimit)) return;
     ahead.SmallOffset |= bit;
-    ahead.Right[i] = RoundSmallSum(line.CenterX, x);
-    ahead.Left[i] = RoundSmallSum(line.CenterX, -static_cast<double>(x));
-    ahead.Below[i] = RoundSmallSum(line.CenterY, y);
-    ahead.Above[i] = RoundSmallSum(line.CenterY, -static_cast<double>(y));
+    const TMirroredPixels pixels = MirroredPixels(line.CenterX, line.CenterY, found.X, found.Y);
+    ahead.Right[i] = pixels.Right;
+    ahead.Left[i] = pixels.Left;
+    ahead.Below[i] = pixels.Below;
+    ahead.Above[i] = pixels.Above;
 }
 
 }  // namespace
 
 TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r) {
-    const float m = FieldFactor(line.OmegaT, line.K, r);
-    const float q = line.C / m;
-    if (!(q >= 0 && q <= 1)) return {m, TRadiusOutcome::NoPoint, 0, 0};
-    const TTableDirection& direction = TableDirections[TableDirectionIndex(q)];
-    const float rho = line.PixelsPerUnit * r;
-    return {m, direction.OnEquator ? TRadiusOutcome::PointOnEquator : TRadiusOutcome::Point,
-            rho * direction.Sin, rho * direction.Cos};
+    return RadiusWithFieldFactor(line, r, FieldFactor(line.OmegaT, line.K, r));
 }
 
 void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
