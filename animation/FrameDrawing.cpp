@@ -25,5 +25,6 @@ void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
     canvas.SetPenStyle(TPenStyle::Solid);
     for (int slot = 0; slot < FSlotCount; ++slot) DrawThinnedSlot(FImage, FThinned[slot]);
     const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
-    DrawPolarGrid(FImage, geometry, maxRadius, gridStep, GridAngleStep, time);
+    FGrid.Draw(FImage, geometry, maxRadius, gridStep, GridAngleStep);
+    DrawTimeStamp(FImage, time);
 }

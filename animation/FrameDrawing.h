@@ -7,6 +7,7 @@
 // traced it; Draw() runs on the window's thread inside the hand-over, while the animation thread
 // waits, and reads only what the thinning kept.
 
+#include "animation/GridOverlay.h"
 #include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
 
@@ -37,4 +38,6 @@ class TFrameDrawing {
     const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
     int FSlotCount = 0;
     TThinnedSlot FThinned[ConstantCapacity];
+    // Drawn once per view, laid over every frame; written only by Draw.
+    mutable TGridOverlay FGrid;
 };

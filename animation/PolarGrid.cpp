@@ -102,13 +102,6 @@ void DrawRadialLines(TCanvas& canvas, const TRunGeometry& view, float maxRadius,
     }
 }
 
-void DrawTimeStamp(TImage& image, float time) {
-    TCanvas& canvas = image.Canvas();
-    canvas.SetTextBackground(TTextBackground::Transparent);
-    const std::string stamp = "t=" + FormatExponent(time, 4);
-    canvas.TextOut(0, image.Height() - canvas.TextHeight(stamp), stamp);
-}
-
 }  // namespace
 
 void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time) {
@@ -117,6 +110,12 @@ void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleSt
 
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
                    float angleStep, float time) {
+    DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep);
+    DrawTimeStamp(image, time);
+}
+
+void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, float maxRadius,
+                               float gridStep, float angleStep) {
     TCanvas& canvas = image.Canvas();
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetPenStyle(TPenStyle::Dot);
@@ -126,5 +125,12 @@ void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius,
     canvas.SetFontColor(GridColor);
     DrawCircles(canvas, geometry, maxRadius, gridStep);
     DrawRadialLines(canvas, geometry, maxRadius, angleStep);
-    DrawTimeStamp(image, time);
 }
+
+void DrawTimeStamp(TImage& image, float time) {
+    TCanvas& canvas = image.Canvas();
+    canvas.SetTextBackground(TTextBackground::Transparent);
+    const std::string stamp = "t=" + FormatExponent(time, 4);
+    canvas.TextOut(0, image.Height() - canvas.TextHeight(stamp), stamp);
+}
+

@@ -21,3 +21,9 @@ void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleSt
 // The same around the centre and at the scale of `geometry` instead of the shared ones.
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
                    float angleStep, float time);
+
+// DrawPolarGrid in two parts: circles, radial lines and their labels, which depend on the view
+// alone, then the time stamp, which leaves the text background transparent.
+void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, float maxRadius,
+                               float gridStep, float angleStep);
+void DrawTimeStamp(TImage& image, float time);

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <random>
+
+#include "animation/GridOverlay.h"
+#include "animation/PolarGrid.h"
+#include "engine/EngineState.h"
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+// Views one overlay meets one after another, each a change from the last: the window's, other
+// sizes and scales, a crowded grid, an angle step that labels hundreds of lines, a picture
+// smaller than its labels, and the window's view under another font scale.
+struct TOverlayCase {
+    int Width, Height;
+    float MaxRadius, GridStep, AngleStep;
+    double FontScale;
+};
+const TOverlayCase OverlayCases[] = {
+    {400, 400, 0.5f, 0.125f, 30, 1},    {400, 400, 0.5f, 0.125f, 30, 2},
+    {640, 360, 2.0f, 0.3f, 45, 1.5},    {300, 500, 0.5f, 0.001f, 7.5f, 1},
+    {400, 400, 0.5f, 0.125f, 0.7f, 1},  {7, 5, 0.5f, 0.125f, 30, 1},
+};
+
+// The canvas as a frame's lines leave it before the grid comes.
+void DrawLinesSettings(TCanvas& canvas) {
+    canvas.SetBrushColor(Qt::black);
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.SetPenColor(Qt::red);
+    canvas.SetPenStyle(TPenStyle::Solid);
+    canvas.SetFontSize(8);
+    canvas.SetTextBackground(TTextBackground::Opaque);
+    canvas.MoveTo(3, 4);
+}
+
+// Every pixel black, red or green at random: the grid must leave each one it does not cover,
+// the end pixels of its lines among them, as it was.
+void PaintNoise(QImage& picture, unsigned seed) {
+    std::mt19937 random(seed);
+    const QRgb colours[] = {0xff000000, 0xffff0000, 0xff00ff00};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, colours[random() % 3]);
+    }
+}
+
+TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
+    TGridOverlay overlay;
+    unsigned seed = 1;
+    for (const TOverlayCase& c : OverlayCases) {
+        const TRunGeometry geometry = MakeRunGeometry(c.MaxRadius, c.GridStep, c.Width, c.Height);
+        TImage laid(c.Width, c.Height);
+        TImage drawn(c.Width, c.Height);
+        laid.Canvas().SetFontScale(c.FontScale);
+        drawn.Canvas().SetFontScale(c.FontScale);
+        // The first frame draws the grid aside, the second only lays it on.
+        for (int frame = 0; frame < 2; ++frame, ++seed) {
+            DrawLinesSettings(laid.Canvas());
+            DrawLinesSettings(drawn.Canvas());
+            PaintNoise(laid.DrawingSurface(), seed);
+            PaintNoise(drawn.DrawingSurface(), seed);
+            overlay.Draw(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+            DrawCirclesAndRadialLines(drawn, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+            EXPECT_TRUE(laid.Picture() == drawn.Picture())
+                << c.Width << "x" << c.Height << " step " << c.GridStep << ", frame " << frame;
+            EXPECT_TRUE(laid.Canvas().Settings() == drawn.Canvas().Settings());
+        }
+    }
+}
+
+}  // namespace
