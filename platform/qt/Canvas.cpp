@@ -10,6 +10,7 @@
 #include <type_traits>
 
 #include "platform/LargeBuffer.h"
+#include "platform/qt/AliasedPolyline.h"
 
 // Polyline hands the point lists to the painter as they are stored, without a copy.
 static_assert(sizeof(TPoint) == sizeof(QPoint) && alignof(TPoint) == alignof(QPoint));
@@ -83,7 +84,18 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
 
 void TCanvas::Polyline(const TPoint* points, int count) {
     if (count < 2) return;
-    QPainter painter(&Surface());
+    QImage& surface = Surface();
+    if (FPenStyle == TPenStyle::Solid && FPenColor.alpha() == 255 &&
+        surface.format() == QImage::Format_RGB32) {
+        TPixels pixels{nullptr, surface.width(), surface.height(),
+                       static_cast<int>(surface.bytesPerLine() / 4)};
+        if (InsidePicture(pixels, points, count)) {
+            pixels.Bits = reinterpret_cast<std::uint32_t*>(surface.bits());
+            DrawAliasedPolyline(pixels, points, count, FPenColor.rgba());
+            return;
+        }
+    }
+    QPainter painter(&surface);
     painter.setPen(PenOf(FPenColor, FPenStyle));
     painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
 }

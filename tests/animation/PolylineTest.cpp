@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "platform/qt/Canvas.h"
+
+namespace {
+
+constexpr int Width = 61;
+constexpr int Height = 47;
+
+// Every pixel one of three colours at random, so that a pixel set or left wrongly shows.
+void PaintNoise(QImage& picture, std::mt19937& random) {
+    const QRgb colours[] = {0xff000000, 0xff00ff00, 0xff0000ff};
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, colours[random() % 3]);
+    }
+}
+
+// Polylines as the animation's lines are, and worse: walks of neighbouring pixels with repeats,
+// jumps of any length and direction, turns back along an axis, closed ones, two-point ones,
+// points on the picture's edges, and some with points outside it.
+std::vector<TPoint> RandomPolyline(std::mt19937& random) {
+    const int count = 2 + static_cast<int>(random() % (random() % 4 == 0 ? 3 : 60));
+    const bool mayLeave = random() % 8 == 0;
+    const auto clampX = [&](int x) { return mayLeave ? x : std::clamp(x, 0, Width - 1); };
+    const auto clampY = [&](int y) { return mayLeave ? y : std::clamp(y, 0, Height - 1); };
+    std::vector<TPoint> points{{static_cast<int>(random() % Width),
+                                static_cast<int>(random() % Height)}};
+    while (static_cast<int>(points.size()) < count) {
+        const int reach = random() % 6 == 0 ? 40 : 1;
+        const int dx = static_cast<int>(random() % (2 * reach + 1)) - reach;
+        const int dy = static_cast<int>(random() % (2 * reach + 1)) - reach;
+        points.push_back({clampX(points.back().X + dx), clampY(points.back().Y + dy)});
+    }
+    if (random() % 10 == 0) points.push_back(points.front());
+    return points;
+}
+
+TEST(CanvasPolyline, SetsThePixelsThePainterSets) {
+    std::mt19937 random(7);
+    TImage image(Width, Height);
+    QImage expected(Width, Height, QImage::Format_RGB32);
+    int differing = 0;
+    for (int i = 0; i < 20000 && differing < 5; ++i) {
+        const std::vector<TPoint> points = RandomPolyline(random);
+        const unsigned seed = random();
+        std::mt19937 noise(seed);
+        PaintNoise(image.DrawingSurface(), noise);
+        noise.seed(seed);
+        PaintNoise(expected, noise);
+
+        image.Canvas().SetPenColor(Qt::red);
+        image.Canvas().Polyline(points.data(), static_cast<int>(points.size()));
+        {
+            QPainter painter(&expected);
+            painter.setPen(QPen(Qt::red, 1));
+            painter.drawPolyline(reinterpret_cast<const QPoint*>(points.data()),
+                                 static_cast<int>(points.size()));
+        }
+        if (image.Picture() != expected) {
+            ++differing;
+            std::string shown;
+            for (const TPoint& p : points)
+                shown += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ") ";
+            ADD_FAILURE() << "polyline " << i << ": " << shown;
+        }
+    }
+}
+
+}  // namespace
