@@ -21,10 +21,11 @@ void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
     canvas.SetBrushColor(QColor(0, 0, 0));
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.FillRect(0, 0, FImage.Width(), FImage.Height());
+    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
+    FGrid.Prepare(FImage, geometry, maxRadius, gridStep, GridAngleStep);
     canvas.SetPenColor(QColor(255, 0, 0));
     canvas.SetPenStyle(TPenStyle::Solid);
     for (int slot = 0; slot < FSlotCount; ++slot) DrawThinnedSlot(FImage, FThinned[slot]);
-    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
-    FGrid.Draw(FImage, geometry, maxRadius, gridStep, GridAngleStep);
+    FGrid.Lay(FImage);
     DrawTimeStamp(FImage, time);
 }

@@ -15,12 +15,15 @@
 
 class TGridOverlay {
   public:
-    // Does what DrawCirclesAndRadialLines does to `image` and its canvas. The first time, and
-    // whenever the picture's size, the view, the grid or the canvas's font scale changed, the
-    // grid is drawn aside through the image's canvas; otherwise only its pixels are set and the
-    // canvas left as that drawing left it.
-    void Draw(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
-              float angleStep);
+    // To be called on a black picture, before the frame's lines. The first time, and whenever
+    // the picture's size, the view, the grid or the canvas's font scale changed, draws the grid
+    // on the picture through its canvas (DrawCirclesAndRadialLines) and keeps the pixels it
+    // turned white; otherwise draws nothing.
+    void Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
+                 float angleStep);
+    // Turns the kept pixels white and leaves the canvas's pen, brush style and font as drawing
+    // the grid leaves them.
+    void Lay(TImage& image) const;
 
   private:
     struct TView {
@@ -35,9 +38,9 @@ class TGridOverlay {
         std::int32_t Y, X, Length;
     };
 
-    void Record(TImage& image, const TRunGeometry& geometry, const TView& view);
-
     std::optional<TView> FView;
     std::vector<TRun> FRuns;
-    TCanvasSettings FSettingsAfter;
+    // What the drawing changes beyond UseGridPenAndFont: the last radial line's style and end.
+    TPenStyle FLastPenStyle = TPenStyle::Dot;
+    TPoint FLastPenPosition{0, 0};
 };

@@ -114,15 +114,19 @@ void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius,
     DrawTimeStamp(image, time);
 }
 
-void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                               float gridStep, float angleStep) {
-    TCanvas& canvas = image.Canvas();
+void UseGridPenAndFont(TCanvas& canvas) {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetPenStyle(TPenStyle::Dot);
     canvas.SetPenColor(GridColor);
     canvas.SetFontName("Ms Sans Serif");
     canvas.SetFontSize(10);
     canvas.SetFontColor(GridColor);
+}
+
+void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, float maxRadius,
+                               float gridStep, float angleStep) {
+    TCanvas& canvas = image.Canvas();
+    UseGridPenAndFont(canvas);
     DrawCircles(canvas, geometry, maxRadius, gridStep);
     DrawRadialLines(canvas, geometry, maxRadius, angleStep);
 }

@@ -2,6 +2,7 @@
 // The white polar grid drawn over a picture: circles of constant radius with their radii, radial
 // lines with their polar angles, and the picture's time in the lower-left corner.
 
+class TCanvas;
 class TImage;
 struct TRunGeometry;
 
@@ -21,6 +22,9 @@ void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleSt
 // The same around the centre and at the scale of `geometry` instead of the shared ones.
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
                    float angleStep, float time);
+
+// Sets the clear brush, white dotted pen and white 10-point font the grid is drawn with.
+void UseGridPenAndFont(TCanvas& canvas);
 
 // DrawPolarGrid in two parts: circles, radial lines and their labels, which depend on the view
 // alone, then the time stamp, which leaves the text background transparent.

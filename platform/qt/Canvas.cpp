@@ -60,23 +60,6 @@ void TCanvas::SetFontScale(double scale) {
     SetFontSize(FFontSize);
 }
 
-TCanvasSettings TCanvas::Settings() const {
-    return {FBrushColor, FBrushStyle, FPenColor,      FPenStyle,   FFontName,
-            FFontSize,   FFontColor,  FTextBackground, FPenPosition};
-}
-
-void TCanvas::Restore(const TCanvasSettings& settings) {
-    FBrushColor = settings.BrushColor;
-    FBrushStyle = settings.BrushStyle;
-    FPenColor = settings.PenColor;
-    FPenStyle = settings.PenStyle;
-    SetFontName(settings.FontName);
-    SetFontSize(settings.FontSize);
-    FFontColor = settings.FontColor;
-    FTextBackground = settings.TextBackground;
-    FPenPosition = settings.PenPosition;
-}
-
 void TCanvas::FillRect(int left, int top, int right, int bottom) {
     QPainter painter(&Surface());
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), FBrushColor);
@@ -173,16 +156,6 @@ TImage::TImage(int width, int height, std::unique_ptr<TCanvas> canvas)
 
 void TImage::Resize(int width, int height) {
     FPicture = BlackPicture(width, height);
-}
-
-void TImage::DrawAside(QImage& surface, const std::function<void()>& draw) {
-    FCanvas->FSurface = &surface;
-    // Points the canvas back also when the drawing throws.
-    struct TPointBack {
-        TImage& Image;
-        ~TPointBack() { Image.FCanvas->FSurface = &Image.FPicture; }
-    } pointBack{*this};
-    draw();
 }
 
 void TImage::Present() {

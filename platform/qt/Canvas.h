@@ -19,19 +19,6 @@ enum class TPenStyle { Solid, Dot };
 // Opaque fills a text's box with the brush colour when the brush is solid; Transparent never does.
 enum class TTextBackground { Opaque, Transparent };
 
-// What drawing leaves set on a canvas, apart from the font scale, which only its owner sets.
-struct TCanvasSettings {
-    QColor BrushColor;
-    TBrushStyle BrushStyle;
-    QColor PenColor;
-    TPenStyle PenStyle;
-    std::string FontName;
-    int FontSize;
-    QColor FontColor;
-    TTextBackground TextBackground;
-    TPoint PenPosition;
-    bool operator==(const TCanvasSettings&) const = default;
-};
 
 // Starts with a solid white brush, a solid black pen, 8-point black "Ms Sans Serif" and an opaque
 // text background. Text is always placed by its top-left corner: the only alignment drawn.
@@ -54,7 +41,6 @@ class TCanvas {
     void SetFontScale(double scale);
     void SetFontColor(QColor color) { FFontColor = color; }
     void SetTextBackground(TTextBackground background) { FTextBackground = background; }
-    void Restore(const TCanvasSettings& settings);
 
     QColor BrushColor() const { return FBrushColor; }
     TBrushStyle BrushStyle() const { return FBrushStyle; }
@@ -66,7 +52,6 @@ class TCanvas {
     TTextBackground TextBackground() const { return FTextBackground; }
     TPoint PenPosition() const { return FPenPosition; }
     double FontScale() const { return FFontScale; }
-    TCanvasSettings Settings() const;
 
     // Fills from (left, top) up to but excluding (right, bottom) with the brush.
     virtual void FillRect(int left, int top, int right, int bottom);
@@ -122,10 +107,6 @@ class TImage {
     QImage& DrawingSurface() { return FPicture; }
     // A new black picture of another size; the canvas keeps its settings.
     void Resize(int width, int height);
-
-    // Draws through this picture's canvas onto `surface`, of the same size, instead: what
-    // `draw` leaves on the canvas stays, the picture stays as it was.
-    void DrawAside(QImage& surface, const std::function<void()>& draw);
 
     void SetPresenter(std::function<void()> presenter) { FPresenter = std::move(presenter); }
     // Hands the picture to the presenter, if one is set.

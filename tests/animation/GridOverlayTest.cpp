@@ -10,9 +10,10 @@
 
 namespace {
 
-// Views one overlay meets one after another, each a change from the last: the window's, other
-// sizes and scales, a crowded grid, an angle step that labels hundreds of lines, a picture
-// smaller than its labels, and the window's view under another font scale.
+// Views one overlay meets one after another, each a change from the last: the window's, the
+// same under another font scale, another size and scale whose last radial line is an axis (a
+// solid one), a crowded grid, an angle step that labels hundreds of lines, and a picture smaller
+// than its labels.
 struct TOverlayCase {
     int Width, Height;
     float MaxRadius, GridStep, AngleStep;
@@ -20,7 +21,7 @@ struct TOverlayCase {
 };
 const TOverlayCase OverlayCases[] = {
     {400, 400, 0.5f, 0.125f, 30, 1},    {400, 400, 0.5f, 0.125f, 30, 2},
-    {640, 360, 2.0f, 0.3f, 45, 1.5},    {300, 500, 0.5f, 0.001f, 7.5f, 1},
+    {640, 360, 2.0f, 0.3f, 135, 1.5},   {300, 500, 0.5f, 0.001f, 7.5f, 1},
     {400, 400, 0.5f, 0.125f, 0.7f, 1},  {7, 5, 0.5f, 0.125f, 30, 1},
 };
 
@@ -35,8 +36,21 @@ void DrawLinesSettings(TCanvas& canvas) {
     canvas.MoveTo(3, 4);
 }
 
-// Every pixel black, red or green at random: the grid must leave each one it does not cover,
-// the end pixels of its lines among them, as it was.
+// Everything a canvas keeps between calls.
+void ExpectSameSettings(const TCanvas& laid, const TCanvas& drawn) {
+    EXPECT_EQ(laid.BrushColor(), drawn.BrushColor());
+    EXPECT_EQ(laid.BrushStyle(), drawn.BrushStyle());
+    EXPECT_EQ(laid.PenColor(), drawn.PenColor());
+    EXPECT_EQ(laid.PenStyle(), drawn.PenStyle());
+    EXPECT_EQ(laid.FontName(), drawn.FontName());
+    EXPECT_EQ(laid.FontSize(), drawn.FontSize());
+    EXPECT_EQ(laid.FontColor(), drawn.FontColor());
+    EXPECT_EQ(laid.TextBackground(), drawn.TextBackground());
+    EXPECT_EQ(laid.PenPosition(), drawn.PenPosition());
+}
+
+// Every pixel black, red or green at random, as if lines covered the whole picture: the grid
+// must leave each one it does not cover, the end pixels of its lines among them, as it was.
 void PaintNoise(QImage& picture, unsigned seed) {
     std::mt19937 random(seed);
     const QRgb colours[] = {0xff000000, 0xffff0000, 0xff00ff00};
@@ -54,17 +68,19 @@ TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
         TImage drawn(c.Width, c.Height);
         laid.Canvas().SetFontScale(c.FontScale);
         drawn.Canvas().SetFontScale(c.FontScale);
-        // The first frame draws the grid aside, the second only lays it on.
+        // The first frame draws the grid, the second only lays it on.
         for (int frame = 0; frame < 2; ++frame, ++seed) {
+            laid.DrawingSurface().fill(Qt::black);
+            overlay.Prepare(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
             DrawLinesSettings(laid.Canvas());
             DrawLinesSettings(drawn.Canvas());
             PaintNoise(laid.DrawingSurface(), seed);
             PaintNoise(drawn.DrawingSurface(), seed);
-            overlay.Draw(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+            overlay.Lay(laid);
             DrawCirclesAndRadialLines(drawn, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
             EXPECT_TRUE(laid.Picture() == drawn.Picture())
                 << c.Width << "x" << c.Height << " step " << c.GridStep << ", frame " << frame;
-            EXPECT_TRUE(laid.Canvas().Settings() == drawn.Canvas().Settings());
+            ExpectSameSettings(laid.Canvas(), drawn.Canvas());
         }
     }
 }
