@@ -6,8 +6,11 @@
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 #include "engine/Tables.h"
 #include "ui/Application.h"
@@ -37,8 +40,14 @@ class TPaintCounter : public QObject {
 
 TPaintCounter* PaintCounter = nullptr;  // made in main, after the application
 
-// Measures `phase` for `milliseconds` after a short settling time, then runs `next`.
-void Measure(const char* phase, int milliseconds, const std::function<void()>& next) {
+// What one span of measuring found.
+struct TSpan {
+    double Share;           // of one core
+    double FramesPerSecond;  // 0 when at most one frame was shown
+};
+
+// Measures the process for `milliseconds` after a short settling time, then hands the result on.
+void MeasureSpan(int milliseconds, const std::function<void(TSpan)>& next) {
     QTimer::singleShot(500, [=] {
         const double cpuBefore = ProcessCpuSeconds();
         const int paintsBefore = PaintCounter->Paints;
@@ -47,13 +56,37 @@ void Measure(const char* phase, int milliseconds, const std::function<void()>& n
         QTimer::singleShot(milliseconds, [=] {
             const double seconds = wall->elapsed() / 1000.0;
             delete wall;
-            const double share = (ProcessCpuSeconds() - cpuBefore) / seconds;
-            std::printf("%-10s %5.1f%% of one core", phase, 100 * share);
-            if (const int paints = PaintCounter->Paints - paintsBefore; paints > 1)
-                std::printf(", %.0f frames/s", paints / seconds);
-            std::printf("\n");
-            next();
+            const int paints = PaintCounter->Paints - paintsBefore;
+            next({(ProcessCpuSeconds() - cpuBefore) / seconds, paints > 1 ? paints / seconds : 0});
         });
+    });
+}
+
+// Measures `phase` in `count` spans of `milliseconds` and prints the median span, the one by
+// CPU in the middle, with every span's share beside it: this machine's speed moves from one
+// second to the next, and one span alone can land on a slow stretch. Then runs `next`.
+void Measure(const char* phase, int count, int milliseconds, const std::function<void()>& next,
+             std::shared_ptr<std::vector<TSpan>> spans = std::make_shared<std::vector<TSpan>>()) {
+    MeasureSpan(milliseconds, [=](TSpan span) {
+        spans->push_back(span);
+        if (static_cast<int>(spans->size()) < count) {
+            Measure(phase, count, milliseconds, next, spans);
+            return;
+        }
+        std::vector<TSpan> sorted = *spans;
+        std::sort(sorted.begin(), sorted.end(),
+                  [](const TSpan& a, const TSpan& b) { return a.Share < b.Share; });
+        const TSpan& median = sorted[sorted.size() / 2];
+        std::printf("%-10s %5.1f%% of one core", phase, 100 * median.Share);
+        if (median.FramesPerSecond > 0) std::printf(", %.0f frames/s", median.FramesPerSecond);
+        if (count > 1) {
+            std::printf(" (median of %d spans of %d s:", count, milliseconds / 1000);
+            for (const TSpan& each : *spans) std::printf(" %.1f%%", 100 * each.Share);
+            std::printf(")");
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+        next();
     });
 }
 
@@ -67,11 +100,11 @@ int main(int argc, char** argv) {
     PaintCounter = &paintCounter;
     window.GraphView->installEventFilter(&paintCounter);
     window.show();
-    Measure("idle", 3000, [&] {
+    Measure("idle", 1, 3000, [&] {
         window.AttivaBut->click();
-        Measure("animating", 5000, [&] {
+        Measure("animating", 3, 5000, [&] {
             window.PausePlay->click();
-            Measure("paused", 3000, [&] { application.quit(); });
+            Measure("paused", 1, 3000, [&] { application.quit(); });
         });
     });
     return application.exec();
