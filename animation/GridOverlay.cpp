@@ -39,8 +39,10 @@ void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float ma
 
 void TGridOverlay::Lay(TImage& image) const {
     QImage& picture = image.DrawingSurface();
+    uchar* const bits = picture.bits();
+    const qsizetype bytesPerLine = picture.bytesPerLine();
     for (const TRun& run : FRuns) {
-        QRgb* const row = reinterpret_cast<QRgb*>(picture.scanLine(run.Y));
+        QRgb* const row = reinterpret_cast<QRgb*>(bits + run.Y * bytesPerLine);
         std::fill_n(row + run.X, run.Length, GridWhite);
     }
     TCanvas& canvas = image.Canvas();

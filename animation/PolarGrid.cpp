@@ -137,4 +137,3 @@ void DrawTimeStamp(TImage& image, float time) {
     const std::string stamp = "t=" + FormatExponent(time, 4);
     canvas.TextOut(0, image.Height() - canvas.TextHeight(stamp), stamp);
 }
-

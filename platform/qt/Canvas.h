@@ -19,7 +19,6 @@ enum class TPenStyle { Solid, Dot };
 // Opaque fills a text's box with the brush colour when the brush is solid; Transparent never does.
 enum class TTextBackground { Opaque, Transparent };
 
-
 // Starts with a solid white brush, a solid black pen, 8-point black "Ms Sans Serif" and an opaque
 // text background. Text is always placed by its top-left corner: the only alignment drawn.
 // The drawing operations are virtual so that tests can record them instead of painting.
