@@ -3,6 +3,7 @@
 // run and the view geometry. All static, sized in full at start, never allocated while tracing.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -147,14 +148,20 @@ struct TMirroredPixels {
             Round(centerY - static_cast<long double>(y))};
 }
 
+// The point each bank gets from one point's pixels, bank 0 to 3.
+[[gnu::always_inline]] inline std::array<TPoint, BankCount> MirroredPoints(
+    const TMirroredPixels& pixels) {
+    return {{{pixels.Right, pixels.Below},
+             {pixels.Left, pixels.Below},
+             {pixels.Left, pixels.Above},
+             {pixels.Right, pixels.Above}}};
+}
+
 // Appends the pixels of one point to the four lists. A full list ends the operation: it and the
 // lists after it get nothing.
 [[gnu::always_inline]] inline void AppendMirroredPoints(const TQuadrantSet& lists,
                                                         const TMirroredPixels& pixels) {
-    const TPoint mirrored[BankCount] = {{pixels.Right, pixels.Below},
-                                        {pixels.Left, pixels.Below},
-                                        {pixels.Left, pixels.Above},
-                                        {pixels.Right, pixels.Above}};
+    const std::array<TPoint, BankCount> mirrored = MirroredPoints(pixels);
     for (int bank = 0; bank < BankCount; ++bank) {
         TPointList& list = *lists.Bank[bank];
         if (list.Count >= PointListCapacity) return;

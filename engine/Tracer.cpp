@@ -1,6 +1,7 @@
 #include "engine/Tracer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -211,16 +212,19 @@ bool AppendGuessedRun(const TQuadrantSet& lists, TLookAhead& ahead, bool shrinki
     for (const TPointList* list : lists.Bank) {
         if (list->Count + count >= PointListCapacity) return false;
     }
-    TPoint* right = lists.Bank[0]->Points + lists.Bank[0]->Count;
-    TPoint* left = lists.Bank[1]->Points + lists.Bank[1]->Count;
-    TPoint* leftAbove = lists.Bank[2]->Points + lists.Bank[2]->Count;
-    TPoint* rightAbove = lists.Bank[3]->Points + lists.Bank[3]->Count;
+    // One pointer per bank, kept in registers.
+    TPoint* bank0 = lists.Bank[0]->Points + lists.Bank[0]->Count;
+    TPoint* bank1 = lists.Bank[1]->Points + lists.Bank[1]->Count;
+    TPoint* bank2 = lists.Bank[2]->Points + lists.Bank[2]->Count;
+    TPoint* bank3 = lists.Bank[3]->Points + lists.Bank[3]->Count;
     for (; points != 0; points &= points - 1) {
         const int i = std::countr_zero(points);
-        *right++ = {ahead.Right[i], ahead.Below[i]};
-        *left++ = {ahead.Left[i], ahead.Below[i]};
-        *leftAbove++ = {ahead.Left[i], ahead.Above[i]};
-        *rightAbove++ = {ahead.Right[i], ahead.Above[i]};
+        const std::array<TPoint, BankCount> mirrored =
+            MirroredPoints({ahead.Right[i], ahead.Left[i], ahead.Below[i], ahead.Above[i]});
+        *bank0++ = mirrored[0];
+        *bank1++ = mirrored[1];
+        *bank2++ = mirrored[2];
+        *bank3++ = mirrored[3];
     }
     for (TPointList* list : lists.Bank) list->Count += count;
     ahead.Next = last;
