@@ -2,7 +2,10 @@
 
 #include "platform/FloatMath.h"
 
-TLineBanks QuadrantLines;
+// Value-initialised: all zeros, which the compiler leaves to the zeroed memory a program starts
+// with. Left default-initialised, it clears the lists' counts when the program starts, touching a
+// page in each of the forty lists spread over 64 MB: a page fault each, in every process.
+TLineBanks QuadrantLines{};
 
 // Start values; the window sets a run's geometry before anything reads them.
 float RMax = 0.2f;
