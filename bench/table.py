@@ -5,7 +5,10 @@ Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT
 
 BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
 vortelin_window_cpu printed. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
-peer are timed here as whole processes, median of several runs, one after another.
+peer are timed here as whole processes, median of several runs. The renderer, the peer and a
+process that only starts Qt and writes one label (vortelin_qt_startup, the floor under any
+renderer that draws through Qt) take turns, one run each per round, so a stretch of seconds in
+which this machine is slow or fast falls on all three alike.
 """
 import json
 import os
@@ -37,6 +40,18 @@ def process_seconds(command, runs):
     return statistics.median(times)
 
 
+def alternating_seconds(commands, rounds):
+    """Median wall time of each command, which must succeed, run in turns: one run each per round."""
+    times = [[] for _ in commands]
+    for _ in range(rounds):
+        for command, spent in zip(commands, times):
+            start = time.perf_counter()
+            subprocess.run(command, check=True, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            spent.append(time.perf_counter() - start)
+    return [statistics.median(spent) for spent in times]
+
+
 def window_figures(text):
     match = re.search(r"animating\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
     if not match:
@@ -56,10 +71,12 @@ def main():
     render = os.path.join(build, "tools/render/vortelin-render")
     with tempfile.TemporaryDirectory() as folder:
         gif = os.path.join(folder, "out.gif")
-        ours_gif = process_seconds([render, "--gif", gif], 5)
+        peer_gif = os.path.join(folder, "peer.gif")
         ours_4k = process_seconds([render, "--size", "3840x2160", "--gif", gif], 3)
-        peer = process_seconds(["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), gif],
-                               3)
+        ours_gif, qt_floor, peer = alternating_seconds(
+            [[render, "--gif", gif],
+             [os.path.join(build, "bench/vortelin_qt_startup")],
+             ["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), peer_gif]], 5)
 
     rows = []
 
@@ -84,6 +101,8 @@ def main():
     rows.append(("16 default frames to GIF vs matplotlib peer", f"{ours_gif:.3g} s",
                  f"{peer:.3g} s (matplotlib)", f"{peer / ours_gif:.1f}x", ">= 25x",
                  "yes" if peer / ours_gif >= 25 else "NO"))
+    rows.append(("Qt start-up and one label, process (floor)", f"{qt_floor:.3g} s",
+                 f"{peer:.3g} s (matplotlib)", f"{peer / qt_floor:.1f}x", "-", "-"))
 
     header = ("measure", "ours", "straightforward", "ratio", "target", "held?")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
