@@ -30,16 +30,6 @@ def benchmark_ms(results, name):
     return None
 
 
-def process_seconds(command, runs):
-    """Median wall time of `command`, which must succeed."""
-    times = []
-    for _ in range(runs):
-        start = time.perf_counter()
-        subprocess.run(command, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        times.append(time.perf_counter() - start)
-    return statistics.median(times)
-
-
 def alternating_seconds(commands, rounds):
     """Median wall time of each command, which must succeed, run in turns: one run each per round."""
     times = [[] for _ in commands]
@@ -72,7 +62,7 @@ def main():
     with tempfile.TemporaryDirectory() as folder:
         gif = os.path.join(folder, "out.gif")
         peer_gif = os.path.join(folder, "peer.gif")
-        ours_4k = process_seconds([render, "--size", "3840x2160", "--gif", gif], 3)
+        (ours_4k,) = alternating_seconds([[render, "--size", "3840x2160", "--gif", gif]], 3)
         ours_gif, qt_floor, peer = alternating_seconds(
             [[render, "--gif", gif],
              [os.path.join(build, "bench/vortelin_qt_startup")],

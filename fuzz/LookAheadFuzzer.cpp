@@ -11,7 +11,6 @@
 
 #include "engine/EngineState.h"
 #include "engine/TablePathLookAhead.h"
-#include "engine/Tables.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
 
@@ -36,11 +35,6 @@ void Check(const TTablePathLine& line, const TLookAhead& ahead) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    BuildTables();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TInput input(data, size);

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 #include "engine/EngineState.h"
-#include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "fuzz/FuzzCheck.h"
 #include "fuzz/FuzzInput.h"
@@ -47,11 +46,6 @@ void CheckSlot(int slot) {
 }
 
 }  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    BuildTables();
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     TInput input(data, size);
