@@ -29,3 +29,10 @@ void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
     FGrid.Lay(FImage);
     DrawTimeStamp(FImage, time);
 }
+
+void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot) {
+    TCanvas& canvas = image.Canvas();
+    for (const std::vector<TPoint>& line : slot.Banks) {
+        if (!line.empty()) canvas.Polyline(line.data(), static_cast<int>(line.size()));
+    }
+}

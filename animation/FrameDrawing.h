@@ -41,3 +41,6 @@ class TFrameDrawing {
     // Drawn once per view, laid over every frame; written only by Draw.
     mutable TGridOverlay FGrid;
 };
+
+// Draws a slot's four thinned polylines with the canvas's current pen, bank 0 to 3.
+void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);

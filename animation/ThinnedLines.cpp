@@ -4,8 +4,6 @@
 #include <bit>
 #include <cstdint>
 
-#include "platform/qt/Canvas.h"
-
 namespace {
 
 // The first of points[from..to) that differs from `point`, or `to`. Runs are long (the radial
@@ -58,12 +56,5 @@ void ThinLines(const TPointList* const lists[BankCount], int width, int height,
         } else {
             CopyWithoutRepeats(*lists[bank], width, height, slot.Banks[bank]);
         }
-    }
-}
-
-void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot) {
-    TCanvas& canvas = image.Canvas();
-    for (const std::vector<TPoint>& line : slot.Banks) {
-        if (!line.empty()) canvas.Polyline(line.data(), static_cast<int>(line.size()));
     }
 }

@@ -15,8 +15,6 @@
 
 #include "engine/EngineState.h"
 
-class TImage;
-
 struct TThinnedSlot {
     // One polyline per bank; empty when the list draws nothing (fewer than three points).
     std::vector<TPoint> Banks[BankCount];
@@ -25,6 +23,3 @@ struct TThinnedSlot {
 // Thins the four lists for a picture of the given size. The buffers keep their room from one
 // frame to the next, so a run allocates only while its lines still grow.
 void ThinLines(const TPointList* const lists[BankCount], int width, int height, TThinnedSlot& slot);
-
-// Draws the four polylines with the canvas's current pen, bank 0 to 3.
-void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
