@@ -93,6 +93,11 @@ std::optional<val> CheckRun(const TParameterTexts& texts, int width, int height,
     return std::nullopt;
 }
 
+// The picture's time stamp, as the window draws it.
+std::string TimeStamp(float time) {
+    return "t=" + FormatExponent(time, 4);
+}
+
 // One frame of a run: its lists traced at Time, thinned and set into Pixels.
 class TWebRun {
   public:
@@ -123,7 +128,7 @@ class TWebRun {
                                FValues.WaveNumber, FValues.Constants.Values[slot]);
             }
             Draw();
-            frame.set("stamp", "t=" + FormatExponent(time, 4));
+            frame.set("stamp", TimeStamp(time));
             FTime = NextFrameTime(time, FValues.TimeStep);
         } catch (const std::exception& error) {
             frame.set("error", std::string(error.what()));
@@ -397,6 +402,7 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("filterKey", &FilterKey);
     emscripten::function("exportFrames", &ExportFrames);
     emscripten::function("gridOf", &GridOf);
+    emscripten::function("timeStamp", &TimeStamp);
     emscripten::function("parseParameters", &ParseParameters);
     emscripten::function("formatParameters", &FormatParameters);
     emscripten::function("startRun", &StartRun);

@@ -1,0 +1,638 @@
+// The page's behaviour, the window's in a browser: the panel's fields, filters and derived k and
+// Δt, the buttons and their state table, the run (frames traced ahead by the worker, each shown
+// once on an animation frame), the picture's menu, the parameter file, the remembered texts and
+// the language. The page's state is published on <body>: data-state "idle" | "running" |
+// "paused" and data-frame, the frames shown in the run so far.
+"use strict";
+
+(function (Vortelin) {
+  const $ = id => document.getElementById(id);
+  const T = Vortelin.texts;
+  const FieldIds = ["omega", "k", "constants", "dt", "rmax", "dr"];  // the file's order
+  const TextsKey = "vortelin.texts";
+  const MaxParameterFileBytes = 4 << 20;
+  // Frames traced ahead of the one shown: enough to hide a frame's jitter, few enough that Stop
+  // and Pausa see no backlog.
+  const FramesAhead = 2;
+  const LongPressMs = 500;
+
+  let core = null;
+  let picture = null;
+  let worker = null;
+  let workerReady = null;  // a promise of the worker whose core is ready
+
+  const run = {
+    id: 0,            // the current run's number; frames of others are dropped
+    state: "idle",
+    frames: [],       // traced, not yet shown
+    requested: 0,     // asked of the worker, not yet answered
+    shown: 0,
+    stepPending: false,
+  };
+  let exporting = false;
+
+  // ---- Messages and dialogs -------------------------------------------------------------
+
+  const dialogQueue = [];
+  function showMessage(text) {
+    return new Promise(resolve => {
+      dialogQueue.push({ text, resolve });
+      if (dialogQueue.length === 1) openNextMessage();
+    });
+  }
+  function openNextMessage() {
+    const next = dialogQueue[0];
+    $("message-text").textContent = next.text;
+    const dialog = $("message");
+    if (!dialog.open) dialog.showModal();
+    $("message-ok").focus();
+  }
+  function closeMessage() {
+    const dialog = $("message");
+    const done = dialogQueue.shift();
+    if (dialogQueue.length > 0) {
+      openNextMessage();
+    } else if (dialog.open) {
+      suppressOmegaFocus = true;
+      dialog.close();
+      suppressOmegaFocus = false;
+    }
+    if (done) done.resolve();
+  }
+  // A failed check shows its message; an error a handler caught has "Errore: " before it.
+  function showFailure(failure) {
+    const text = T.message(failure.message);
+    return showMessage(failure.kind === "check" ? text : T.text("errorPrefix") + text);
+  }
+  function showError(message) {
+    return showMessage(T.text("errorPrefix") + T.message(message));
+  }
+
+  // Resolves with a whole number from 1 to max, or null when cancelled.
+  function askFrames(caption, question, initial, max) {
+    return new Promise(resolve => {
+      const dialog = $("question");
+      const value = $("question-value");
+      dialog.setAttribute("aria-label", caption);
+      $("question-text").textContent = question;
+      value.max = String(max);
+      value.value = String(initial);
+      dialog.returnValue = "";
+      dialog.onclose = () => {
+        const n = Number(value.value);
+        const ok = dialog.returnValue === "ok" && Number.isInteger(n) && n >= 1 && n <= max;
+        resolve(ok ? n : null);
+      };
+      dialog.showModal();
+      value.select();
+    });
+  }
+
+  // ---- Captions, language -----------------------------------------------------------------
+
+  // "&Procedi": the caption with its accelerator underlined, and the accelerator's letter.
+  function setCaption(element, caption) {
+    const at = caption.indexOf("&");
+    element.textContent = "";
+    if (at < 0) {
+      element.textContent = caption;
+      delete element.dataset.accelerator;
+      return;
+    }
+    const key = caption[at + 1];
+    const u = document.createElement("u");
+    u.textContent = key;
+    element.append(caption.slice(0, at), u, caption.slice(at + 2));
+    element.dataset.accelerator = key.toLowerCase();
+    element.setAttribute("aria-keyshortcuts", "Alt+" + key.toUpperCase());
+  }
+
+  function applyLanguage() {
+    document.title = T.text("title");
+    for (const element of document.querySelectorAll("[data-caption]")) {
+      const key = element.id === "pause" && run.state === "paused" ? "play" : element.dataset.caption;
+      if (element.getAttribute("role") === "menuitem") element.textContent = T.text(key);
+      else setCaption(element, T.text(key));
+    }
+    $("omega").title = T.text("omegaHint");
+    $("constants").title = T.text("constantsHint");
+    $("dt").title = T.text("timeStepHint");
+    $("rmax").title = T.text("rMaxHint");
+    $("dr").title = T.text("gridStepHint");
+    $("picture").setAttribute("aria-label", T.text("picture"));
+    $("picture-menu").setAttribute("aria-label", T.text("pictureMenu"));
+    $("picture-menu").title = T.text("pictureMenu");
+    $("language-label").textContent = T.text("language");
+    $("language").value = T.language();
+    $("about-title").textContent = T.text("aboutTitle");
+    $("about-name").textContent = T.text("title");
+    $("about-text").textContent = T.text("aboutText");
+    $("question-cancel").textContent = T.text("cancel");
+  }
+
+  // ---- Fields -------------------------------------------------------------------------------
+
+  function fieldTexts() {
+    return FieldIds.map(id => $(id).value);
+  }
+  function setFieldTexts(texts) {
+    FieldIds.forEach((id, i) => { $(id).value = texts[i]; });
+    rememberTexts();
+  }
+  function rememberTexts() {
+    Vortelin.storage.write(TextsKey, JSON.stringify(fieldTexts()));
+  }
+  function rememberedTexts() {
+    try {
+      const texts = JSON.parse(Vortelin.storage.read(TextsKey));
+      if (Array.isArray(texts) && texts.length === 6 && texts.every(t => typeof t === "string")) {
+        return texts;
+      }
+    } catch (unreadable) {
+      // Whatever the storage holds that is not six texts is forgotten.
+    }
+    return null;
+  }
+
+  // The keys a field takes: "," becomes ".", "e" becomes "E", "/" only in C; typed text only.
+  function filterTyping(event) {
+    if (event.inputType !== "insertText" || event.data === null) return;
+    const constants = event.target.id === "constants";
+    let filtered = "";
+    for (const ch of event.data) {
+      const code = ch.codePointAt(0);
+      const kept = code < 128 ? core.filterKey(code, constants) : 0;
+      if (kept !== 0) filtered += String.fromCharCode(kept);
+    }
+    if (filtered === event.data) return;
+    event.preventDefault();
+    const field = event.target;
+    if (filtered !== "") {
+      field.setRangeText(filtered, field.selectionStart, field.selectionEnd, "end");
+      rememberTexts();
+    }
+  }
+
+  // k and Δt follow ω whenever its field gains or loses the focus.
+  let suppressOmegaFocus = false;
+  function deriveFromOmega() {
+    if (suppressOmegaFocus) return;
+    const derived = core.derivedFromOmega($("omega").value);
+    if (derived === null) return;
+    if (derived.k !== undefined) $("k").value = derived.k;
+    if (derived.dt !== undefined) $("dt").value = derived.dt;
+    rememberTexts();
+    // An error no handler of the window catches: its message and a full stop.
+    if (derived.error !== undefined) showMessage(T.message(derived.error) + ".");
+  }
+
+  // ---- Buttons and the run ---------------------------------------------------------------
+
+  function setState(state) {
+    run.state = state;
+    document.body.dataset.state = state;
+    const idle = state === "idle";
+    $("start").disabled = !idle;
+    $("stop").disabled = idle;
+    $("pause").disabled = idle;
+    setCaption($("pause"), T.text(state === "paused" ? "play" : "pause"));
+    updateMenu();
+  }
+  // A button about to be disabled hands its focus on, as the window's do, never into ω (whose
+  // focus would replace the typed k and Δt).
+  function disableKeepingFocus(buttons, next) {
+    if (buttons.includes(document.activeElement)) next.focus();
+  }
+  function setFrameCount(count) {
+    run.shown = count;
+    document.body.dataset.frame = String(count);
+  }
+
+  function formCreate() {
+    const defaults = core.defaultTexts();
+    setFieldTexts(defaults);
+    picture.fit();
+    picture.useGrid(Number(defaults[4]), Number(defaults[5]));
+    picture.show(null, core.timeStamp(0));
+    deriveFromOmega();
+  }
+
+  async function startClick() {
+    if (run.state !== "idle") return;
+    const texts = fieldTexts();
+    // The checks and messages of the start button, before anything starts.
+    const checked = core.exportFrames(texts);
+    if (checked.message !== undefined) {
+      showFailure(checked);
+      return;
+    }
+    picture.fit();
+    run.id += 1;
+    run.frames = [];
+    run.requested = 0;
+    run.stepPending = false;
+    setFrameCount(0);
+    disableKeepingFocus([$("start")], $("stop"));
+    setState("running");
+    const w = await workerReady;
+    if (w === null) return;
+    w.postMessage({ type: "start", run: run.id, texts, size: picture.size });
+  }
+
+  function stopRun() {
+    if (run.state === "idle") return;
+    run.id += 1;  // whatever the worker still sends for the old run is dropped
+    run.frames = [];
+    run.requested = 0;
+    disableKeepingFocus([$("stop"), $("pause")], $("start"));
+    setState("idle");
+  }
+
+  function pauseClick() {
+    if (run.state === "running") setState("paused");
+    else if (run.state === "paused") setState("running");
+  }
+
+  function stepClick() {
+    if (run.state !== "paused") return;
+    if (run.frames.length > 0) showNextFrame();
+    else run.stepPending = true;
+  }
+
+  function defaultsClick() {
+    stopRun();
+    formCreate();
+  }
+
+  function requestFrames() {
+    while (worker && run.state !== "idle" && run.frames.length + run.requested < FramesAhead) {
+      run.requested += 1;
+      worker.postMessage({ type: "frame", run: run.id });
+    }
+  }
+
+  function showNextFrame() {
+    const frame = run.frames.shift();
+    picture.show(frame.pixels, frame.stamp);
+    setFrameCount(run.shown + 1);
+    requestFrames();
+  }
+
+  // One frame per display refresh at most, each shown once.
+  function animate() {
+    if (run.state === "running" && run.frames.length > 0) showNextFrame();
+    requestAnimationFrame(animate);
+  }
+
+  function onWorkerMessage(event) {
+    const m = event.data;
+    if (m.type === "failed") {
+      workerFailed(m.message);
+      return;
+    }
+    if (m.run !== run.id) return;
+    if (m.type === "refused") {
+      stopRun();
+      showFailure(m.failure);
+    } else if (m.type === "started") {
+      picture.useGrid(m.rMax, m.gridStep);
+      requestFrames();
+    } else if (m.type === "frame") {
+      run.requested -= 1;
+      if (m.error !== undefined) {
+        stopRun();
+        showError(m.error);
+        return;
+      }
+      run.frames.push(m);
+      if (run.stepPending && run.state === "paused") {
+        run.stepPending = false;
+        showNextFrame();
+      }
+      requestFrames();
+    }
+  }
+
+  // The worker's core fails to load or dies: the run ends, the message is shown, and a new
+  // worker is started so that the next Procedi works.
+  function workerFailed(reason) {
+    if (worker) worker.terminate();
+    worker = null;
+    stopRun();
+    showMessage(T.text("workerFailed") + (reason ? ": " + reason : "") + ".");
+    startTracer();
+  }
+
+  function startTracer() {
+    workerReady = Vortelin.exports.startWorker().then(
+      w => {
+        worker = w;
+        w.onmessage = onWorkerMessage;
+        w.onerror = event => {
+          event.preventDefault();
+          workerFailed(event.message);
+        };
+        requestFrames();
+        return w;
+      },
+      error => {
+        showMessage(T.text("workerFailed") + ": " + error.message + ".");
+        return null;
+      });
+  }
+
+  // ---- The picture's menu ---------------------------------------------------------------
+
+  function menuItems() {
+    return [...$("picture-actions").querySelectorAll("[role=menuitem]")];
+  }
+  function updateMenu() {
+    for (const item of menuItems()) {
+      const action = item.dataset.action;
+      item.disabled = action === "step" ? run.state !== "paused"
+        : (action === "gif" || action === "csv") ? exporting : false;
+    }
+  }
+  let menuReturnFocus = null;
+  function openMenu(x, y) {
+    const menu = $("picture-actions");
+    const frame = $("picture-frame").getBoundingClientRect();
+    updateMenu();
+    menuReturnFocus = document.activeElement;
+    menu.hidden = false;
+    const width = menu.offsetWidth;
+    const height = menu.offsetHeight;
+    const left = Math.max(0, Math.min(x - frame.left, frame.width - width));
+    const top = Math.max(0, Math.min(y - frame.top, frame.height - height));
+    menu.style.left = left + "px";
+    menu.style.top = top + "px";
+    $("picture-menu").setAttribute("aria-expanded", "true");
+    const first = menuItems().find(item => !item.disabled);
+    if (first) first.focus();
+  }
+  function closeMenu() {
+    const menu = $("picture-actions");
+    if (menu.hidden) return;
+    menu.hidden = true;
+    $("picture-menu").setAttribute("aria-expanded", "false");
+    if (menuReturnFocus && menu.contains(document.activeElement)) menuReturnFocus.focus();
+  }
+  function menuKeys(event) {
+    const items = menuItems().filter(item => !item.disabled);
+    const at = items.indexOf(document.activeElement);
+    if (event.key === "Escape") {
+      event.preventDefault();
+      closeMenu();
+    } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
+      event.preventDefault();
+      const next = (at + (event.key === "ArrowDown" ? 1 : items.length - 1)) % items.length;
+      items[next].focus();
+    } else if (event.key === "Tab") {
+      closeMenu();
+    }
+  }
+
+  async function savePng() {
+    try {
+      Vortelin.exports.download(await picture.png(), "vortelin-frame.png");
+    } catch (error) {
+      showError(T.text("cannotSave", "vortelin-frame.png", error.message));
+    }
+  }
+
+  async function copyFrame() {
+    try {
+      const blob = await picture.png();
+      await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
+    } catch (error) {
+      showMessage(T.text("copyFailed") + ".");
+    }
+  }
+
+  // How many frames an export writes: one period, or what the person answers above 1000.
+  async function exportFrames(texts, caption) {
+    const checked = core.exportFrames(texts);
+    if (checked.message !== undefined) {
+      showFailure(checked);
+      return null;
+    }
+    if (checked.frames !== undefined) return checked.frames;
+    return askFrames(caption, T.text("periodQuestion", checked.ask), checked.ask, checked.max);
+  }
+
+  async function saveCsv() {
+    if (exporting) return;
+    const texts = fieldTexts();
+    const frames = await exportFrames(texts, T.text("saveCsv"));
+    if (frames === null) return;
+    const name = "vortelin.csv";
+    exporting = true;
+    updateMenu();
+    const progress = $("progress");
+    progress.hidden = false;
+    progress.textContent = T.text("saving", name);
+    try {
+      const result = await Vortelin.exports.csvOfPeriod(texts, frames, done => {
+        progress.textContent = T.text("saving", name) + " " + done + "/" + frames;
+      });
+      if (result instanceof Blob) Vortelin.exports.download(result, name);
+      else if (result.failure) showFailure(result.failure);
+      else showError(result.error);
+    } catch (error) {
+      showMessage(T.text("workerFailed") + ": " + error.message + ".");
+    } finally {
+      exporting = false;
+      progress.hidden = true;
+      updateMenu();
+    }
+  }
+
+  const menuActions = {
+    png: savePng,
+    gif: () => Vortelin.gif ? Vortelin.gif.save() : undefined,
+    csv: saveCsv,
+    copy: copyFrame,
+    step: stepClick,
+  };
+
+  function bindMenu() {
+    const canvas = $("picture");
+    canvas.addEventListener("contextmenu", event => {
+      event.preventDefault();
+      if (event.button === 2 || event.pointerType === "mouse") openMenu(event.clientX, event.clientY);
+      else {
+        const r = canvas.getBoundingClientRect();
+        openMenu(r.left + r.width / 2, r.top + r.height / 2);
+      }
+    });
+    // A long press opens it on touch screens.
+    let pressTimer = 0;
+    canvas.addEventListener("pointerdown", event => {
+      canvas.focus();
+      if (event.pointerType !== "touch") return;
+      clearTimeout(pressTimer);
+      pressTimer = setTimeout(() => openMenu(event.clientX, event.clientY), LongPressMs);
+    });
+    for (const name of ["pointerup", "pointercancel", "pointermove"]) {
+      canvas.addEventListener(name, () => clearTimeout(pressTimer));
+    }
+    $("picture-menu").addEventListener("click", event => {
+      event.stopPropagation();
+      if (!$("picture-actions").hidden) {
+        closeMenu();
+        return;
+      }
+      const r = $("picture-menu").getBoundingClientRect();
+      openMenu(r.left, r.bottom);
+    });
+    $("picture-actions").addEventListener("click", event => {
+      const item = event.target.closest("[data-action]");
+      if (!item || item.disabled) return;
+      closeMenu();
+      menuActions[item.dataset.action]();
+    });
+    $("picture-actions").addEventListener("keydown", menuKeys);
+    document.addEventListener("pointerdown", event => {
+      if (!$("picture-actions").contains(event.target) && event.target !== $("picture-menu")) {
+        closeMenu();
+      }
+    });
+  }
+
+  // ---- Parameter file ---------------------------------------------------------------------
+
+  function saveParams() {
+    const bytes = core.formatParameters(fieldTexts());
+    Vortelin.exports.download(new Blob([bytes], { type: "text/plain" }), "vortelin.ini");
+  }
+
+  async function loadParams(file) {
+    if (file.size > MaxParameterFileBytes) {
+      showMessage(T.text("fileTooLarge"));
+      return;
+    }
+    let text;
+    try {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      // Six lines of typed numbers: no zero bytes and valid UTF-8, else not a parameter file.
+      if (bytes.includes(0)) throw new Error("binary");
+      text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+    } catch (unreadable) {
+      showMessage(T.text("fileUnreadable"));
+      return;
+    }
+    const parsed = core.parseParameters(text);
+    if (!Array.isArray(parsed)) {
+      showMessage(T.text("fileTooLarge"));
+      return;
+    }
+    setFieldTexts(parsed);
+  }
+
+  // ---- Keys ---------------------------------------------------------------------------------
+
+  function acceleratorTargets(key) {
+    return [...document.querySelectorAll("#panel [data-accelerator]")]
+      .filter(b => b.dataset.accelerator === key && !b.disabled);
+  }
+
+  function pageKeys(event) {
+    if ($("message").open || $("about-box").open || $("question").open) return;
+    const inField = event.target instanceof HTMLInputElement;
+    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+      // The enabled button with this accelerator; several take turns, as the window's do.
+      const targets = acceleratorTargets(event.key.toLowerCase());
+      if (targets.length > 0) {
+        event.preventDefault();
+        const at = targets.indexOf(document.activeElement);
+        const target = targets.length === 1 ? targets[0] : targets[(at + 1) % targets.length];
+        if (targets.length === 1) target.click();
+        else target.focus();
+      }
+      return;
+    }
+    if (inField) return;
+    if (event.key === "ArrowRight" && event.target === $("picture") && !event.altKey) {
+      event.preventDefault();
+      stepClick();
+    } else if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+      const key = event.key.toLowerCase();
+      if (key === "s") {
+        event.preventDefault();
+        (event.shiftKey ? menuActions.gif : savePng)();
+      } else if (key === "c" && !event.shiftKey && !String(getSelection())) {
+        event.preventDefault();
+        copyFrame();
+      }
+    } else if (event.key === "ContextMenu" && event.target === $("picture")) {
+      event.preventDefault();
+      const r = $("picture").getBoundingClientRect();
+      openMenu(r.left + r.width / 2, r.top + r.height / 2);
+    }
+  }
+
+  // ---- Start-up ---------------------------------------------------------------------------
+
+  function bind() {
+    for (const id of FieldIds) {
+      $(id).addEventListener("beforeinput", filterTyping);
+      $(id).addEventListener("input", rememberTexts);
+    }
+    $("omega").addEventListener("focus", deriveFromOmega);
+    $("omega").addEventListener("blur", deriveFromOmega);
+    $("start").addEventListener("click", startClick);
+    $("stop").addEventListener("click", stopRun);
+    $("pause").addEventListener("click", pauseClick);
+    $("defaults").addEventListener("click", defaultsClick);
+    $("about").addEventListener("click", () => $("about-box").showModal());
+    $("about-ok").addEventListener("click", () => $("about-box").close());
+    $("save-params").addEventListener("click", saveParams);
+    $("load-params").addEventListener("click", () => $("params-file").click());
+    $("params-file").addEventListener("change", event => {
+      const file = event.target.files[0];
+      event.target.value = "";
+      if (file) loadParams(file);
+    });
+    $("message-ok").addEventListener("click", closeMessage);
+    $("message").addEventListener("cancel", event => {
+      event.preventDefault();
+      closeMessage();
+    });
+    $("language").addEventListener("change", event => {
+      T.choose(event.target.value);
+      applyLanguage();
+    });
+    document.addEventListener("keydown", pageKeys);
+    bindMenu();
+    // A window moved to a screen of another ratio draws the next run at that ratio; the picture
+    // shown meanwhile is redrawn black with its grid.
+    matchMedia(`(resolution: ${self.devicePixelRatio}dppx)`).addEventListener?.("change", () => {
+      if (run.state === "idle" && picture.fit()) picture.show(null, core.timeStamp(0));
+    });
+  }
+
+  async function main() {
+    T.start();
+    applyLanguage();
+    try {
+      core = await VortelinCore();
+    } catch (error) {
+      showMessage(T.text("coreFailed") + ": " + error.message + ".");
+      return;
+    }
+    picture = new Vortelin.Picture($("picture"), core);
+    bind();
+    setState("idle");
+    setFrameCount(0);
+    const remembered = rememberedTexts();
+    formCreate();
+    if (remembered) setFieldTexts(remembered);
+    startTracer();
+    requestAnimationFrame(animate);
+  }
+
+  Vortelin.page = { showMessage, showFailure, showError, exportFrames, fieldTexts,
+    setExporting(on) { exporting = on; updateMenu(); }, isExporting: () => exporting,
+    picture: () => picture, core: () => core };
+  main();
+})(self.Vortelin = self.Vortelin || {});

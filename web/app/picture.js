@@ -1,0 +1,131 @@
+// The picture: a frame's pixels as the core set them (black, red lines of one device pixel),
+// with the white polar grid, its labels and the time stamp drawn on top in canvas text, at the
+// device's pixel ratio. The grid's circles, lines and label texts come from the core; only
+// their drawing and the labels' placement by the font are the page's.
+"use strict";
+
+(function (Vortelin) {
+  const CssSize = 400;
+  const AngleStep = 30;
+  const White = "#ffffff";
+
+  class Picture {
+    constructor(canvas, core) {
+      this.canvas = canvas;
+      this.core = core;
+      this.context = canvas.getContext("2d", { alpha: false, willReadFrequently: false });
+      this.grid = null;
+      this.fit();
+    }
+
+    // The canvas's pixels for the device's ratio; true when they changed.
+    fit() {
+      const pixels = Math.round(CssSize * (self.devicePixelRatio || 1));
+      if (this.canvas.width === pixels && this.canvas.height === pixels) return false;
+      this.canvas.width = pixels;
+      this.canvas.height = pixels;
+      this.grid = null;
+      return true;
+    }
+
+    get size() {
+      return this.canvas.width;
+    }
+
+    // The grid for r max and Dr, kept until they or the size change.
+    useGrid(rMax, gridStep) {
+      const size = this.size;
+      if (this.grid && this.grid.rMax === rMax && this.grid.gridStep === gridStep &&
+          this.grid.size === size) return;
+      const grid = this.core.gridOf(rMax, gridStep, size, size, AngleStep);
+      this.grid = { rMax, gridStep, size, shape: grid.error ? null : grid };
+    }
+
+    // Shows a frame: its pixels (RGBA, size x size) or black, then the grid and the stamp.
+    show(pixels, stamp) {
+      const ctx = this.context;
+      const size = this.size;
+      if (pixels && pixels.byteLength === size * size * 4) {
+        ctx.putImageData(new ImageData(new Uint8ClampedArray(pixels), size, size), 0, 0);
+      } else {
+        ctx.fillStyle = "#000000";
+        ctx.fillRect(0, 0, size, size);
+      }
+      this.drawGrid();
+      this.drawStamp(stamp);
+    }
+
+    font() {
+      // The window's 10-point grid font on a 96-dpi screen: 13 pixels, scaled to the device.
+      const px = 13 * this.size / CssSize;
+      return { css: `${px}px "MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif`, px };
+    }
+
+    textHeight() {
+      const ctx = this.context;
+      const m = ctx.measureText("Ag");
+      return Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
+        Math.ceil(this.font().px * 1.2);
+    }
+
+    drawGrid() {
+      const shape = this.grid && this.grid.shape;
+      if (!shape) return;
+      const ctx = this.context;
+      ctx.save();
+      ctx.strokeStyle = White;
+      ctx.fillStyle = White;
+      ctx.lineWidth = 1;
+      ctx.font = this.font().css;
+      ctx.textBaseline = "top";
+      const height = this.textHeight();
+      // The old dotted pen: three pixels drawn, three left as they are.
+      ctx.setLineDash([3, 3]);
+      const labelTop = shape.centerY - height;
+      for (const c of shape.circles) {
+        if (c.right > c.left && c.bottom > c.top) {
+          ctx.beginPath();
+          ctx.ellipse((c.left + c.right) / 2, (c.top + c.bottom) / 2, (c.right - c.left) / 2,
+            (c.bottom - c.top) / 2, 0, 0, 2 * Math.PI);
+          ctx.stroke();
+        }
+        ctx.fillText(c.label, c.right, labelTop);
+      }
+      for (const line of shape.radials) {
+        const axis = line.angle % 90 === 0;
+        ctx.setLineDash(axis ? [] : [3, 3]);
+        ctx.beginPath();
+        ctx.moveTo(shape.centerX + 0.5, shape.centerY + 0.5);
+        ctx.lineTo(line.x + 0.5, line.y + 0.5);
+        ctx.stroke();
+        // The right-hand axis's label would run off the picture, the downward one's below it.
+        let dx = 0;
+        let dy = 0;
+        if (line.angle === 90) dy = -height;
+        else if (line.angle === 0) dx = -height;
+        ctx.fillText(line.label, line.x + dx, line.y + dy);
+      }
+      ctx.restore();
+    }
+
+    drawStamp(stamp) {
+      if (!stamp) return;
+      const ctx = this.context;
+      ctx.save();
+      ctx.fillStyle = White;
+      ctx.font = this.font().css;
+      ctx.textBaseline = "top";
+      ctx.fillText(stamp, 0, this.size - this.textHeight());
+      ctx.restore();
+    }
+
+    // The picture as a PNG blob.
+    png() {
+      return new Promise((resolve, reject) => {
+        this.canvas.toBlob(blob => (blob ? resolve(blob) : reject(new Error("PNG"))), "image/png");
+      });
+    }
+  }
+
+  Vortelin.Picture = Picture;
+})(self.Vortelin = self.Vortelin || {});
