@@ -17,26 +17,27 @@
     setTimeout(() => URL.revokeObjectURL(url), 0);
   }
 
-  // A worker's script: inlined beside the page (one file opened from disk) or app/worker.js.
-  function workerUrl() {
+  // A worker's script and the core's: from their files, or, when the page is one file opened
+  // from disk (the worker's source inlined beside it), one Blob holding both, since such a
+  // worker may load nothing more.
+  function workerSources() {
     const inline = document.getElementById("worker-source");
-    if (inline) return URL.createObjectURL(new Blob([inline.textContent], { type: "text/javascript" }));
-    return new URL("app/worker.js", document.baseURI).href;
-  }
-
-  // The core's script for a worker: the page's own <script id="core-script">, inline or not.
-  function coreUrl() {
-    const script = document.getElementById("core-script");
-    if (script && !script.src) {
-      return URL.createObjectURL(new Blob([script.textContent], { type: "text/javascript" }));
+    const core = document.getElementById("core-script");
+    if (inline && core && !core.src) {
+      const source = new Blob([core.textContent, "\n", inline.textContent], { type: "text/javascript" });
+      return { worker: URL.createObjectURL(source), core: null };
     }
-    return new URL(script ? script.getAttribute("src") : "vortelin-core.js", document.baseURI).href;
+    return {
+      worker: new URL("app/worker.js", document.baseURI).href,
+      core: new URL(core ? core.getAttribute("src") : "vortelin-core.js", document.baseURI).href,
+    };
   }
 
   // A worker whose core is ready: resolves with it, or rejects with the reason it failed.
   function startWorker() {
     return new Promise((resolve, reject) => {
-      const worker = new Worker(workerUrl());
+      const sources = workerSources();
+      const worker = new Worker(sources.worker);
       const fail = reason => {
         worker.terminate();
         reject(new Error(reason));
@@ -49,7 +50,7 @@
         if (event.data.type === "ready") resolve(worker);
         else if (event.data.type === "failed") fail(event.data.message);
       };
-      worker.postMessage({ type: "init", coreUrl: coreUrl() });
+      worker.postMessage({ type: "init", coreUrl: sources.core });
     });
   }
 

@@ -319,7 +319,7 @@
     if (worker) worker.terminate();
     worker = null;
     stopRun();
-    showMessage(T.text("workerFailed") + (reason ? ": " + reason : "") + ".");
+    showMessage(T.text("workerFailed") + (reason ? ": " + reason.replace(/\.$/, "") : "") + ".");
     startTracer();
   }
 

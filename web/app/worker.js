@@ -1,6 +1,7 @@
 // The Web Worker that traces: it owns one instance of the core and answers the page's messages
 // one at a time, so typing and buttons never wait for a frame.
 //   {type: "init", coreUrl}                 -> {type: "ready"} | {type: "failed", message}
+//     (coreUrl null: the core's script came in one Blob with this one)
 //   {type: "start", run, texts, size}       -> {type: "started", run, rMax, gridStep}
 //                                            | {type: "refused", run, failure}
 //   {type: "frame", run}                    -> {type: "frame", run, stamp, pixels} | {..., error}
@@ -61,7 +62,7 @@ self.onmessage = event => {
   const message = event.data;
   if (message.type === "init") {
     try {
-      importScripts(message.coreUrl);
+      if (message.coreUrl) importScripts(message.coreUrl);
       VortelinCore().then(
         instance => {
           core = instance;
