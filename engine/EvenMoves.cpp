@@ -1,12 +1,13 @@
 #include "engine/EvenMoves.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+
+#include "platform/BitCast.h"
 
 int EvenMoves(float r, float step, float last, float* radii, int room) {
     const float d = (r + step) - r;  // exact wherever r + d stays in the binade, all that is used
-    const float bottom = std::bit_cast<float>(std::bit_cast<std::uint32_t>(r) & 0x7F800000u);
+    const float bottom = BitCast<float>(BitCast<std::uint32_t>(r) & 0x7F800000u);
     if (!(d > 0) || !(bottom > 0)) return 0;
     const float spacing = bottom * 0x1p-23f;
     const double spacings = static_cast<double>(step) / spacing;  // exact: a power of two
