@@ -8,10 +8,19 @@
 // waits, and reads only what the thinning kept.
 
 #include "animation/GridOverlay.h"
-#include "animation/ThinnedLines.h"
+#include "frames/ThinnedLines.h"
 #include "engine/EngineState.h"
 
 class TImage;
+
+// Draws the four polylines of a slot with the canvas's current pen, bank 0 to 3.
+void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
+
+// Draws a frame: the picture cleared to black, the lines of slots 0 .. slotCount - 1 in red,
+// the grid of `geometry` out to its RMax every GridStep laid over them with `grid` (which keeps
+// the grid from one frame to the next), and the time stamp `time`.
+void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
+               const TThinnedSlot* thinned, int slotCount, float time);
 
 class TFrameDrawing {
   public:
@@ -41,6 +50,3 @@ class TFrameDrawing {
     // Drawn once per view, laid over every frame; written only by Draw.
     mutable TGridOverlay FGrid;
 };
-
-// Draws a slot's four thinned polylines with the canvas's current pen, bank 0 to 3.
-void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);

@@ -3,7 +3,7 @@
 #include <atomic>
 #include <functional>
 
-#include "animation/FrameClock.h"
+#include "frames/FrameClock.h"
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "platform/qt/Canvas.h"

@@ -9,9 +9,8 @@
 #include <thread>
 #include <vector>
 
-#include "animation/FrameClock.h"
 #include "animation/FrameDrawing.h"
-#include "animation/FrameTracer.h"
+#include "animation/GridOverlay.h"
 #include "platform/qt/Canvas.h"
 
 namespace {
@@ -19,41 +18,11 @@ namespace {
 constexpr unsigned MostWorkers = 8;
 constexpr int NoFrame = -1;
 
-// The message TThread gives an error that ends a run.
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "Unknown error";
-    }
-}
-
-// The times of frames 0, 1, ... as the animation thread advances its clock, up to the first one
-// that cannot be computed; `error` tells why the clock stopped there.
-std::vector<float> FrameTimes(float timeStep, int frames, std::string& error) {
-    std::vector<float> times;
-    if (frames <= 0) return times;
-    times.reserve(frames);
-    try {
-        float time = FirstFrameTime(timeStep);
-        times.push_back(time);
-        while (static_cast<int>(times.size()) < frames) {
-            time = NextFrameTime(time, timeStep);
-            times.push_back(time);
-        }
-    } catch (...) {
-        error = MessageOf(std::current_exception());
-    }
-    return times;
-}
-
 class TParallelFrames {
   public:
-    TParallelFrames(const TFrameRun& run, unsigned workers,
+    TParallelFrames(const TFrameRun& run, int frames, unsigned workers,
                     const std::function<void(const TDrawnFrame&)>& onWorker)
-        : FRun(run), FOnWorker(onWorker), FSlots(workers) {}
+        : FRun(run), FFrames(frames), FOnWorker(onWorker), FSlots(workers) {}
 
     std::string Run(const std::function<bool(const TDrawnFrame&)>& inOrder);
 
@@ -71,49 +40,44 @@ class TParallelFrames {
     bool HandOver(unsigned worker, int index, const TDrawnFrame* frame, std::string error);
 
     const TFrameRun& FRun;
+    const int FFrames;
     const std::function<void(const TDrawnFrame&)>& FOnWorker;
-    std::vector<float> FTimes;
     std::mutex FMutex;
     std::condition_variable FChanged;
     std::vector<TSlot> FSlots;
     bool FOver = false;
 };
 
-// What a worker draws with, made at its first frame so that a failure to make it (no memory for
-// the lists) ends the run there like any error of that frame.
+// What a worker draws with, made at its first frame so that a failure to make it ends the run
+// there like any error of that frame.
 struct TWorkerTools {
-    TWorkerTools(const TFrameRun& run, unsigned workers)
-        : Image(run.Width, run.Height),
-          // A lone worker still shares a heavy frame's constants among the cores.
-          Tracer(Store->Lines, run.Geometry, workers == 1 ? TFrameTracer::DefaultHelpers() : 0),
-          Drawing(Image, Store->Lines, run.Geometry) {}
+    explicit TWorkerTools(const TFrameRun& run) : Producer(run), Image(run.Width, run.Height) {}
 
-    const std::unique_ptr<TOwnLines> Store = std::make_unique_for_overwrite<TOwnLines>();
+    TFrameProducer Producer;
     TImage Image;
-    TFrameTracer Tracer;
-    TFrameDrawing Drawing;
+    TGridOverlay Grid;
 };
 
 void TParallelFrames::Work(unsigned worker) {
     const unsigned count = static_cast<unsigned>(FSlots.size());
     std::unique_ptr<TWorkerTools> tools;
-    const int frames = static_cast<int>(FTimes.size());
-    for (int index = static_cast<int>(worker); index < frames; index += static_cast<int>(count)) {
-        const float time = FTimes[index];
+    for (int index = static_cast<int>(worker); index < FFrames; index += static_cast<int>(count)) {
         std::optional<TDrawnFrame> frame;
         std::string error;
         try {
-            if (!tools) tools = std::make_unique<TWorkerTools>(FRun, count);
-            TFrameDrawing& drawing = tools->Drawing;
-            tools->Tracer.TraceFrame(FRun.Omega, time, FRun.WaveNumber, FRun.Constants, {},
-                                     [&drawing](int slot) { drawing.ThinSlot(slot); });
-            drawing.KeepThinnedSlots(FRun.Constants.Count);
-            drawing.Draw(FRun.Geometry.RMax, FRun.Geometry.GridStep, time);
-            frame.emplace(
-                TDrawnFrame{index, time, tools->Image.Picture(), tools->Store->Lines, worker});
-            if (FOnWorker) FOnWorker(*frame);
+            if (!tools) tools = std::make_unique<TWorkerTools>(FRun);
+            TFrameProducer& producer = tools->Producer;
+            if (producer.Produce(index)) {
+                DrawFrame(tools->Image, tools->Grid, FRun.Geometry, producer.ThinnedSlots(),
+                          FRun.Constants.Count, producer.Time());
+                frame.emplace(TDrawnFrame{index, producer.Time(), tools->Image.Picture(),
+                                          producer.PointLists(), worker});
+                if (FOnWorker) FOnWorker(*frame);
+            } else {
+                error = producer.Error();
+            }
         } catch (...) {
-            error = MessageOf(std::current_exception());
+            error = MessageOfError(std::current_exception());
         }
         const bool failed = !error.empty();
         if (!HandOver(worker, index, frame ? &*frame : nullptr, std::move(error)) || failed) return;
@@ -133,9 +97,6 @@ bool TParallelFrames::HandOver(unsigned worker, int index, const TDrawnFrame* fr
 }
 
 std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& inOrder) {
-    std::string fatal;
-    FTimes = FrameTimes(FRun.TimeStep, FRun.Frames, fatal);
-    const int frames = static_cast<int>(FTimes.size());
     // Fonts and text shaping set themselves up at their first use, inside libraries whose own
     // locks and atomics ThreadSanitizer cannot follow: writing a label here has that happen once,
     // before any worker exists, instead of in several workers at once.
@@ -156,7 +117,7 @@ std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& 
         for (unsigned worker = 0; worker < FSlots.size(); ++worker)
             workers.emplace_back([this, worker] { Work(worker); });
 
-        for (int index = 0; index < frames; ++index) {
+        for (int index = 0; index < FFrames; ++index) {
             TSlot& slot = FSlots[index % FSlots.size()];
             const TDrawnFrame* frame;
             {
@@ -172,7 +133,7 @@ std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& 
             FChanged.notify_all();
         }
     }
-    return fatal;
+    return {};
 }
 
 }  // namespace
@@ -182,8 +143,8 @@ unsigned FrameWorkers(int frames) {
     return std::min({cores, MostWorkers, static_cast<unsigned>(std::max(frames, 1))});
 }
 
-std::string DrawFramesInParallel(const TFrameRun& run, unsigned workers,
+std::string DrawFramesInParallel(const TFrameRun& run, int frames, unsigned workers,
                                  const std::function<void(const TDrawnFrame&)>& onWorker,
                                  const std::function<bool(const TDrawnFrame&)>& inOrder) {
-    return TParallelFrames(run, std::max(workers, 1u), onWorker).Run(inOrder);
+    return TParallelFrames(run, std::max(frames, 0), std::max(workers, 1u), onWorker).Run(inOrder);
 }

@@ -6,7 +6,10 @@
 // drawing them one after another would leave them, with the same error ending the run at the
 // same frame.
 //
-// Ownership: each worker owns its lists, picture, tracer and drawing, and writes them only
+// Each worker makes its frames with a TFrameProducer of its own and draws them on a picture of
+// its own.
+//
+// Ownership: each worker owns its producer, picture and drawing, and writes them only
 // until it marks its frame drawn; from then until the caller's in-order step returns, the caller
 // alone reads them. The workers are threads started and joined inside DrawFramesInParallel.
 
@@ -14,19 +17,9 @@
 #include <string>
 
 #include "engine/EngineState.h"
+#include "frames/FrameProducer.h"
 
 class QImage;
-
-struct TFrameRun {
-    float Omega = 0;
-    float TimeStep = 0;
-    float WaveNumber = 0;
-    TConstantList Constants;
-    TRunGeometry Geometry;  // MakeRunGeometry of the run's RMax and grid step, Width x Height
-    int Width = 0;
-    int Height = 0;
-    int Frames = 0;
-};
 
 // One drawn frame, as a worker left it.
 struct TDrawnFrame {
@@ -41,10 +34,10 @@ struct TDrawnFrame {
 // frame and at most 8 (each holds a picture and up to 64 MB of lists).
 unsigned FrameWorkers(int frames);
 
-// Draws frames 0 .. run.Frames - 1 on `workers` threads. `onWorker` runs on the worker right after
+// Draws frames 0 .. frames - 1 of `run` on `workers` threads. `onWorker` runs on the worker right after
 // it drew a frame (to encode it, say); `inOrder` runs on the calling thread for each frame in
 // turn, and returning false ends the run with that frame. Returns the message of the error that
 // ended the run (as TThread reports it), empty when none did; frames before it were handed over.
-std::string DrawFramesInParallel(const TFrameRun& run, unsigned workers,
+std::string DrawFramesInParallel(const TFrameRun& run, int frames, unsigned workers,
                                  const std::function<void(const TDrawnFrame&)>& onWorker,
                                  const std::function<bool(const TDrawnFrame&)>& inOrder);

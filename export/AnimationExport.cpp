@@ -1,14 +1,15 @@
 #include "export/AnimationExport.h"
 
-#include <memory>
+#include <stdexcept>
+#include <vector>
 
-#include "animation/FrameClock.h"
 #include "animation/FrameDrawing.h"
-#include "animation/FrameTracer.h"
-#include "export/CsvWriter.h"
-#include "export/GifWriter.h"
-#include "export/TemporaryFile.h"
+#include "animation/GridOverlay.h"
+#include "export/RunOutputs.h"
+#include "frames/FrameProducer.h"
+#include "platform/AtomicFile.h"
 #include "platform/qt/Canvas.h"
+#include "platform/qt/ImagePixels.h"
 
 void TAnimationExport::Execute(TThread& thread) {
     FOutcome = WriteFrames(thread)                     ? TExportOutcome::Written
@@ -18,61 +19,49 @@ void TAnimationExport::Execute(TThread& thread) {
 
 bool TAnimationExport::WriteFrames(TThread& thread) {
     const TExportRequest& request = FRequest;
-    // Declared before their writers: a writer closes its descriptor before its file goes.
-    TTemporaryFile gifFile, csvFile;
-    TGifWriter gif;
-    TCsvWriter csv;
+    // Declared before the outputs, which put their bytes into them.
+    TAtomicFile gifFile, csvFile;
+    TRunOutputs outputs;
     const bool withGif = !request.GifPath.empty();
     const bool withCsv = !request.CsvPath.empty();
+    const auto failed = [&](const std::string& path, const std::string& reason) {
+        FError = "impossibile scrivere " + path + ": " + reason;
+        return false;
+    };
+    const auto outputFailed = [&] {
+        return failed(outputs.Failed() == TRunOutput::Gif ? request.GifPath : request.CsvPath,
+                      outputs.Error());
+    };
     std::string reason;
-    if (withGif) {
-        const int handle = gifFile.Create(request.GifPath, reason);
-        if (handle < 0 ||
-            !gif.Open(handle, request.Width, request.Height, request.FramesPerSecond)) {
-            FError = "impossibile scrivere " + request.GifPath + ": " +
-                     (handle < 0 ? reason : gif.Error());
-            return false;
-        }
-    }
-    if (withCsv) {
-        const int handle = csvFile.Create(request.CsvPath, reason);
-        if (handle < 0 || !csv.Open(handle)) {
-            FError = "impossibile scrivere " + request.CsvPath + (handle < 0 ? ": " + reason : "");
-            return false;
-        }
-    }
+    if (withGif && !gifFile.Create(request.GifPath, reason)) return failed(request.GifPath, reason);
+    if (withCsv && !csvFile.Create(request.CsvPath, reason)) return failed(request.CsvPath, reason);
+    if (!outputs.Open(withGif ? &gifFile : nullptr, withCsv ? &csvFile : nullptr, request.Width,
+                      request.Height, request.FramesPerSecond))
+        return outputFailed();
 
-    const TParameters& values = request.Values;
-    const auto store = std::make_unique_for_overwrite<TOwnLines>();
-    TImage image(request.Width, request.Height);
     // On this thread alone: the window's animation keeps the other cores.
-    TFrameTracer tracer(store->Lines, request.Geometry, 0);
-    TFrameDrawing drawing(image, store->Lines, request.Geometry);
-    float time = FirstFrameTime(values.TimeStep);
+    TFrameProducer producer(
+        {request.Values.Omega, request.Values.TimeStep, request.Values.WaveNumber,
+         request.Values.Constants, request.Geometry, request.Width, request.Height});
+    TImage image(request.Width, request.Height);
+    TGridOverlay grid;
+    const std::vector<std::uint8_t> noGif;
     for (int frame = 0; frame < request.Frames; ++frame) {
         if (thread.Terminated()) return false;
-        tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
-        drawing.Thin(values.Constants.Count);
-        drawing.Draw(values.RMax, values.GridStep, time);
-        if (withGif && !gif.AddFrame(image.Picture())) {
-            FError = "impossibile scrivere " + request.GifPath + ": " + gif.Error();
-            return false;
-        }
-        if (withCsv && !csv.AddFrame(frame, time, values.Constants, store->Lines)) {
-            FError = "impossibile scrivere " + request.CsvPath;
-            return false;
-        }
+        // The error that ends the animation at this frame ends the export, as the thread reports
+        // it.
+        if (!producer.Produce(frame)) throw std::runtime_error(producer.Error());
+        DrawFrame(image, grid, request.Geometry, producer.ThinnedSlots(),
+                  request.Values.Constants.Count, producer.Time());
+        const std::vector<std::uint8_t> encoded =
+            withGif ? outputs.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
+        if (!outputs.Write(frame, encoded, producer.Time(), request.Values.Constants,
+                           producer.PointLists()))
+            return outputFailed();
         FDone.store(frame + 1);
-        time = NextFrameTime(time, values.TimeStep);
     }
-    if (withGif && (!gif.Close() || !gifFile.Commit(reason))) {
-        FError = "impossibile scrivere " + request.GifPath + ": " +
-                 (gif.Error().empty() ? reason : gif.Error());
-        return false;
-    }
-    if (withCsv && (!csv.Close() || !csvFile.Commit(reason))) {
-        FError = "impossibile scrivere " + request.CsvPath + (reason.empty() ? "" : ": " + reason);
-        return false;
-    }
+    if (!outputs.Finish()) return outputFailed();
+    if (withGif && !gifFile.Commit(reason)) return failed(request.GifPath, reason);
+    if (withCsv && !csvFile.Commit(reason)) return failed(request.CsvPath, reason);
     return true;
 }

@@ -1,45 +1,80 @@
 #include "export/CsvWriter.h"
 
-#include <unistd.h>
-
 #include <charconv>
+#include <locale>
+#include <sstream>
+
+namespace {
+
+// Put into the sink in pieces of this size.
+constexpr std::size_t WriteSize = 1 << 16;
+
+void AppendNumber(std::string& text, int value) {
+    char digits[16];
+    const auto result = std::to_chars(digits, digits + sizeof digits, value);
+    text.append(digits, result.ptr);
+}
+
+}  // namespace
 
 std::string FormatNineDigits(float value) {
-    char buffer[32];
-    const auto result =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 9);
-    return std::string(buffer, result.ptr);
+    // A stream in the classic locale prints "%.9g" with a point whatever the program's locale,
+    // with the same digits as printf.
+    std::ostringstream text;
+    text.imbue(std::locale::classic());
+    text.precision(9);
+    text << value;
+    return text.str();
 }
 
-TCsvWriter::~TCsvWriter() {
-    if (FFile != nullptr) std::fclose(FFile);
+bool TCsvWriter::Flush() {
+    const bool put = FError.empty() &&
+                     FSink->Put(reinterpret_cast<const std::uint8_t*>(FPending.data()),
+                                FPending.size(), FError);
+    FPending.clear();
+    return put;
 }
 
-bool TCsvWriter::Open(int handle) {
-    FFile = fdopen(handle, "wb");
-    if (FFile == nullptr) ::close(handle);
-    return FFile != nullptr && std::fputs("frame,t,slot,C,bank,index,x,y\n", FFile) >= 0;
+bool TCsvWriter::Open(TByteSink& sink) {
+    FSink = &sink;
+    FPending = "frame,t,slot,C,bank,index,x,y\n";
+    return true;
 }
 
 bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants,
                           const TLineBanks& lines) {
-    const std::string t = FormatNineDigits(time);
+    if (!FError.empty()) return false;
+    std::string framePrefix;
+    AppendNumber(framePrefix, frame);
+    framePrefix += ',';
+    framePrefix += FormatNineDigits(time);
+    framePrefix += ',';
     for (int slot = 0; slot < constants.Count; ++slot) {
-        const std::string c = FormatNineDigits(constants.Values[slot]);
+        std::string slotPrefix = framePrefix;
+        AppendNumber(slotPrefix, slot);
+        slotPrefix += ',';
+        slotPrefix += FormatNineDigits(constants.Values[slot]);
+        slotPrefix += ',';
         for (int bank = 0; bank < BankCount; ++bank) {
             const TPointList& list = lines[bank][slot];
+            std::string listPrefix = slotPrefix;
+            AppendNumber(listPrefix, bank);
+            listPrefix += ',';
             for (int index = 0; index < list.Count; ++index) {
-                std::fprintf(FFile, "%d,%s,%d,%s,%d,%d,%d,%d\n", frame, t.c_str(), slot, c.c_str(),
-                             bank, index, list.Points[index].X, list.Points[index].Y);
+                FPending += listPrefix;
+                AppendNumber(FPending, index);
+                FPending += ',';
+                AppendNumber(FPending, list.Points[index].X);
+                FPending += ',';
+                AppendNumber(FPending, list.Points[index].Y);
+                FPending += '\n';
+                if (FPending.size() >= WriteSize && !Flush()) return false;
             }
         }
     }
-    return std::ferror(FFile) == 0;
+    return true;
 }
 
 bool TCsvWriter::Close() {
-    const bool written = std::ferror(FFile) == 0;
-    const bool closed = std::fclose(FFile) == 0;
-    FFile = nullptr;
-    return written && closed;
+    return Flush();
 }

@@ -1,30 +1,32 @@
 #pragma once
 // Writes every point of every list of each frame, one per row:
 // frame,t,slot,C,bank,index,x,y  (t and C with nine significant digits, enough to read the
-// single-precision values back exactly).
+// single-precision values back exactly). The writer puts its bytes into a sink it does not own,
+// a whole buffer at a time.
 
-#include <cstdio>
 #include <string>
 
 #include "engine/EngineState.h"
+#include "platform/ByteSink.h"
 
 class TCsvWriter {
   public:
-    TCsvWriter() = default;
-    ~TCsvWriter();
-    TCsvWriter(const TCsvWriter&) = delete;
-    TCsvWriter& operator=(const TCsvWriter&) = delete;
-
-    // Starts the CSV in the file open for writing as `handle`, which it takes over (Close or the
-    // destructor closes it).
-    bool Open(int handle);
+    // Starts the CSV in `sink`, which outlives the writer's use.
+    bool Open(TByteSink& sink);
     // The lists of slots 0..constants.Count-1 as the tracer left them for this frame.
     bool AddFrame(int frame, float time, const TConstantList& constants,
                   const TLineBanks& lines = QuadrantLines);
+    // Puts the rows still held into the sink.
     bool Close();
+    // Why a call failed: what the sink said.
+    const std::string& Error() const { return FError; }
 
   private:
-    std::FILE* FFile = nullptr;
+    bool Flush();
+
+    TByteSink* FSink = nullptr;
+    std::string FPending;  // rows not yet put into the sink
+    std::string FError;
 };
 
 // A single with nine significant digits, locale-independent ("6.94444434e-11").

@@ -166,11 +166,7 @@ void PutFrameStart(std::vector<std::uint8_t>& bytes, int width, int height, int 
     bytes.push_back(0);  // no local colour table, not interlaced
 }
 
-const QRgb* Row(const QImage& image, int y) {
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y));
-}
-
-void Compress(const QImage& image, std::vector<std::uint8_t>& bytes) {
+void Compress(const TConstPixels& image, std::vector<std::uint8_t>& bytes) {
     // Kept per thread, so that a frame costs no clearing of the tables.
     thread_local const auto kept = MakeDictionary();
     TDictionary& dictionary = *kept;
@@ -202,18 +198,18 @@ void Compress(const QImage& image, std::vector<std::uint8_t>& bytes) {
     };
 
     send(ClearCode);
-    const int width = image.width(), height = image.height();
+    const int width = image.Width, height = image.Height;
     if (width > 0 && height > 0) {
-        int current = GifPaletteIndex(Row(image, 0)[0]);
+        int current = GifPaletteIndex(image.Row(0)[0]);
         // When `runLength` > 0, the current string is that many pixels of `runColour`.
         int runColour = current, runLength = 1;
         for (int y = 0; y < height; ++y) {
-            const QRgb* pixel = Row(image, y) + (y == 0 ? 1 : 0);
-            const QRgb* const rowEnd = Row(image, y) + width;
+            const std::uint32_t* pixel = image.Row(y) + (y == 0 ? 1 : 0);
+            const std::uint32_t* const rowEnd = image.Row(y) + width;
             while (pixel < rowEnd) {
-                const QRgb value = *pixel;
-                const QRgb* const sameEnd =
-                    std::find_if(pixel + 1, rowEnd, [value](QRgb other) { return other != value; });
+                const std::uint32_t value = *pixel;
+                const std::uint32_t* const sameEnd =
+                    std::find_if(pixel + 1, rowEnd, [value](std::uint32_t other) { return other != value; });
                 int count = static_cast<int>(sameEnd - pixel);
                 pixel = sameEnd;
                 const int colour = GifPaletteIndex(value);
@@ -252,12 +248,6 @@ void Compress(const QImage& image, std::vector<std::uint8_t>& bytes) {
     output.Finish();
 }
 
-bool HoldsRgbWords(const QImage& image) {
-    const QImage::Format format = image.format();
-    return format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
-           format == QImage::Format_ARGB32_Premultiplied;
-}
-
 }  // namespace
 
 std::vector<std::uint8_t> EncodeGifStart(int width, int height) {
@@ -275,12 +265,9 @@ std::vector<std::uint8_t> EncodeGifStart(int width, int height) {
     return bytes;
 }
 
-std::vector<std::uint8_t> EncodeGifFrame(const QImage& frame, int delayHundredths) {
-    const QImage converted =
-        HoldsRgbWords(frame) ? QImage() : frame.convertToFormat(QImage::Format_RGB32);
-    const QImage& image = converted.isNull() ? frame : converted;
+std::vector<std::uint8_t> EncodeGifFrame(const TConstPixels& frame, int delayHundredths) {
     std::vector<std::uint8_t> bytes;
-    PutFrameStart(bytes, image.width(), image.height(), delayHundredths);
-    Compress(image, bytes);
+    PutFrameStart(bytes, frame.Width, frame.Height, delayHundredths);
+    Compress(frame, bytes);
     return bytes;
 }

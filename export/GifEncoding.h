@@ -3,20 +3,20 @@
 // encoded on any thread, so that frames can be encoded side by side and written in their order
 // by TGifWriter.
 
-#include <QImage>
 #include <cstdint>
 #include <vector>
+
+#include "frames/Pixels.h"
 
 // The header, a screen of the given size with GifPaletteBytes() as its global colour table, and
 // the application extension that makes viewers loop the animation for ever.
 std::vector<std::uint8_t> EncodeGifStart(int width, int height);
 
-// The bytes of `frame` in a GIF whose screen has the frame's size and whose global colour table
+// The bytes of the picture `frame` in a GIF whose screen has the frame's size and whose global colour table
 // is GifPaletteBytes(): a graphics control extension (shown for `delayHundredths` hundredths of a
 // second, 0 to 65535, then left in place; no transparent colour), an image descriptor over the
-// whole screen and the LZW-compressed pixels, each mapped by GifPaletteIndex. Frames of other
-// formats than 32-bit RGB are converted first.
-std::vector<std::uint8_t> EncodeGifFrame(const QImage& frame, int delayHundredths);
+// whole screen and the LZW-compressed pixels, each mapped by GifPaletteIndex.
+std::vector<std::uint8_t> EncodeGifFrame(const TConstPixels& frame, int delayHundredths);
 
 // The byte that ends the file.
 constexpr std::uint8_t GifTrailer = 0x3B;

@@ -2,7 +2,6 @@
 // The colours of every GIF the program writes. The frames hold black, red and white only
 // (nothing is antialiased), which get exact entries; a 6x6x6 colour cube catches anything else.
 
-#include <QRgb>
 #include <array>
 #include <cstdint>
 
@@ -14,8 +13,8 @@ constexpr int GifCubeStart = 3;
 // entries after the cube are black.
 std::array<std::uint8_t, 3 * GifPaletteSize> GifPaletteBytes();
 
-// The entry that stands for `pixel`, whose alpha is ignored.
-inline std::uint8_t GifPaletteIndex(QRgb pixel) {
+// The entry that stands for `pixel` (0xAARRGGBB), whose alpha is ignored.
+inline std::uint8_t GifPaletteIndex(std::uint32_t pixel) {
     switch (pixel & 0xFFFFFFu) {
         case 0x000000u:
             return 0;
@@ -27,6 +26,7 @@ inline std::uint8_t GifPaletteIndex(QRgb pixel) {
             break;
     }
     const auto level = [](int c) { return (c + 25) / 51; };
-    return static_cast<std::uint8_t>(GifCubeStart + level(qRed(pixel)) * 36 +
-                                     level(qGreen(pixel)) * 6 + level(qBlue(pixel)));
+    const auto channel = [pixel](int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+    return static_cast<std::uint8_t>(GifCubeStart + level(channel(16)) * 36 +
+                                     level(channel(8)) * 6 + level(channel(0)));
 }

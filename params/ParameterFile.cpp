@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
-#include <system_error>
+
+#include "platform/AtomicFile.h"
 
 namespace {
 
 constexpr const char* FileExtension = ".ini";
 constexpr const char* LineEnd = "\r\n";
-constexpr const char* TemporarySuffix = ".tmp";
 constexpr char EndOfFileMark = 26;  // Ctrl-Z
 constexpr int LineCount = 6;
 
@@ -35,23 +34,11 @@ std::string ParameterFilePath(const std::string& programPath) {
 }
 
 void SaveParameterFile(const std::string& path, const TParameterTexts& texts) {
-    // Written aside and renamed over the old file: a write that fails leaves the old one whole.
-    const std::string temporaryPath = path + TemporarySuffix;
-    std::error_code error;
-    {
-        TFile file(std::fopen(temporaryPath.c_str(), "wb"));
-        if (!file) return;
-        bool written = true;
-        for (const auto line : FileLines) {
-            const std::string text = texts.*line + LineEnd;
-            written =
-                written && std::fwrite(text.data(), 1, text.size(), file.get()) == text.size();
-        }
-        written = std::fclose(file.release()) == 0 && written;
-        if (written) std::filesystem::rename(temporaryPath, path, error);
-        if (written && !error) return;
-    }
-    std::filesystem::remove(temporaryPath, error);
+    std::string bytes;
+    for (const auto line : FileLines) bytes += texts.*line + LineEnd;
+    // Whole or not at all: a write that fails leaves the old file as it was.
+    std::string ignored;
+    WriteWholeFile(path, bytes.data(), bytes.size(), ignored);
 }
 
 TParameterTexts ParseParameterFile(std::string_view bytes) {

@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <exception>
 
-#include "animation/FrameClock.h"
+#include "frames/FrameClock.h"
 #include "export/AnimationExport.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"

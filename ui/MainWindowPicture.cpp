@@ -12,7 +12,7 @@
 #include <QMenu>
 
 #include "engine/EngineState.h"
-#include "export/TemporaryFile.h"
+#include "platform/AtomicFile.h"
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"

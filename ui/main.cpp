@@ -1,7 +1,7 @@
 // Vortelin: animates the electric field lines of a Hertzian dipole.
 
 #include "engine/Tables.h"
-#include "export/SignalCleanup.h"
+#include "platform/SignalCleanup.h"
 #include "ui/Application.h"
 #include "ui/MainWindow.h"
 

@@ -10,7 +10,7 @@
 #include <type_traits>
 
 #include "platform/LargeBuffer.h"
-#include "platform/qt/AliasedPolyline.h"
+#include "frames/AliasedPolyline.h"
 
 // Polyline hands the point lists to the painter as they are stored, without a copy.
 static_assert(sizeof(TPoint) == sizeof(QPoint) && alignof(TPoint) == alignof(QPoint));

@@ -5,8 +5,12 @@
 
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
-#include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
+#include "engine/Tables.h"
+#include "frames/FrameProducer.h"
+#include "frames/ThinnedLines.h"
+#include "params/ParameterInput.h"
+#include "platform/qt/ImagePixels.h"
 #include "tests/support/PictureColours.h"
 
 namespace {
@@ -164,6 +168,41 @@ TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
         EXPECT_EQ(picture.pixel(200 + xSign * 70, 200 + ySign * 60), Black);
     }
     EXPECT_EQ(picture.pixel(300, 200), White);
+}
+
+// The frame producer sets, without Qt, the very pixels the window's canvas sets for the same
+// lines: the defaults, and the heavy frame whose ten lists fill up, at two picture sizes.
+TEST(FrameProducerPixels, EqualTheCanvasPixels) {
+    BuildTables();
+    struct TCase {
+        const char* Omega;
+        const char* Constants;
+        int Frame;
+        int Width, Height;
+    };
+    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400},
+                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300}}) {
+        TParameterTexts texts = DefaultParameterTexts();
+        texts.Omega = c.Omega;
+        texts.Constants = c.Constants;
+        const float omega = *ReadOmega(texts.Omega);
+        texts.WaveNumber = WaveNumberText(omega);
+        texts.TimeStep = TimeStepText(omega);
+        TParameters values;
+        ASSERT_FALSE(CheckParameters(texts, values).has_value()) << c.Omega;
+        TFrameProducer producer(MakeFrameRun(values, c.Width, c.Height));
+        ASSERT_TRUE(producer.Produce(c.Frame)) << producer.Error();
+
+        TImage image(c.Width, c.Height);
+        image.Canvas().SetPenColor(Qt::red);
+        for (int slot = 0; slot < values.Constants.Count; ++slot)
+            DrawThinnedSlot(image, producer.Lines(slot));
+        QImage plain(c.Width, c.Height, QImage::Format_RGB32);
+        plain.fill(Qt::black);
+        producer.DrawLines(WritablePixels(plain));
+        EXPECT_TRUE(plain == image.Picture()) << c.Omega << " frame " << c.Frame;
+    }
 }
 
 }  // namespace

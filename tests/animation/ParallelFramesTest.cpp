@@ -79,12 +79,11 @@ TSeenRun InParallel(const TRunValues& values, int frames, unsigned workers, int 
                         ConstantsOf(values),
                         MakeRunGeometry(0.5f, 0.125f, Width, Height),
                         Width,
-                        Height,
-                        frames};
+                        Height};
     TSeenRun seen;
     std::vector<int> encodedBy(workers, -1);
     seen.Fatal = DrawFramesInParallel(
-        run, workers,
+        run, frames, workers,
         [&](const TDrawnFrame& frame) {
             if (frame.Index == failAt) throw std::runtime_error("cannot encode");
             encodedBy[frame.Worker] = frame.Index;

@@ -1,8 +1,5 @@
-#include <fcntl.h>
 #include <gif_lib.h>
 #include <gtest/gtest.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include <QImage>
 #include <QPainter>
@@ -15,6 +12,8 @@
 #include "export/GifEncoding.h"
 #include "export/GifPalette.h"
 #include "export/GifWriter.h"
+#include "platform/ByteSink.h"
+#include "platform/qt/ImagePixels.h"
 
 namespace {
 
@@ -69,39 +68,36 @@ TBytes GiflibFile(const std::vector<QImage>& frames, int delayHundredths) {
     return bytes;
 }
 
-// A file in memory for the writer, read back once the writer has closed its own descriptor.
-class TMemoryFile {
+// A sink that refuses every byte, as a full disk does.
+class TFullSink : public TByteSink {
   public:
-    TMemoryFile() : FHandle(memfd_create("gif", 0)) {}
-    ~TMemoryFile() { ::close(FHandle); }
-    int WriterHandle() const { return ::dup(FHandle); }
-    TBytes Contents() const {
-        TBytes bytes(static_cast<std::size_t>(::lseek(FHandle, 0, SEEK_END)));
-        EXPECT_EQ(::pread(FHandle, bytes.data(), bytes.size(), 0),
-                  static_cast<ssize_t>(bytes.size()));
-        return bytes;
+    bool Put(const std::uint8_t*, std::size_t, std::string& error) override {
+        error = std::strerror(ENOSPC);
+        return false;
     }
-
-  private:
-    int FHandle;
 };
+
+TConstPixels PixelsOf(const QImage& image) {
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    return TImagePixels(image).Pixels();
+}
 
 // Writes the frames with AddFrame, or with AddEncodedFrame after encoding them on `threads`
 // threads at once.
 TBytes WriterFile(const std::vector<QImage>& frames, int framesPerSecond, int threads = 0) {
-    TMemoryFile file;
+    TMemorySink file;
     TGifWriter writer;
-    EXPECT_TRUE(
-        writer.Open(file.WriterHandle(), frames[0].width(), frames[0].height(), framesPerSecond));
+    EXPECT_TRUE(writer.Open(file, frames[0].width(), frames[0].height(), framesPerSecond));
     if (threads == 0) {
-        for (const QImage& frame : frames) EXPECT_TRUE(writer.AddFrame(frame));
+        for (const QImage& frame : frames) EXPECT_TRUE(writer.AddFrame(TImagePixels(frame).Pixels()));
     } else {
         std::vector<TBytes> encoded(frames.size());
         std::vector<std::thread> encoders;
         for (int first = 0; first < threads; ++first) {
             encoders.emplace_back([&, first] {
                 for (std::size_t i = first; i < frames.size(); i += threads) {
-                    encoded[i] = EncodeGifFrame(frames[i], writer.FrameDelay());
+                    encoded[i] =
+                        EncodeGifFrame(TImagePixels(frames[i]).Pixels(), writer.FrameDelay());
                 }
             });
         }
@@ -109,7 +105,7 @@ TBytes WriterFile(const std::vector<QImage>& frames, int framesPerSecond, int th
         for (const TBytes& frame : encoded) EXPECT_TRUE(writer.AddEncodedFrame(frame));
     }
     EXPECT_TRUE(writer.Close()) << writer.Error();
-    return file.Contents();
+    return file.Bytes();
 }
 
 // Black with red and white lines, as the animation draws them, moved along from frame to frame.
@@ -207,25 +203,26 @@ TEST(GifWriter, MapsColoursToTheirEntryOrTheNearestOfTheCube) {
 // Other formats are converted, not read as if they held 32-bit pixels.
 TEST(GifWriter, EncodesAFrameOfAnotherFormatAsItsColours) {
     const QImage frame = Random(50, 40, 9, 0, 11).convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(EncodeGifFrame(frame.convertToFormat(QImage::Format_RGB888), 4),
-              EncodeGifFrame(frame, 4));
+    EXPECT_EQ(EncodeGifFrame(TImagePixels(frame.convertToFormat(QImage::Format_RGB888)).Pixels(), 4),
+              EncodeGifFrame(PixelsOf(frame), 4));
 }
 
 TEST(GifWriter, FailuresSayWhy) {
-    TGifWriter full;
-    ASSERT_FALSE(full.Open(::open("/dev/full", O_WRONLY | O_CLOEXEC), 10, 10, 25));
-    EXPECT_EQ(full.Error(), std::strerror(ENOSPC));
-    EXPECT_FALSE(full.Close());
-    EXPECT_EQ(full.Error(), std::strerror(ENOSPC));
+    TFullSink full;
+    TGifWriter fullWriter;
+    ASSERT_FALSE(fullWriter.Open(full, 10, 10, 25));
+    EXPECT_EQ(fullWriter.Error(), std::strerror(ENOSPC));
+    EXPECT_FALSE(fullWriter.Close());
+    EXPECT_EQ(fullWriter.Error(), std::strerror(ENOSPC));
 
-    TMemoryFile file;
+    TMemorySink file;
     TGifWriter writer;
-    ASSERT_TRUE(writer.Open(file.WriterHandle(), 10, 10, 25));
-    EXPECT_FALSE(writer.AddFrame(Lines(10, 11, 0)));
+    ASSERT_TRUE(writer.Open(file, 10, 10, 25));
+    EXPECT_FALSE(writer.AddFrame(PixelsOf(Lines(10, 11, 0))));
     EXPECT_EQ(writer.Error(), "a frame of 10x11 in a GIF of 10x10");
-    EXPECT_FALSE(writer.AddFrame(Lines(10, 10, 0)));
+    EXPECT_FALSE(writer.AddFrame(PixelsOf(Lines(10, 10, 0))));
     EXPECT_FALSE(writer.Close());
-    EXPECT_EQ(file.Contents(), EncodeGifStart(10, 10));
+    EXPECT_EQ(file.Bytes(), EncodeGifStart(10, 10));
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "animation/FrameClock.h"
+#include "frames/FrameClock.h"
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
 #include "ui/ParameterEdit.h"

@@ -6,24 +6,24 @@
 #include <filesystem>
 #include <system_error>
 
-#include "export/GifEncoding.h"
+#include "platform/qt/ImagePixels.h"
 #include "tools/render/OutputPaths.h"
 
 namespace {
 
 // Starts a file beside `path` (named `given` in messages); refuses a folder, which the final
 // rename could not replace.
-int CreateBeside(const std::string& path, const std::string& given, TTemporaryFile& file,
-                 std::string& error) {
+bool CreateBeside(const std::string& path, const std::string& given, TAtomicFile& file,
+                  std::string& error) {
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
         error = "cannot write " + given + ": " + std::strerror(EISDIR);
-        return -1;
+        return false;
     }
     std::string reason;
-    const int handle = file.Create(path, reason);
-    if (handle < 0) error = "cannot write " + given + ": " + reason;
-    return handle;
+    if (file.Create(path, reason)) return true;
+    error = "cannot write " + given + ": " + reason;
+    return false;
 }
 
 }  // namespace
@@ -41,25 +41,23 @@ bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
     if (options.GifFile) {
         // Where the name leads: a link stays a link and the file it names is replaced.
         FGifName = *options.GifFile;
-        const int handle = CreateBeside(ResolvedOutputPath(FGifName), FGifName, FGifFile, error);
-        if (handle < 0) return false;
-        FGif = std::make_unique<TGifWriter>();
-        if (!FGif->Open(handle, options.Width, options.Height, options.FramesPerSecond)) {
-            error = "cannot write " + *options.GifFile + ": " + FGif->Error();
-            return false;
-        }
+        if (!CreateBeside(ResolvedOutputPath(FGifName), FGifName, FGifFile, error)) return false;
     }
     if (options.CsvFile) {
         FCsvName = *options.CsvFile;
-        const int handle = CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error);
-        if (handle < 0) return false;
-        FCsv = std::make_unique<TCsvWriter>();
-        if (!FCsv->Open(handle)) {
-            error = "cannot write " + *options.CsvFile;
-            return false;
-        }
+        if (!CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error)) return false;
+    }
+    if (!FOutputs.Open(options.GifFile ? &FGifFile : nullptr, options.CsvFile ? &FCsvFile : nullptr,
+                       options.Width, options.Height, options.FramesPerSecond)) {
+        error = OutputError();
+        return false;
     }
     return true;
+}
+
+std::string TRenderOutputs::OutputError() const {
+    const std::string& name = FOutputs.Failed() == TRunOutput::Gif ? FGifName : FCsvName;
+    return "cannot write " + name + ": " + FOutputs.Error();
 }
 
 void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const {
@@ -69,7 +67,7 @@ void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const
         buffer.open(QIODevice::WriteOnly);
         encoded.PngEncoded = picture.save(&buffer, "PNG");
     }
-    if (FGif) encoded.Gif = EncodeGifFrame(picture, FGif->FrameDelay());
+    if (FOutputs.HasGif()) encoded.Gif = FOutputs.EncodeGif(TImagePixels(picture).Pixels());
 }
 
 bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::string& error) {
@@ -92,32 +90,24 @@ bool TRenderOutputs::Write(int frame, const TEncodedFrame& encoded, float time,
                            const TConstantList& constants, const TLineBanks& lines,
                            std::string& error) {
     if (FPngDir && !WritePng(frame, encoded, error)) return false;
-    if (FGif && !FGif->AddEncodedFrame(encoded.Gif)) {
-        error = "cannot write the GIF: " + FGif->Error();
-        return false;
-    }
-    if (FCsv && !FCsv->AddFrame(frame, time, constants, lines)) {
-        error = "cannot write the CSV file";
+    if (!FOutputs.Write(frame, encoded.Gif, time, constants, lines)) {
+        error = OutputError();
         return false;
     }
     return true;
 }
 
 bool TRenderOutputs::Commit(std::string& error) {
-    if (FGif && !FGif->Close()) {
-        error = "cannot write the GIF: " + FGif->Error();
-        return false;
-    }
-    if (FCsv && !FCsv->Close()) {
-        error = "cannot write the CSV file";
+    if (!FOutputs.Finish()) {
+        error = OutputError();
         return false;
     }
     std::string reason;
-    if (FGif && !FGifFile.Commit(reason)) {
+    if (FOutputs.HasGif() && !FGifFile.Commit(reason)) {
         error = "cannot write " + FGifName + ": " + reason;
         return false;
     }
-    if (FCsv && !FCsvFile.Commit(reason)) {
+    if (FOutputs.HasCsv() && !FCsvFile.Commit(reason)) {
         error = "cannot write " + FCsvName + ": " + reason;
         return false;
     }

@@ -8,15 +8,13 @@
 #include <QByteArray>
 #include <QImage>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/EngineState.h"
-#include "export/CsvWriter.h"
-#include "export/GifWriter.h"
-#include "export/TemporaryFile.h"
+#include "export/RunOutputs.h"
+#include "platform/AtomicFile.h"
 #include "tools/render/RenderOptions.h"
 
 // What a frame's outputs need of its picture, encoded beside the drawing on the worker that drew
@@ -33,7 +31,7 @@ class TRenderOutputs {
     // path that cannot be written fails before any work is done.
     bool Open(const TRenderOptions& options, std::string& error);
 
-    bool Any() const { return FPngDir || FGif || FCsv; }
+    bool Any() const { return FPngDir || FOutputs.HasGif() || FOutputs.HasCsv(); }
 
     // Encodes what the outputs need of `picture`; on any thread, beside other calls of Encode.
     void Encode(const QImage& picture, TEncodedFrame& encoded) const;
@@ -47,11 +45,12 @@ class TRenderOutputs {
 
   private:
     bool WritePng(int frame, const TEncodedFrame& encoded, std::string& error);
+    // The message for the output that failed.
+    std::string OutputError() const;
 
     std::optional<std::string> FPngDir;
     std::string FGifName, FCsvName;  // as given, for messages
-    TTemporaryFile FGifFile, FCsvFile;
-    // Declared after their files: a writer closes its descriptor before the file is removed.
-    std::unique_ptr<TGifWriter> FGif;
-    std::unique_ptr<TCsvWriter> FCsv;
+    TAtomicFile FGifFile, FCsvFile;
+    // Declared after their files, which it puts its bytes into.
+    TRunOutputs FOutputs;
 };

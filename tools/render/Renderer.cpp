@@ -140,14 +140,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
             err << *message << '\n';
             return ExitBadInput;
         }
-        run = {values.Omega,
-               values.TimeStep,
-               values.WaveNumber,
-               values.Constants,
-               MakeRunGeometry(values.RMax, values.GridStep, options->Width, options->Height),
-               options->Width,
-               options->Height,
-               options->Frames};
+        run = MakeFrameRun(values, options->Width, options->Height);
     } catch (const EFloatError& error) {
         err << "Errore: " << error.what() << '\n';
         return ExitBadInput;
@@ -168,7 +161,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     // Each worker encodes the frame it drew; the frames are written in order.
     std::vector<TEncodedFrame> encoded(workers);
     const std::string fatal = DrawFramesInParallel(
-        run, workers,
+        run, options->Frames, workers,
         [&](const TDrawnFrame& frame) { outputs.Encode(frame.Picture, encoded[frame.Worker]); },
         [&](const TDrawnFrame& frame) {
             const bool written =

@@ -2,7 +2,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
-#include "export/SignalCleanup.h"
+#include "platform/SignalCleanup.h"
 #include "tools/render/Renderer.h"
 
 namespace {

@@ -7,31 +7,29 @@
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-#include <fcntl.h>
 
 #include <cstdio>
 #include <exception>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "animation/FrameClock.h"
-#include "animation/ThinnedLines.h"
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "export/CsvWriter.h"
 #include "export/FrameCounts.h"
+#include "frames/AliasedPolyline.h"
+#include "frames/FrameClock.h"
+#include "frames/ThinnedLines.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
+#include "platform/ByteSink.h"
 #include "platform/FloatError.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
-#include "platform/qt/AliasedPolyline.h"
 
 using emscripten::val;
 
@@ -46,7 +44,6 @@ constexpr int FramesWithoutAsking = 1000;
 // The export's picture: the window's, whatever the screen's pixel ratio.
 constexpr int ExportPictureSize = 400;
 
-const char* const CsvScratchPath = "/tmp/frame.csv";
 
 TParameterTexts TextsOf(const val& texts) {
     return {texts[0].as<std::string>(), texts[1].as<std::string>(), texts[2].as<std::string>(),
@@ -221,16 +218,13 @@ class TCsvExport {
 
   private:
     bool WriteFrame(std::string& bytes) {
-        const int handle = ::open(CsvScratchPath, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (handle < 0) return false;
+        TMemorySink sink;
         TCsvWriter writer;
-        if (!writer.Open(handle) ||
+        if (!writer.Open(sink) ||
             !writer.AddFrame(FIndex, FTime, FValues.Constants, FLines->Lines) || !writer.Close()) {
             return false;
         }
-        std::ifstream in(CsvScratchPath, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        std::remove(CsvScratchPath);
+        bytes.assign(sink.Bytes().begin(), sink.Bytes().end());
         // The header belongs only before the first frame.
         if (FIndex > 0) bytes.erase(0, bytes.find('\n') + 1);
         return true;

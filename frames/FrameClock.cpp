@@ -1,4 +1,4 @@
-#include "animation/FrameClock.h"
+#include "frames/FrameClock.h"
 
 #include <algorithm>
 #include <cmath>

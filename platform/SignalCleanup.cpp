@@ -1,4 +1,4 @@
-#include "export/SignalCleanup.h"
+#include "platform/SignalCleanup.h"
 
 #include <limits.h>
 #include <signal.h>
@@ -29,6 +29,14 @@ extern "C" void RemoveUnfinishedFiles(int signalNumber) {
     raise(signalNumber);
 }
 
+#ifdef _WIN32
+// Windows has no sigaction; its handlers run on a thread of their own and go back to the
+// default before they are called.
+void InstallFor(int signalNumber) {
+    const auto previous = signal(signalNumber, RemoveUnfinishedFiles);
+    if (previous == SIG_IGN) signal(signalNumber, SIG_IGN);
+}
+#else
 void InstallFor(int signalNumber) {
     struct sigaction current {};
     if (sigaction(signalNumber, nullptr, &current) != 0 || current.sa_handler == SIG_IGN) return;
@@ -39,6 +47,7 @@ void InstallFor(int signalNumber) {
     sigaddset(&action.sa_mask, SIGTERM);
     sigaction(signalNumber, &action, nullptr);
 }
+#endif
 
 }  // namespace
 

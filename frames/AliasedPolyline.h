@@ -11,14 +11,8 @@
 
 #include <cstdint>
 
+#include "frames/Pixels.h"
 #include "platform/Point.h"
-
-struct TPixels {
-    std::uint32_t* Bits;
-    int Width;
-    int Height;
-    int PixelsPerLine;
-};
 
 // True when every point lies inside the picture, the case DrawAliasedPolyline handles.
 bool InsidePicture(const TPixels& pixels, const TPoint* points, int count);
@@ -26,3 +20,10 @@ bool InsidePicture(const TPixels& pixels, const TPoint* points, int count);
 // Sets the pixels of the polyline through `count` points (two or more, all inside) to `colour`.
 void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
                          std::uint32_t colour);
+
+// Sets the pixels of the polyline through `count` points (two or more) to `colour`, without a
+// painter: a polyline inside the picture gets exactly the painter's pixels (DrawAliasedPolyline);
+// one that leaves the picture is stepped the same way and cut off at its edge, which may differ
+// from the painter's clipping in single pixels where it leaves. Segments beyond the reach of
+// the fixed-point stepping (over 2^24 pixels away) are left out; no picture shows them.
+void DrawLinePixels(const TPixels& pixels, const TPoint* points, int count, std::uint32_t colour);

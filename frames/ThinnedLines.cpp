@@ -1,15 +1,19 @@
-#include "animation/ThinnedLines.h"
+#include "frames/ThinnedLines.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
 // The first of points[from..to) that differs from `point`, or `to`. Runs are long (the radial
 // step is a small fraction of a pixel), so four points are compared at a time, as whole words.
 int RunEnd(const TPoint* points, int from, int to, TPoint point) {
-    const auto word = [](TPoint p) { return std::bit_cast<std::uint64_t>(p); };
+    const auto word = [](TPoint p) {
+        std::uint64_t bits;
+        std::memcpy(&bits, &p, sizeof bits);
+        return bits;
+    };
     const std::uint64_t same = word(point);
     for (; to - from >= 4; from += 4) {
         const std::uint64_t differ = (word(points[from]) ^ same) | (word(points[from + 1]) ^ same) |

@@ -1,6 +1,7 @@
-#include "platform/qt/AliasedPolyline.h"
+#include "frames/AliasedPolyline.h"
 
 #include <climits>
+#include <cstddef>
 #include <cstdlib>
 #include <utility>
 
@@ -206,5 +207,26 @@ void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
         if (!closed && i == 1) caps |= CapBegin;
         if (!closed && i == count - 1) caps |= CapEnd;
         stroker.Segment(points[i - 1], points[i], caps);
+    }
+}
+
+void DrawLinePixels(const TPixels& pixels, const TPoint* points, int count, std::uint32_t colour) {
+    if (count < 2) return;
+    if (InsidePicture(pixels, points, count)) {
+        DrawAliasedPolyline(pixels, points, count, colour);
+        return;
+    }
+    constexpr int Reach = 1 << 24;
+    const auto near = [](TPoint p) { return std::abs(p.X) < Reach && std::abs(p.Y) < Reach; };
+    // Each run of points within reach is drawn as a polyline of its own.
+    for (int first = 0; first < count;) {
+        if (!near(points[first])) {
+            ++first;
+            continue;
+        }
+        int end = first + 1;
+        while (end < count && near(points[end])) ++end;
+        if (end - first >= 2) DrawAliasedPolyline(pixels, points + first, end - first, colour);
+        first = end;
     }
 }

@@ -3,7 +3,8 @@
 // end the process as it would have. The paths sit in a fixed table of C strings, each written
 // before its slot is marked live and never changed while live, so the handler only reads them
 // and calls unlink, which is safe inside a signal handler. Each slot is owned by the one that
-// claimed it until it releases it; any thread may claim and release.
+// claimed it until it releases it; any thread may claim and release. TAtomicFile claims a slot
+// for each temporary file.
 
 #include <string>
 
