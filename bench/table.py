@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """Prints the benchmark table: measure, ours, straightforward version, ratio, target, held?
 
-Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT
+Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON]
 
 BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
-vortelin_window_cpu printed. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
+vortelin_window_cpu printed; WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
+headless Chromium, beside the native renderer's time per frame for the same texts. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
 peer are timed here as whole processes, median of several runs. The renderer, the peer and a
 process that only starts Qt and writes one label (vortelin_qt_startup, the floor under any
 renderer that draws through Qt) take turns, one run each per round, so a stretch of seconds in
@@ -49,10 +50,34 @@ def window_figures(text):
     return float(match.group(1)), float(match.group(2) or 0)
 
 
+def web_rows(web, rows):
+    """The web edition's rows: the worker's time per frame beside the native renderer's for the
+    same texts, and the frames per second the page shows, against the targets."""
+    targets = {"defaults@4x": 55, "heavy@1x": 30}
+    for key, run in web["runs"].items():
+        case, throttle = key.split("@")
+        native = web["native"][case]
+        rows.append((f"web {case}, CPU {throttle} slower, worker per frame (median / 95th pct)",
+                     f"{run['median']:.3g} / {run['p95']:.3g} ms", f"{native:.3g} ms (native)",
+                     f"{run['median'] / native:.1f}x slower", "-", "-"))
+        target = targets.get(key)
+        rows.append((f"web {case}, CPU {throttle} slower, frames/s shown",
+                     f"{run['framesPerSecond']:.3g} /s", "-", "-",
+                     f">= {target} /s" if target else "-",
+                     "-" if not target else ("yes" if run["framesPerSecond"] >= target else "NO")))
+    first = statistics.median(web["firstFrameMs"])
+    rows.append(("web page opened to first frame drawn, localhost", f"{first:.3g} ms", "-", "-",
+                 "< 1000 ms", "yes" if first < 1000 else "NO"))
+
+
 def main():
-    if len(sys.argv) != 4:
+    if len(sys.argv) not in (4, 5):
         sys.exit(__doc__)
-    build, bench_json, window_output = sys.argv[1:]
+    build, bench_json, window_output = sys.argv[1:4]
+    web = None
+    if len(sys.argv) == 5:
+        with open(sys.argv[4]) as f:
+            web = json.load(f)
     with open(bench_json) as f:
         results = json.load(f)
     with open(window_output) as f:
@@ -93,6 +118,9 @@ def main():
                  "yes" if peer / ours_gif >= 25 else "NO"))
     rows.append(("Qt start-up and one label, process (floor)", f"{qt_floor:.3g} s",
                  f"{peer:.3g} s (matplotlib)", f"{peer / qt_floor:.1f}x", "-", "-"))
+
+    if web:
+        web_rows(web, rows)
 
     header = ("measure", "ours", "straightforward", "ratio", "target", "held?")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]

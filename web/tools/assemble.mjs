@@ -73,7 +73,8 @@ const scriptSafe = (text) => text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!
 const styleSafe = (text) => text.replace(/<\/(style)/gi, "<\\/$1");
 
 // Opened from disk, a page may load no file: styles and scripts are inlined where they were
-// linked (a script keeps its id, so the page finds the core's source by it), the worker's source
+// linked (a script keeps its id: the page hands the core's source to its workers by it), the
+// worker's source
 // is carried in <script id="worker-source">, which the page starts as a Blob, and the icons are
 // data URLs. There is no manifest and no service worker.
 function makeSingleFile() {

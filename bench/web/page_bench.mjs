@@ -1,0 +1,129 @@
+// Measures the web edition in Debian's headless Chromium, as scripts/web serves it: how long the
+// worker takes per frame (trace, thin and draw, with the copy handed to the page), median and
+// 95th percentile, and the frames per second the page shows, for the defaults and a heavy case,
+// each with the CPU throttled 1x and 4x; and how soon a freshly opened page has drawn its
+// picture. Beside each case: the native renderer's time per frame for the same texts.
+// Prints one JSON object for bench/table.py.
+//
+// node bench/web/page_bench.mjs
+import { execFileSync } from "node:child_process";
+import { join } from "node:path";
+import { openBrowser, openPage, repository, startServer, watchdog } from "../../tests/web/support/harness.mjs";
+
+const renderer = join(repository, "build/release/tools/render/vortelin-render");
+const cases = {
+  defaults: {},
+  heavy: { omega: "1E6", k: "3.3333E-003", dt: "3.9270E-007", constants: "1.8/1.9/2.0/2.1/2.2/2.3/2.4/2.5/2.6/2.7" },
+};
+const shownFrames = 120;
+const warmUpFrames = 10;
+
+const percentile = (values, p) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor((p / 100) * sorted.length))];
+};
+
+async function setTexts(page, texts) {
+  // ω first: leaving it derives k and Δt, which the heavy case then sets as its own.
+  for (const id of ["omega", "k", "dt", "constants", "rmax", "dr"].filter((id) => id in texts)) {
+    await page.click(`#${id}`, { clickCount: 3 });
+    await page.keyboard.press("Backspace");
+    await page.type(`#${id}`, texts[id]);
+    await page.keyboard.press("Tab");
+  }
+}
+
+// The worker's own clock around each frame it answers, read only by this bench: its "frame"
+// handler is wrapped through the DevTools protocol, so the page carries no measuring code.
+async function timeWorker(page) {
+  const deadline = Date.now() + watchdog;
+  while (page.workers().length === 0) {
+    if (Date.now() > deadline) throw new Error("the page started no worker");
+    await new Promise((next) => page.once("workercreated", next));
+  }
+  const worker = page.workers()[0];
+  await worker.evaluate(() => {
+    const frame = handlers.frame;
+    self.frameTimes = [];
+    handlers.frame = (message) => {
+      const start = performance.now();
+      frame(message);
+      self.frameTimes.push(performance.now() - start);
+    };
+  });
+  return worker;
+}
+
+async function measureRun(browser, url, texts, throttle) {
+  const page = await openPage(browser, url);
+  await page.waitForSelector("body[data-state=idle]");
+  const worker = await timeWorker(page);
+  await setTexts(page, texts);
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
+  await page.click("#start");
+  await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 }, warmUpFrames);
+  await worker.evaluate(() => (self.frameTimes = []));
+  // Frames shown per second, by the page's clock over the next frames it shows.
+  const perSecond = await page.evaluate((count) => new Promise((done) => {
+    const first = Number(document.body.dataset.frame);
+    const start = performance.now();
+    const watch = () => {
+      const shown = Number(document.body.dataset.frame) - first;
+      if (shown >= count) done((shown * 1000) / (performance.now() - start));
+      else requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+  }), shownFrames);
+  const times = await worker.evaluate(() => self.frameTimes);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  await page.click("#stop");
+  await page.close();
+  return { median: percentile(times, 50), p95: percentile(times, 95), framesPerSecond: perSecond, frames: times.length };
+}
+
+// From the start of navigation to the picture drawn and the page ready (data-state "idle").
+async function firstFrame(browser, url) {
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    new MutationObserver((changes, observer) => {
+      if (document.body?.dataset.state === "idle") {
+        window.readyAt = performance.now();
+        observer.disconnect();
+      }
+    }).observe(document, { subtree: true, attributes: true, attributeFilter: ["data-state"], childList: true });
+  });
+  await page.goto(url, { waitUntil: "load" });
+  await page.waitForFunction(() => window.readyAt !== undefined, { timeout: watchdog });
+  const ms = await page.evaluate(() => window.readyAt);
+  await page.close();
+  return ms;
+}
+
+function nativeMsPerFrame(texts) {
+  const options = Object.entries(texts).flatMap(([id, text]) => [`--${id}`, text]);
+  const output = execFileSync(renderer, [...options, "--frames", "64"], { encoding: "utf8" });
+  return Number(output.match(/([\d.]+) ms per frame/)[1]);
+}
+
+const server = await startServer();
+const session = await openBrowser();
+try {
+  const results = { runs: {}, native: {}, firstFrameMs: [] };
+  for (let round = 0; round < 3; round++) results.firstFrameMs.push(await firstFrame(session.browser, server.url));
+  for (const [name, texts] of Object.entries(cases)) {
+    results.native[name] = nativeMsPerFrame(texts);
+    for (const throttle of [1, 4]) {
+      const measured = await measureRun(session.browser, server.url, texts, throttle);
+      results.runs[`${name}@${throttle}x`] = measured;
+      console.error(`web ${name} ${throttle}x: worker ${measured.median.toFixed(2)} ms median, ` +
+        `${measured.p95.toFixed(2)} ms 95th percentile, ${measured.framesPerSecond.toFixed(1)} frames/s shown; ` +
+        `native ${results.native[name]} ms per frame`);
+    }
+  }
+  console.error(`web first frame: ${results.firstFrameMs.map((ms) => ms.toFixed(0)).join(", ")} ms`);
+  console.log(JSON.stringify(results));
+} finally {
+  await session.close();
+  await server.stop();
+}

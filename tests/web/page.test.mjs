@@ -1,0 +1,205 @@
+// The page in use, as a person meets it: the defaults, a run that animates, pauses and steps,
+// a bad field's message, the picture's downloads (the CSV byte for byte the renderer's), a
+// phone's screen and a keyboard-only session, with no console error along the way.
+import assert from "node:assert/strict";
+import { execFileSync, spawnSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { after, before, test } from "node:test";
+import { openBrowser, openPage, repository, startServer, watchdog } from "./support/harness.mjs";
+
+const renderer = join(repository, "build/release/tools/render/vortelin-render");
+const fields = ["omega", "k", "constants", "dt", "rmax", "dr"];
+const rendererOption = { omega: "--omega", k: "--k", constants: "--constants", dt: "--dt", rmax: "--rmax", dr: "--dr" };
+
+let server;
+let browser;
+before(async () => {
+  server = await startServer();
+  browser = await openBrowser();
+});
+after(async () => {
+  await browser?.close();
+  await server?.stop();
+});
+
+// A fresh page in Italian, the program's own language, ready for input.
+async function italianPage(viewport) {
+  const page = await openPage(browser.browser);
+  if (viewport) await page.setViewport(viewport);
+  await page.goto(server.url, { waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  await page.select("#language", "it");
+  return page;
+}
+
+const state = (page) => page.evaluate(() => ({ ...document.body.dataset }));
+const frame = async (page) => Number((await state(page)).frame);
+const waitForState = (page, wanted) => page.waitForSelector(`body[data-state=${wanted}]`);
+const waitForFrame = (page, atLeast) =>
+  page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog }, atLeast);
+// Lets the page run through this many display refreshes: long enough for frames that should
+// not come to show up, without a fixed time.
+const refreshes = (page, count) =>
+  page.evaluate((count) => new Promise((done) => {
+    const next = (left) => (left === 0 ? done() : requestAnimationFrame(() => next(left - 1)));
+    next(count);
+  }), count);
+
+async function setField(page, id, text) {
+  await page.click(`#${id}`, { clickCount: 3 });
+  await page.keyboard.press("Backspace");
+  await page.type(`#${id}`, text);
+  await page.keyboard.press("Tab");  // leaving ω derives k and Δt from it, as in the window
+}
+const fieldTexts = (page) =>
+  page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), fields);
+
+async function menuAction(page, action) {
+  await page.click("#picture-menu");
+  await page.waitForSelector(`#picture-actions [data-action=${action}]:not([disabled])`, { visible: true });
+  await page.click(`#picture-actions [data-action=${action}]`);
+}
+
+function rendererTextsFor(texts) {
+  return fields.flatMap((id) => [rendererOption[id], texts[id]]);
+}
+
+test("the page opens with the renderer's defaults and animates, pauses and steps", async () => {
+  const page = await italianPage();
+  const echoed = execFileSync(renderer, ["--frames", "1"], { encoding: "utf8" });
+  const defaults = Object.fromEntries([...echoed.matchAll(/^(\w+)\s*= (\S+)$/gm)].map((m) => [m[1], m[2]]));
+  assert.deepEqual(await fieldTexts(page), {
+    omega: defaults.omega, k: defaults.k, constants: defaults.C, dt: defaults.dt, rmax: defaults.rmax, dr: defaults.dr,
+  });
+
+  await page.click("#start");
+  await waitForState(page, "running");
+  await waitForFrame(page, 5);
+
+  await page.click("#pause");
+  await waitForState(page, "paused");
+  const paused = await frame(page);
+  await refreshes(page, 30);
+  assert.equal(await frame(page), paused, "a paused picture stands still");
+
+  await page.click("#picture");
+  await page.keyboard.press("ArrowRight");
+  await waitForFrame(page, paused + 1);
+  await refreshes(page, 30);
+  assert.equal(await frame(page), paused + 1, "the Right arrow steps exactly one frame");
+
+  await menuAction(page, "step");
+  await waitForFrame(page, paused + 2);
+
+  await page.click("#pause");
+  await waitForState(page, "running");
+  await waitForFrame(page, paused + 5);
+  await page.click("#stop");
+  await waitForState(page, "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the CSV download equals vortelin-render --csv byte for byte", async () => {
+  const cases = [
+    {},
+    { constants: "-5/5", rmax: "1", dr: "0,25" },
+    { omega: "3e9", constants: "2/-2/7" },
+  ];
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-csv-"));
+  try {
+    for (const changes of cases) {
+      const page = await italianPage();
+      await page.click("#defaults");
+      for (const [id, text] of Object.entries(changes)) await setField(page, id, text);
+      const texts = await fieldTexts(page);
+      const ours = await browser.download("vortelin.csv", () => menuAction(page, "csv"));
+      const frames = new Set(ours.toString("latin1").split("\n").slice(1).filter(Boolean).map((line) => line.split(",")[0]));
+      assert.ok(frames.size >= 1, JSON.stringify(texts));
+      const theirs = join(folder, "render.csv");
+      execFileSync(renderer, [...rendererTextsFor(texts), "--frames", String(frames.size), "--csv", theirs], { stdio: "ignore" });
+      assert.ok(ours.equals(readFileSync(theirs)), `CSV differs for ${JSON.stringify(texts)}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a bad field shows the renderer's message and starts nothing", async () => {
+  for (const [id, text] of [["dr", "0"], ["constants", "1//2"], ["omega", "0"]]) {
+    const page = await italianPage();
+    await setField(page, id, text);
+    const texts = await fieldTexts(page);
+    const checked = spawnSync(renderer, [...rendererTextsFor(texts), "--frames", "1"], { encoding: "utf8" });
+    assert.equal(checked.status, 2, `the renderer refuses ${id}=${text}`);
+    if (await page.$eval("#message", (dialog) => !dialog.open)) await page.click("#start");
+    await page.waitForSelector("#message[open]");
+    const message = await page.$eval("#message-text", (element) => element.textContent);
+    assert.equal(message, checked.stderr.trim().split("\n").at(-1), `${id}=${text}`);
+    await page.click("#message-ok");
+    await page.waitForSelector("#message:not([open])");
+    assert.equal((await state(page)).state, "idle");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test("the PNG and GIF downloads are valid pictures of the canvas's size", async () => {
+  const page = await italianPage();
+  const png = await browser.download("vortelin-frame.png", () => menuAction(page, "png"));
+  assert.ok(png.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])), "PNG signature");
+  assert.equal(png.toString("latin1", 12, 16), "IHDR");
+  assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [400, 400]);
+  assert.equal(png.toString("latin1", png.length - 8, png.length - 4), "IEND");
+
+  const gif = await browser.download("vortelin.gif", () => menuAction(page, "gif"));
+  assert.equal(gif.toString("latin1", 0, 6), "GIF89a");
+  assert.deepEqual([gif.readUInt16LE(6), gif.readUInt16LE(8)], [400, 400]);
+  assert.equal(gif.at(-1), 0x3b, "GIF trailer");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("on a 390x844 phone the whole panel shows without sideways scrolling", async () => {
+  const page = await italianPage({ width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
+  assert.equal(await page.evaluate(() => document.documentElement.scrollWidth), 390);
+  const outside = await page.evaluate(() =>
+    [...document.querySelectorAll("#panel input:not([hidden]), #panel button, #panel select, #picture, #picture-menu")]
+      .filter((element) => {
+        const box = element.getBoundingClientRect();
+        return box.left < 0 || box.right > 390 || box.width === 0;
+      })
+      .map((element) => element.id));
+  assert.deepEqual(outside, []);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a keyboard-only session starts, pauses and stops a run", async () => {
+  const page = await italianPage();
+  await page.evaluate(() => document.activeElement?.blur());
+  // Tab through the page in its order until the button has the focus.
+  const tabTo = async (id) => {
+    for (let presses = 0; (await page.evaluate(() => document.activeElement?.id)) !== id; presses++) {
+      assert.ok(presses < 40, `#${id} is reachable by Tab`);
+      await page.keyboard.press("Tab");
+    }
+  };
+  await tabTo("start");
+  await page.keyboard.press("Enter");
+  await waitForState(page, "running");
+  await waitForFrame(page, 3);
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("p");  // Pausa's accelerator, Procedi's being disabled
+  await page.keyboard.up("Alt");
+  await waitForState(page, "paused");
+  await tabTo("stop");
+  await page.keyboard.press("Enter");
+  await waitForState(page, "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
