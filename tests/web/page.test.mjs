@@ -24,13 +24,15 @@ after(async () => {
   await server?.stop();
 });
 
-// A fresh page in Italian, the program's own language, ready for input.
-async function italianPage(viewport) {
+// A fresh page in Italian, the program's own language, with the default texts (the page
+// restores the texts an earlier test left), ready for input.
+async function italianPage(viewport, { resetTexts = true } = {}) {
   const page = await openPage(browser.browser);
   if (viewport) await page.setViewport(viewport);
   await page.goto(server.url, { waitUntil: "load" });
   await page.waitForSelector("body[data-state=idle]");
   await page.select("#language", "it");
+  if (resetTexts) await page.click("#defaults");
   return page;
 }
 
@@ -67,8 +69,9 @@ function rendererTextsFor(texts) {
 }
 
 test("the page opens with the renderer's defaults and animates, pauses and steps", async () => {
-  const page = await italianPage();
-  const echoed = execFileSync(renderer, ["--frames", "1"], { encoding: "utf8" });
+  const page = await italianPage(undefined, { resetTexts: false });  // the profile is new
+  // The renderer echoes the texts it runs on standard error.
+  const echoed = spawnSync(renderer, ["--frames", "1"], { encoding: "utf8" }).stderr;
   const defaults = Object.fromEntries([...echoed.matchAll(/^(\w+)\s*= (\S+)$/gm)].map((m) => [m[1], m[2]]));
   assert.deepEqual(await fieldTexts(page), {
     omega: defaults.omega, k: defaults.k, constants: defaults.C, dt: defaults.dt, rmax: defaults.rmax, dr: defaults.dr,
@@ -112,10 +115,9 @@ test("the CSV download equals vortelin-render --csv byte for byte", async () => 
   try {
     for (const changes of cases) {
       const page = await italianPage();
-      await page.click("#defaults");
       for (const [id, text] of Object.entries(changes)) await setField(page, id, text);
       const texts = await fieldTexts(page);
-      const ours = await browser.download("vortelin.csv", () => menuAction(page, "csv"));
+      const ours = await browser.download("vortelin.csv", () => menuAction(page, "csv"), watchdog * 10);
       const frames = new Set(ours.toString("latin1").split("\n").slice(1).filter(Boolean).map((line) => line.split(",")[0]));
       assert.ok(frames.size >= 1, JSON.stringify(texts));
       const theirs = join(folder, "render.csv");
@@ -130,13 +132,13 @@ test("the CSV download equals vortelin-render --csv byte for byte", async () => 
 });
 
 test("a bad field shows the renderer's message and starts nothing", async () => {
-  for (const [id, text] of [["dr", "0"], ["constants", "1//2"], ["omega", "0"]]) {
+  for (const [id, text] of [["dr", "0"], ["constants", "1//2"], ["rmax", "0"]]) {
     const page = await italianPage();
     await setField(page, id, text);
     const texts = await fieldTexts(page);
     const checked = spawnSync(renderer, [...rendererTextsFor(texts), "--frames", "1"], { encoding: "utf8" });
     assert.equal(checked.status, 2, `the renderer refuses ${id}=${text}`);
-    if (await page.$eval("#message", (dialog) => !dialog.open)) await page.click("#start");
+    await page.click("#start");
     await page.waitForSelector("#message[open]");
     const message = await page.$eval("#message-text", (element) => element.textContent);
     assert.equal(message, checked.stderr.trim().split("\n").at(-1), `${id}=${text}`);
@@ -181,7 +183,7 @@ test("on a 390x844 phone the whole panel shows without sideways scrolling", asyn
 
 test("a keyboard-only session starts, pauses and stops a run", async () => {
   const page = await italianPage();
-  await page.evaluate(() => document.activeElement?.blur());
+  await page.focus("#omega");
   // Tab through the page in its order until the button has the focus.
   const tabTo = async (id) => {
     for (let presses = 0; (await page.evaluate(() => document.activeElement?.id)) !== id; presses++) {

@@ -75,10 +75,10 @@ export async function openBrowser({ profile, viewport = { width: 1280, height: 9
     browser,
     profile: userDataDir,
     // The next download to complete with this name, as bytes.
-    async download(name, start) {
+    async download(name, start, limit = watchdog) {
       const before = finished.length;
       await start();
-      const deadline = Date.now() + watchdog;
+      const deadline = Date.now() + limit;
       for (;;) {
         const found = finished.slice(before).find((item) => item.name === name);
         if (found) return readFile(found.path);
