@@ -7,7 +7,7 @@ import { join } from "node:path";
 import { openBrowser, openPage, repository, startServer, watchdog } from "../../tests/web/support/harness.mjs";
 
 const screens = {
-  "web-desktop.png": { width: 1024, height: 640, deviceScaleFactor: 1 },
+  "web-desktop.png": { width: 1024, height: 760, deviceScaleFactor: 1 },
   "web-phone.png": { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true },
 };
 
