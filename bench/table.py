@@ -57,11 +57,11 @@ def web_rows(web, rows):
     for key, run in web["runs"].items():
         case, throttle = key.split("@")
         native = web["native"][case]
-        rows.append((f"web {case}, CPU {throttle} slower, worker per frame (median / 95th pct)",
-                     f"{run['median']:.3g} / {run['p95']:.3g} ms", f"{native:.3g} ms (native)",
-                     f"{run['median'] / native:.1f}x slower", "-", "-"))
+        rows.append((f"web {case}, CPU throttled {throttle}, worker per frame (median / 95th pct)",
+                     f"{run['median']:.3g} / {run['p95']:.3g} ms", f"{native:.3g} ms (native renderer)",
+                     f"{native / run['median']:.2f}x", "-", "-"))
         target = targets.get(key)
-        rows.append((f"web {case}, CPU {throttle} slower, frames/s shown",
+        rows.append((f"web {case}, CPU throttled {throttle}, frames/s shown",
                      f"{run['framesPerSecond']:.3g} /s", "-", "-",
                      f">= {target} /s" if target else "-",
                      "-" if not target else ("yes" if run["framesPerSecond"] >= target else "NO")))

@@ -102,7 +102,7 @@ async function firstFrame(browser, url) {
 
 function nativeMsPerFrame(texts) {
   const options = Object.entries(texts).flatMap(([id, text]) => [`--${id}`, text]);
-  const output = execFileSync(renderer, [...options, "--frames", "64"], { encoding: "utf8" });
+  const output = execFileSync(renderer, [...options, "--frames", "64"], { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
   return Number(output.match(/([\d.]+) ms per frame/)[1]);
 }
 
