@@ -12,11 +12,34 @@
 #include <cmath>
 #include <cstdint>
 
-#if !defined(VORTELIN_SOFT_EXTENDED) && (defined(__x86_64__) || defined(__i386__)) && \
-    LDBL_MANT_DIG == 64
+#if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
+#define VORTELIN_X87_LONG_DOUBLE 1
+#else
+#define VORTELIN_X87_LONG_DOUBLE 0
+#endif
+
+#if VORTELIN_X87_LONG_DOUBLE && !defined(VORTELIN_SOFT_EXTENDED)
 #define VORTELIN_HARDWARE_EXTENDED 1
 #else
 #define VORTELIN_HARDWARE_EXTENDED 0
+#endif
+
+#if VORTELIN_X87_LONG_DOUBLE
+// The literal of an extended constant, once the compiler has checked that it has the bits written
+// beside it: a constant whose bits differ does not compile (the throw ends constant evaluation).
+// So the software type, which uses the bits, has the value the hardware has.
+consteval long double CheckedExtendedLiteral(long double literal, std::uint16_t signAndExponent,
+                                             std::uint64_t significand) {
+    struct TX87Bits {
+        std::uint64_t Significand;
+        std::uint16_t SignAndExponent;
+    };
+    const TX87Bits bits = __builtin_bit_cast(TX87Bits, literal);
+    if (bits.SignAndExponent != signAndExponent || bits.Significand != significand) {
+        throw "an extended constant's bits differ from its literal";
+    }
+    return literal;
+}
 #endif
 
 #if VORTELIN_HARDWARE_EXTENDED
@@ -25,8 +48,10 @@ using Extended = long double;
 
 // A constant given by its bits, for the values no exact operation on small integers produces
 // (pi, huge powers of ten): the sign with the biased exponent, and the significand with its
-// integer bit. On this type the literal beside the bits is used; a test holds the bits to it.
-#define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand) (literal)
+// integer bit. On this type the literal beside the bits is used; the compiler holds the bits to
+// it wherever the x87 format is at hand (see CheckedExtendedLiteral below).
+#define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand) \
+    (CheckedExtendedLiteral((literal), (signAndExponent), (significand)))
 
 inline bool IsNaN(Extended x) { return std::isnan(x); }
 inline bool IsInf(Extended x) { return std::isinf(x); }
@@ -56,7 +81,13 @@ inline std::uint64_t TruncToUint64(Extended x) { return static_cast<std::uint64_
 
 using Extended = TSoftExtended;
 
+#if VORTELIN_X87_LONG_DOUBLE
+#define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand)                      \
+    (static_cast<void>(CheckedExtendedLiteral((literal), (signAndExponent), (significand))), \
+     TSoftExtended::FromBits((signAndExponent), (significand)))
+#else
 #define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand) \
     (TSoftExtended::FromBits((signAndExponent), (significand)))
+#endif
 
 #endif

@@ -1,37 +1,16 @@
 #include "platform/NumberFormat.h"
 
-#include <charconv>
-#include <cmath>
 #include <cstdlib>
+
+#include "platform/ExtendedDecimal.h"
 
 namespace {
 
 constexpr int SignificantDigits = 18;
 
 // |value| as 18 significant decimal digits d0 d1 ... d17 and the power of ten of d0.
-struct TDecimal {
-    std::string Digits;
-    int Exponent = 0;
-};
-
-TDecimal ToDecimal(long double magnitude) {
-    TDecimal decimal;
-    if (magnitude == 0) {
-        decimal.Digits.assign(SignificantDigits, '0');
-        return decimal;
-    }
-    char buffer[64];
-    // Shortest-free, correctly rounded scientific form; unlike printf it ignores the locale.
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
-                                      std::chars_format::scientific, SignificantDigits - 1);
-    const std::string_view text(buffer, result.ptr - buffer);
-    const std::size_t e = text.find('e');
-    decimal.Digits.reserve(SignificantDigits);
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.') decimal.Digits.push_back(text[i]);
-    }
-    decimal.Exponent = std::atoi(std::string(text.substr(e + 1)).c_str());
-    return decimal;
+TDecimalDigits ToDecimal(Extended magnitude) {
+    return DecimalDigits(magnitude, SignificantDigits);
 }
 
 // Increments a string of decimal digits by one unit in its last place; returns true when the
@@ -51,16 +30,16 @@ bool AllZero(const std::string& digits) {
     return digits.find_first_not_of('0') == std::string::npos;
 }
 
-const char* NonFinite(long double value) {
-    if (std::isnan(value)) return "NAN";
+const char* NonFinite(Extended value) {
+    if (IsNaN(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
 }  // namespace
 
-std::string FormatExponent(long double value, int digits) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    TDecimal decimal = ToDecimal(std::fabs(value));
+std::string FormatExponent(Extended value, int digits) {
+    if (!IsFinite(value)) return NonFinite(value);
+    TDecimalDigits decimal = ToDecimal(Abs(value));
     std::string kept = decimal.Digits.substr(0, digits);
     if (decimal.Digits[digits] >= '5' && IncrementDigits(kept)) {
         kept.insert(kept.begin(), '1');
@@ -82,9 +61,9 @@ std::string FormatExponent(long double value, int digits) {
     return text + exponentDigits;
 }
 
-std::string FormatFixed(long double value, int decimals) {
-    if (!std::isfinite(value)) return NonFinite(value);
-    const TDecimal decimal = ToDecimal(std::fabs(value));
+std::string FormatFixed(Extended value, int decimals) {
+    if (!IsFinite(value)) return NonFinite(value);
+    const TDecimalDigits decimal = ToDecimal(Abs(value));
     // `scaled` holds value * 10^decimals as a whole number, rounded half up.
     const int kept = decimal.Exponent + 1 + decimals;
     std::string scaled;

@@ -1,6 +1,6 @@
 #include "platform/NumberSyntax.h"
 
-#include <cmath>
+#include "platform/ExtendedDecimal.h"
 
 namespace {
 
@@ -10,16 +10,16 @@ bool IsDigit(char c) {
 
 // Past this the mantissa stops growing and further integer digits only raise the power of ten,
 // so thousands of digits still give the right magnitude instead of infinity times a small scale.
-constexpr long double GatherLimit = 1e4900L;
+constexpr Extended GatherLimit = VORTELIN_EXTENDED_CONSTANT(1e4900L, 0x7F94, 0xAE9204275937A4C1);
 // Exponents are clamped here: anything larger already means infinity or zero.
 constexpr long long ExponentLimit = 1000000;
 // Powers of ten are applied in chunks that stay inside the extended range.
 constexpr int ChunkPower = 4000;
-constexpr long double Chunk = 1e4000L;
+constexpr Extended Chunk = VORTELIN_EXTENDED_CONSTANT(1e4000L, 0x73E6, 0xD1BA8323FE558C61);
 
-long double Scale(long double mantissa, long long power) {
+Extended Scale(Extended mantissa, long long power) {
     if (mantissa == 0) return 0;  // zero with any exponent is zero, never 0 * infinity
-    while (power > ChunkPower && std::isfinite(mantissa)) {
+    while (power > ChunkPower && IsFinite(mantissa)) {
         mantissa *= Chunk;
         power -= ChunkPower;
     }
@@ -27,14 +27,16 @@ long double Scale(long double mantissa, long long power) {
         mantissa /= Chunk;
         power += ChunkPower;
     }
-    if (power > 0) return mantissa * std::pow(10.0L, static_cast<long double>(power));
-    if (power < 0) return mantissa / std::pow(10.0L, static_cast<long double>(-power));
+    // Stopped early at infinity or zero, which no further power changes.
+    if (!IsFinite(mantissa) || mantissa == 0) return mantissa;
+    if (power > 0) return mantissa * PowerOfTen(static_cast<int>(power));
+    if (power < 0) return mantissa / PowerOfTen(static_cast<int>(-power));
     return mantissa;
 }
 
 }  // namespace
 
-std::optional<long double> ReadNumber(std::string_view text) {
+std::optional<Extended> ReadNumber(std::string_view text) {
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] == ' ') ++i;
@@ -45,7 +47,7 @@ std::optional<long double> ReadNumber(std::string_view text) {
     }
     if (i == n) return std::nullopt;
 
-    long double mantissa = 0;
+    Extended mantissa = 0;
     long long power = 0;
     bool seenPoint = false;
     for (; i < n; ++i) {
@@ -80,6 +82,6 @@ std::optional<long double> ReadNumber(std::string_view text) {
     }
     if (i != n) return std::nullopt;
 
-    const long double value = Scale(mantissa, power);
+    const Extended value = Scale(mantissa, power);
     return negative ? -value : value;
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/Extended.h"
+
 // The value in extended precision, or nothing when the text is no number. Never NaN: values
 // beyond the extended range read as infinity, values below it as zero.
-std::optional<long double> ReadNumber(std::string_view text);
+std::optional<Extended> ReadNumber(std::string_view text);

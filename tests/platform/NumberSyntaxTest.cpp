@@ -1,21 +1,19 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "platform/NumberSyntax.h"
 
 namespace {
 
 struct TReadCase {
     const char* Text;
-    long double Value;
+    Extended Value;
 };
 
 TEST(NumberSyntax, ReadsEveryFormTheFieldsAccept) {
     const TReadCase cases[] = {
-        {"5654866777", 5654866777.0L},
+        {"5654866777", 5654866777.0},
         {"5.", 5},
-        {".5", 0.5L},
+        {".5", 0.5},
         {".", 0},
         {"E5", 0},
         {" 7", 7},
@@ -23,9 +21,9 @@ TEST(NumberSyntax, ReadsEveryFormTheFieldsAccept) {
         {"+7", 7},
         {"1e3", 1000},
         {"1E3", 1000},
-        {"1.5E-3", 1.5e-3L},
-        {"-0.125", -0.125L},
-        {"6.9444E-011", 6.9444e-11L},
+        {"1.5E-3", Extended(15) / 10000},
+        {"-0.125", -0.125},
+        {"6.9444E-011", Extended(69444) / 1e15},
         {"1e+2", 100},
         {"007", 7},
         {"-.", 0},
@@ -48,7 +46,7 @@ TEST(NumberSyntax, ExtremeTextsGiveTheRightValueOrInfinityNeverNaN) {
     const std::string thousandZeros(5000, '0');
     struct TExtreme {
         std::string Text;
-        long double Value;
+        Extended Value;
     } cases[] = {
         {"1e99999999999999999999", INFINITY},
         {"-1e99999999999999999999", -INFINITY},
@@ -56,7 +54,7 @@ TEST(NumberSyntax, ExtremeTextsGiveTheRightValueOrInfinityNeverNaN) {
         {"0e99999999999999999999", 0},
         {"0.0e-5000", 0},
         {"1" + thousandZeros, INFINITY},
-        {"1" + thousandZeros + "e-4990", 1e10L},
+        {"1" + thousandZeros + "e-4990", 1e10},
         {"0." + thousandZeros + "1e5001", 1},
         {"1e4933", INFINITY},
         {"1e-5000", 0},
@@ -64,11 +62,11 @@ TEST(NumberSyntax, ExtremeTextsGiveTheRightValueOrInfinityNeverNaN) {
     for (const auto& c : cases) {
         const auto value = ReadNumber(c.Text);
         ASSERT_TRUE(value.has_value()) << c.Text.substr(0, 40);
-        EXPECT_FALSE(std::isnan(*value)) << c.Text.substr(0, 40);
-        if (std::isinf(c.Value) || c.Value == 0) {
+        EXPECT_FALSE(IsNaN(*value)) << c.Text.substr(0, 40);
+        if (IsInf(c.Value) || c.Value == 0) {
             EXPECT_EQ(*value, c.Value) << c.Text.substr(0, 40);
         } else {
-            EXPECT_NEAR(static_cast<double>(*value / c.Value), 1.0, 1e-15) << c.Text.substr(0, 40);
+            EXPECT_NEAR(ToDouble(*value / c.Value), 1.0, 1e-15) << c.Text.substr(0, 40);
         }
     }
 }
