@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/BitCast.h"
+
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64
 #define VORTELIN_X87_LONG_DOUBLE 1
 #else
@@ -34,7 +36,7 @@ consteval long double CheckedExtendedLiteral(long double literal, std::uint16_t 
         std::uint64_t Significand;
         std::uint16_t SignAndExponent;
     };
-    const TX87Bits bits = __builtin_bit_cast(TX87Bits, literal);
+    const TX87Bits bits = BitCast<TX87Bits>(literal);
     if (bits.SignAndExponent != signAndExponent || bits.Significand != significand) {
         throw "an extended constant's bits differ from its literal";
     }
@@ -82,7 +84,7 @@ inline std::uint64_t TruncToUint64(Extended x) { return static_cast<std::uint64_
 using Extended = TSoftExtended;
 
 #if VORTELIN_X87_LONG_DOUBLE
-#define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand)                      \
+#define VORTELIN_EXTENDED_CONSTANT(literal, signAndExponent, significand)                    \
     (static_cast<void>(CheckedExtendedLiteral((literal), (signAndExponent), (significand))), \
      TSoftExtended::FromBits((signAndExponent), (significand)))
 #else

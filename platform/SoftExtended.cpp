@@ -12,7 +12,7 @@ std::uint64_t WholeSquareRoot(TWide n) {
     const double estimate = std::sqrt(static_cast<double>(n));
     // The estimate is within 2^12 of the root; 2^64 itself would not fit.
     TWide root = estimate >= 18446744073709551615.0 ? ~std::uint64_t{0}
-                                                     : static_cast<std::uint64_t>(estimate);
+                                                    : static_cast<std::uint64_t>(estimate);
     root = (root + n / root) / 2;
     if (root > ~std::uint64_t{0}) root = ~std::uint64_t{0};
     while (root * root > n) --root;

@@ -12,8 +12,10 @@
 
 #include <cstdint>
 
+#include "platform/BitCast.h"
+
 class TSoftExtended {
-public:
+  public:
     constexpr TSoftExtended() = default;
     // Exact, as the conversions to long double are.
     constexpr TSoftExtended(int value) : TSoftExtended(FromInt64(value)) {}
@@ -43,9 +45,7 @@ public:
         }
         return AddSpecial(a, b);
     }
-    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) {
-        return a + -b;
-    }
+    friend constexpr TSoftExtended operator-(TSoftExtended a, TSoftExtended b) { return a + -b; }
     friend constexpr TSoftExtended operator*(TSoftExtended a, TSoftExtended b) {
         if (BothNormal(a, b)) [[likely]] {
             return MultiplyFinite(Unpack(a), Unpack(b));
@@ -96,7 +96,7 @@ public:
     friend constexpr std::uint64_t TruncToUint64(TSoftExtended x);
     friend TSoftExtended Sqrt(TSoftExtended x);
 
-private:
+  private:
     using TWide = unsigned __int128;
 
     static constexpr std::uint16_t SignMask = 0x8000;
@@ -179,25 +179,26 @@ private:
         const std::uint16_t sign = negative ? SignMask : 0;
         if (exponent == topExponent) {
             if (fraction == 0) return Infinity(negative);
-            return FromBits(sign | MaxExponent, IntegerBit | QuietBit | (fraction << (63 - fractionBits)));
+            return FromBits(sign | MaxExponent,
+                            IntegerBit | QuietBit | (fraction << (63 - fractionBits)));
         }
         if (exponent == 0) {
             if (fraction == 0) return Zero(negative);
             const int shift = LeadingZeros(fraction);
             // The fraction's top bit is worth 2^(1 - bias - fractionBits + 63 - shift).
-            return FromBits(sign | (Bias + 1 - bias - fractionBits + 63 - shift), fraction << shift);
+            return FromBits(sign | (Bias + 1 - bias - fractionBits + 63 - shift),
+                            fraction << shift);
         }
         return FromBits(sign | (exponent - bias + Bias),
                         IntegerBit | (fraction << (63 - fractionBits)));
     }
     static constexpr TSoftExtended FromDouble(double value) {
-        return FromBinary(__builtin_bit_cast(std::uint64_t, value), 11, 52, 1023);
+        return FromBinary(BitCast<std::uint64_t>(value), 11, 52, 1023);
     }
     static constexpr TSoftExtended FromFloat(float value) {
         // The float's sign moved to bit 63 and its exponent and fraction kept below.
-        const std::uint32_t bits = __builtin_bit_cast(std::uint32_t, value);
-        const std::uint64_t moved =
-            (std::uint64_t{bits >> 31} << 63) | (bits & 0x7FFFFFFFu);
+        const std::uint32_t bits = BitCast<std::uint32_t>(value);
+        const std::uint64_t moved = (std::uint64_t{bits >> 31} << 63) | (bits & 0x7FFFFFFFu);
         return FromBinary(moved, 8, 23, 127);
     }
 
@@ -266,8 +267,8 @@ private:
             result = large - small;
             if (result == 0) return Zero(false);
             const std::uint64_t high = static_cast<std::uint64_t>(result >> 64);
-            const int shift =
-                high != 0 ? LeadingZeros(high) : 64 + LeadingZeros(static_cast<std::uint64_t>(result));
+            const int shift = high != 0 ? LeadingZeros(high)
+                                        : 64 + LeadingZeros(static_cast<std::uint64_t>(result));
             result <<= shift;
             exponent -= shift;
         }
@@ -463,31 +464,31 @@ constexpr TSoftExtended ScaleBy2(TSoftExtended x, int exponent) {
     constexpr int limit = 1 << 17;
     exponent = exponent > limit ? limit : exponent < -limit ? -limit : exponent;
     const TSoftExtended::TUnpacked parts = TSoftExtended::UnpackAny(x);
-    return TSoftExtended::RoundAndPack(parts.Negative, parts.Exponent + exponent,
-                                       parts.Significand, 0);
+    return TSoftExtended::RoundAndPack(parts.Negative, parts.Exponent + exponent, parts.Significand,
+                                       0);
 }
 
 constexpr float ToFloat(TSoftExtended x) {
     const std::uint32_t sign = x.IsNegative() ? 0x80000000u : 0;
     if (x.IsNaNValue()) {
-        return __builtin_bit_cast(float, sign | 0x7FC00000u |
-                                             static_cast<std::uint32_t>((x.FSignificand << 2) >> 42));
+        return BitCast<float>(sign | 0x7FC00000u |
+                              static_cast<std::uint32_t>((x.FSignificand << 2) >> 42));
     }
-    if (x.IsInfValue()) return __builtin_bit_cast(float, sign | 0x7F800000u);
-    if (x.IsZeroValue()) return __builtin_bit_cast(float, sign);
+    if (x.IsInfValue()) return BitCast<float>(sign | 0x7F800000u);
+    if (x.IsZeroValue()) return BitCast<float>(sign);
     const auto bits = TSoftExtended::RoundToBinary(TSoftExtended::UnpackAny(x), 24, -126, 127);
-    return __builtin_bit_cast(float, sign | static_cast<std::uint32_t>(bits));
+    return BitCast<float>(sign | static_cast<std::uint32_t>(bits));
 }
 
 constexpr double ToDouble(TSoftExtended x) {
     const std::uint64_t sign = x.IsNegative() ? std::uint64_t{1} << 63 : 0;
     if (x.IsNaNValue()) {
-        return __builtin_bit_cast(double, sign | 0x7FF8000000000000u | ((x.FSignificand << 2) >> 13));
+        return BitCast<double>(sign | 0x7FF8000000000000u | ((x.FSignificand << 2) >> 13));
     }
-    if (x.IsInfValue()) return __builtin_bit_cast(double, sign | 0x7FF0000000000000u);
-    if (x.IsZeroValue()) return __builtin_bit_cast(double, sign);
-    return __builtin_bit_cast(
-        double, sign | TSoftExtended::RoundToBinary(TSoftExtended::UnpackAny(x), 53, -1022, 1023));
+    if (x.IsInfValue()) return BitCast<double>(sign | 0x7FF0000000000000u);
+    if (x.IsZeroValue()) return BitCast<double>(sign);
+    return BitCast<double>(
+        sign | TSoftExtended::RoundToBinary(TSoftExtended::UnpackAny(x), 53, -1022, 1023));
 }
 
 // Toward zero, for a value in [0, 2^64).

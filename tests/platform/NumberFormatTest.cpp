@@ -25,8 +25,7 @@ TEST(NumberFormat, ExponentWithFiveSignificantDigits) {
         {Extended(15) / PowerOfTen(1001), "1.5000E-1000"},
         {static_cast<float>(1e-8), "1.0000E-008"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatExponent(c.Value, 5), c.Text) << ToDouble(c.Value);
+    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.Value, 5), c.Text) << ToDouble(c.Value);
 }
 
 TEST(NumberFormat, ExponentWithFourSignificantDigitsForTheTimeStamp) {
@@ -37,8 +36,7 @@ TEST(NumberFormat, ExponentWithFourSignificantDigitsForTheTimeStamp) {
         {Extended(-123456) / 1e12, "-1.235E-007"},
         {static_cast<float>(6.4e-8), "6.400E-008"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatExponent(c.Value, 4), c.Text) << ToDouble(c.Value);
+    for (const auto& c : cases) EXPECT_EQ(FormatExponent(c.Value, 4), c.Text) << ToDouble(c.Value);
 }
 
 TEST(NumberFormat, HalfUpIsDecidedOnTheEighteenDigitString) {
@@ -66,8 +64,7 @@ TEST(NumberFormat, FixedWithOneDecimal) {
         {-0.04f, "0.0"},
         {1e20, "100000000000000000000.0"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FormatFixed(c.Value, 1), c.Text) << ToDouble(c.Value);
+    for (const auto& c : cases) EXPECT_EQ(FormatFixed(c.Value, 1), c.Text) << ToDouble(c.Value);
 }
 
 TEST(NumberFormat, NonFiniteValuesAndDegrees) {

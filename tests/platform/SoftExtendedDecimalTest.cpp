@@ -26,9 +26,9 @@ TEST(SoftExtendedDecimal, DigitsOfKnownValues) {
         {0, 3, "000", 0},
         {1, 1, "1", 0},
         {TSoftExtended(1) / 3, 18, "333333333333333333", -1},
-        {0.125, 2, "12", -1},   // a tie, to even
-        {0.375, 2, "38", -1},   // a tie, to even
-        {999.5, 3, "100", 3},   // the carry adds a digit
+        {0.125, 2, "12", -1},                                     // a tie, to even
+        {0.375, 2, "38", -1},                                     // a tie, to even
+        {999.5, 3, "100", 3},                                     // the carry adds a digit
         {TSoftExtended::FromBits(0x0000, 1), 5, "36452", -4951},  // the smallest subnormal
         {TSoftExtended::FromBits(0x7FFE, ~std::uint64_t{0}), 5, "11897", 4932},
     };
@@ -93,12 +93,13 @@ TEST(SoftExtendedDecimal, DigitsAreThoseOfToChars) {
                 break;
             case 2:  // the top and bottom of the normal range
                 exponent = static_cast<std::uint16_t>((r & 8) ? 0x7FFE - (r >> 4) % 40
-                                                               : 1 + (r >> 4) % 40);
+                                                              : 1 + (r >> 4) % 40);
                 break;
             case 3:
             case 4: {  // an exact decimal with a few binary places: ties at some digit count
                 const long double whole = static_cast<long double>(random() >> (r >> 3) % 60);
-                const long double value = std::ldexp(whole * 10 + 5, -static_cast<int>((r >> 9) % 8));
+                const long double value =
+                    std::ldexp(whole * 10 + 5, -static_cast<int>((r >> 9) % 8));
                 std::memcpy(&significand, &value, 8);
                 std::memcpy(&exponent, reinterpret_cast<const char*>(&value) + 8, 2);
                 break;

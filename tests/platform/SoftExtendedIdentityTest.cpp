@@ -69,7 +69,7 @@ constexpr std::uint64_t IntegerBit = std::uint64_t{1} << 63;
 // Operands drawn from a mix of classes, each pair sometimes made related (close values,
 // exponents that put the result at an edge of the range).
 class TOperands {
-public:
+  public:
     explicit TOperands(std::uint64_t seed) : FRandom(seed) {}
 
     TBits One() {
@@ -107,8 +107,9 @@ public:
             case 8:  // few significant bits: exact results and ties
                 return {Exponent(sign), FewBits()};
             case 9:  // all ones or a lone integer bit with a few ones low
-                return {Exponent(sign), (FRandom() & 1) ? IntegerBit | ~std::uint64_t{0} >> (FRandom() % 3)
-                                                        : IntegerBit | (FRandom() % 8)};
+                return {Exponent(sign), (FRandom() & 1)
+                                            ? IntegerBit | ~std::uint64_t{0} >> (FRandom() % 3)
+                                            : IntegerBit | (FRandom() % 8)};
             default:
                 return {Exponent(sign), FRandom() | IntegerBit};
         }
@@ -135,8 +136,10 @@ public:
                 break;
         }
         TBits b;
-        b.SignExponent = static_cast<std::uint16_t>(((FRandom() & 1) ? 0x8000 : 0) |
-                                                    (eb < 0 ? 0 : eb > 0x7FFE ? 0x7FFE : eb));
+        b.SignExponent =
+            static_cast<std::uint16_t>(((FRandom() & 1) ? 0x8000 : 0) | (eb < 0        ? 0
+                                                                         : eb > 0x7FFE ? 0x7FFE
+                                                                                       : eb));
         const std::uint64_t nudge = FRandom() % 5;
         switch (FRandom() % 3) {
             case 0:
@@ -159,7 +162,7 @@ public:
 
     std::uint64_t Next() { return FRandom(); }
 
-private:
+  private:
     TBits Special() {
         static constexpr TBits values[] = {
             {0x0000, 0},                                   // +0
@@ -170,19 +173,19 @@ private:
             {0xFFFF, IntegerBit | (IntegerBit >> 1) | 5},  // NaN with a payload
             {0x7FFE, ~std::uint64_t{0}},                   // largest
             {0xFFFE, ~std::uint64_t{0}},
-            {0x0001, IntegerBit},                          // smallest normal
+            {0x0001, IntegerBit},  // smallest normal
             {0x8001, IntegerBit},
-            {0x0000, 1},                                   // smallest subnormal
+            {0x0000, 1},  // smallest subnormal
             {0x8000, 1},
-            {0x0000, ~IntegerBit},                         // largest subnormal
-            {0x3FFF, IntegerBit},                          // 1
-            {0xBFFF, IntegerBit},                          // -1
-            {0x3FFE, IntegerBit},                          // 1/2
-            {0x4000, IntegerBit | (IntegerBit >> 1)},      // 3
-            {0x403E, IntegerBit},                          // 2^63
-            {0xC03E, IntegerBit},                          // -2^63
-            {0x403D, ~std::uint64_t{0}},                   // 2^63 - 1
-            {0x3FC0, IntegerBit},                          // 2^-63
+            {0x0000, ~IntegerBit},                     // largest subnormal
+            {0x3FFF, IntegerBit},                      // 1
+            {0xBFFF, IntegerBit},                      // -1
+            {0x3FFE, IntegerBit},                      // 1/2
+            {0x4000, IntegerBit | (IntegerBit >> 1)},  // 3
+            {0x403E, IntegerBit},                      // 2^63
+            {0xC03E, IntegerBit},                      // -2^63
+            {0x403D, ~std::uint64_t{0}},               // 2^63 - 1
+            {0x3FC0, IntegerBit},                      // 2^-63
         };
         return values[FRandom() % std::size(values)];
     }
@@ -204,11 +207,9 @@ private:
 
 // Counts and reports the first few mismatches of one operation.
 class TMismatches {
-public:
+  public:
     explicit TMismatches(const char* operation) : FOperation(operation) {}
-    ~TMismatches() {
-        EXPECT_EQ(FCount, 0u) << FOperation << ": " << FCount << " mismatches";
-    }
+    ~TMismatches() { EXPECT_EQ(FCount, 0u) << FOperation << ": " << FCount << " mismatches"; }
     // `operands` gives the operands' text, made only for a mismatch.
     template <typename TText>
     void Check(TBits hard, TBits soft, TText operands) {
@@ -231,7 +232,7 @@ public:
         }
     }
 
-private:
+  private:
     const char* FOperation;
     std::uint64_t FCount = 0;
 };
@@ -337,8 +338,10 @@ TEST(SoftExtendedIdentity, ToIntegers) {
         "llrint", [](long double x) { return std::llrint(x); },
         [](TSoftExtended x) { return RoundToInt64(x); }, 9);
     CompareUnary(
-        "uint64", [](long double x) { return x >= 0 && x < 0x1p64L ? static_cast<std::uint64_t>(x) : 0; },
-        [](TSoftExtended x) { return x >= 0 && x < TSoftExtended(0x1p64) ? TruncToUint64(x) : 0; }, 10);
+        "uint64",
+        [](long double x) { return x >= 0 && x < 0x1p64L ? static_cast<std::uint64_t>(x) : 0; },
+        [](TSoftExtended x) { return x >= 0 && x < TSoftExtended(0x1p64) ? TruncToUint64(x) : 0; },
+        10);
 }
 
 TEST(SoftExtendedIdentity, ToSingleAndDouble) {
@@ -381,8 +384,8 @@ TEST(SoftExtendedIdentity, FractionAndScale) {
     for (std::uint64_t i = 0; i < count; ++i) {
         const TBits x = operands.One();
         const std::uint64_t r = operands.Next();
-        const int power = (r & 1) ? static_cast<int>(r % 140) - 70
-                                  : static_cast<int>((r >> 1) % 70000) - 35000;
+        const int power =
+            (r & 1) ? static_cast<int>(r % 140) - 70 : static_cast<int>((r >> 1) % 70000) - 35000;
         mismatches.Check(BitsOf(std::ldexp(HardFromBits(x), power)),
                          BitsOf(ScaleBy2(SoftFromBits(x), power)),
                          [&] { return Hex(x) + ", " + std::to_string(power); });

@@ -79,8 +79,8 @@ TEST(SoftExtended, KnownResultsOfTheHardware) {
 TEST(SoftExtended, InvalidOperationsGiveNaNThatComparesUnordered) {
     const TSoftExtended zero = 0;
     const TSoftExtended infinity = TSoftExtended(1) / zero;
-    const TSoftExtended invalid[] = {zero / zero, infinity - infinity, zero * infinity,
-                                     Sqrt(-1), infinity / infinity};
+    const TSoftExtended invalid[] = {zero / zero, infinity - infinity, zero * infinity, Sqrt(-1),
+                                     infinity / infinity};
     for (const TSoftExtended nan : invalid) {
         EXPECT_TRUE(IsNaN(nan));
         EXPECT_FALSE(nan == nan);
