@@ -1,5 +1,5 @@
-// What leaves the page as a file: downloads through an <a download> click, and the CSV of one
-// period traced by a Web Worker of its own, so that the animation goes on meanwhile. The file's
+// What leaves the page as a file: downloads through an <a download> click, and the GIF or CSV
+// of one period traced by a Web Worker of its own, so that the animation goes on meanwhile. The file's
 // name and the export's progress are the page's; the bytes are the core's.
 "use strict";
 
@@ -54,9 +54,12 @@
     });
   }
 
-  // The CSV of `frames` frames for the texts: resolves with its blob, or with {failure} (a
-  // failed check) or {error} (a float error); rejects when the worker itself fails.
-  async function csvOfPeriod(texts, frames, onProgress) {
+  // The GIF or CSV of `frames` frames for the texts, traced by a worker of its own: resolves
+  // with the file's blob, or with {failure} (a failed check) or {error} (a float error); rejects
+  // when the worker itself fails. A GIF frame's pixels go through `compose`, which lays the
+  // grid and stamp over them ({pixels, stamp, rMax, gridStep}) and returns the picture's RGBA
+  // bytes.
+  async function exportRun(texts, frames, gif, compose, onProgress) {
     const worker = await startWorker();
     try {
       return await new Promise((resolve, reject) => {
@@ -68,17 +71,20 @@
           const m = event.data;
           if (m.type === "progress") onProgress(m.done);
           else if (m.type === "failed") reject(new Error(m.message));
-          else if (m.type === "csv") {
-            if (m.parts) resolve(new Blob(m.parts, { type: "text/csv" }));
+          else if (m.type === "export-frame") {
+            const rgba = compose(m);
+            worker.postMessage({ type: "export-write", rgba }, [rgba]);
+          } else if (m.type === "export") {
+            if (m.parts) resolve(new Blob(m.parts, { type: gif ? "image/gif" : "text/csv" }));
             else resolve(m.failure ? { failure: m.failure } : { error: m.error });
           }
         };
-        worker.postMessage({ type: "csv", job: 1, texts, frames });
+        worker.postMessage({ type: "export", texts, frames, gif });
       });
     } finally {
       worker.terminate();
     }
   }
 
-  Vortelin.exports = { download, startWorker, csvOfPeriod };
+  Vortelin.exports = { download, startWorker, exportRun };
 })(self.Vortelin = self.Vortelin || {});

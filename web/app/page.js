@@ -15,6 +15,8 @@
   // and Pausa see no backlog.
   const FramesAhead = 2;
   const LongPressMs = 500;
+  // An export's pictures: the window's size, whatever the screen.
+  const ExportSize = 400;
 
   let core = null;
   let picture = null;
@@ -420,26 +422,34 @@
     return askFrames(caption, T.text("periodQuestion", checked.ask), checked.ask, checked.max);
   }
 
-  async function saveCsv() {
+  // The GIF or CSV of one period of the fields' texts, at the window's picture size.
+  async function saveExport(gif) {
     if (exporting) return;
     const texts = fieldTexts();
-    const frames = await exportFrames(texts, T.text("saveCsv"));
-    if (frames === null) return;
-    const name = "vortelin.csv";
+    const frames = await exportFrames(texts, T.text(gif ? "saveGif" : "saveCsv"));
+    if (frames === null || exporting) return;
+    const name = gif ? "vortelin.gif" : "vortelin.csv";
     exporting = true;
     updateMenu();
     const progress = $("progress");
     progress.hidden = false;
     progress.textContent = T.text("saving", name);
+    let frame = null;
+    const compose = m => {
+      if (frame === null) frame = new Vortelin.Picture(document.createElement("canvas"), core, ExportSize);
+      frame.useGrid(m.rMax, m.gridStep);
+      frame.show(m.pixels, m.stamp);
+      return frame.rgba();
+    };
     try {
-      const result = await Vortelin.exports.csvOfPeriod(texts, frames, done => {
+      const result = await Vortelin.exports.exportRun(texts, frames, gif, compose, done => {
         progress.textContent = T.text("saving", name) + " " + done + "/" + frames;
       });
       if (result instanceof Blob) Vortelin.exports.download(result, name);
       else if (result.failure) showFailure(result.failure);
       else showError(result.error);
     } catch (error) {
-      showMessage(T.text("workerFailed") + ": " + error.message + ".");
+      showMessage(T.text("workerFailed") + ": " + error.message.replace(/\.$/, "") + ".");
     } finally {
       exporting = false;
       progress.hidden = true;
@@ -449,8 +459,8 @@
 
   const menuActions = {
     png: savePng,
-    gif: () => Vortelin.gif ? Vortelin.gif.save() : undefined,
-    csv: saveCsv,
+    gif: () => saveExport(true),
+    csv: () => saveExport(false),
     copy: copyFrame,
     step: stepClick,
   };
@@ -631,8 +641,5 @@
     requestAnimationFrame(animate);
   }
 
-  Vortelin.page = { showMessage, showFailure, showError, exportFrames, fieldTexts,
-    setExporting(on) { exporting = on; updateMenu(); }, isExporting: () => exporting,
-    picture: () => picture, core: () => core };
   main();
 })(self.Vortelin = self.Vortelin || {});

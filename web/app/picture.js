@@ -10,17 +10,19 @@
   const White = "#ffffff";
 
   class Picture {
-    constructor(canvas, core) {
+    // `fixedSize`: a picture of that many pixels whatever the screen (an export's frames).
+    constructor(canvas, core, fixedSize) {
       this.canvas = canvas;
+      this.fixedSize = fixedSize || 0;
       this.core = core;
-      this.context = canvas.getContext("2d", { alpha: false, willReadFrequently: false });
+      this.context = canvas.getContext("2d", { alpha: false, willReadFrequently: this.fixedSize > 0 });
       this.grid = null;
       this.fit();
     }
 
     // The canvas's pixels for the device's ratio; true when they changed.
     fit() {
-      const pixels = Math.round(CssSize * (self.devicePixelRatio || 1));
+      const pixels = this.fixedSize || Math.round(CssSize * (self.devicePixelRatio || 1));
       if (this.canvas.width === pixels && this.canvas.height === pixels) return false;
       this.canvas.width = pixels;
       this.canvas.height = pixels;
@@ -117,6 +119,11 @@
       ctx.textBaseline = "top";
       ctx.fillText(stamp, 0, this.size - this.textHeight());
       ctx.restore();
+    }
+
+    // The picture's RGBA bytes.
+    rgba() {
+      return this.context.getImageData(0, 0, this.size, this.size).data.buffer;
     }
 
     // The picture as a PNG blob.

@@ -5,8 +5,11 @@
 //   {type: "start", run, texts, size}       -> {type: "started", run, rMax, gridStep}
 //                                            | {type: "refused", run, failure}
 //   {type: "frame", run}                    -> {type: "frame", run, stamp, pixels} | {..., error}
-//   {type: "csv", job, texts, frames}       -> {type: "csv", job, parts} | {..., failure | error}
-// A frame for a run the page has since stopped is still answered; the page drops it.
+//   {type: "export", texts, frames, gif}    -> {type: "export-frame", stamp, pixels, rMax, gridStep} for
+//       each GIF frame, answered by {type: "export-write", rgba} with the composed picture;
+//       {type: "progress", done}; at the end {type: "export", parts} | {..., failure | error}
+// A frame for a run the page has since stopped is still answered; the page drops it. An export
+// has a worker of its own.
 "use strict";
 
 let core = null;
@@ -26,7 +29,7 @@ function start(message) {
 }
 
 function frame(message) {
-  const traced = core.traceNextFrame();
+  const traced = core.nextFrame();
   if (traced.error !== undefined) {
     postMessage({ type: "frame", run: message.run, error: traced.error });
     return;
@@ -36,27 +39,58 @@ function frame(message) {
   postMessage({ type: "frame", run: message.run, stamp: traced.stamp, pixels }, [pixels]);
 }
 
-function csv(message) {
-  const started = core.startCsv(message.texts, message.frames);
+// The export's state between the page's answers: the file's parts so far.
+let exported = null;
+
+function exportStart(message) {
+  const started = core.startExport(message.texts, message.frames, message.gif);
   if (started.message !== undefined) {
-    postMessage({ type: "csv", job: message.job, failure: started });
+    postMessage({ type: "export", failure: started });
     return;
   }
-  const parts = [];
-  for (;;) {
-    const next = core.nextCsvFrame();
-    if (next.error !== undefined) {
-      postMessage({ type: "csv", job: message.job, error: next.error });
-      return;
-    }
-    parts.push(next.bytes.slice().buffer);
-    postMessage({ type: "progress", job: message.job, done: parts.length });
-    if (next.done) break;
-  }
-  postMessage({ type: "csv", job: message.job, parts }, parts);
+  exported = { gif: message.gif, parts: [], rMax: started.rMax, gridStep: started.gridStep };
+  exportNext();
 }
 
-const handlers = { start, frame, csv };
+// Makes the next frame: a GIF's goes to the page to have its grid and stamp laid over it, a
+// CSV's is written at once.
+function exportNext() {
+  for (;;) {
+    const frame = core.nextExportFrame();
+    if (frame.error !== undefined) {
+      postMessage({ type: "export", error: frame.error });
+      return;
+    }
+    if (exported.gif) {
+      const pixels = core.exportPixels().slice().buffer;
+      postMessage({ type: "export-frame", stamp: frame.stamp, pixels, rMax: exported.rMax,
+        gridStep: exported.gridStep }, [pixels]);
+      return;
+    }
+    if (!exportWrite(null)) return;
+  }
+}
+
+// Writes the frame last made; false once the export has ended.
+function exportWrite(rgba) {
+  const written = core.writeExportFrame(rgba);
+  if (written.error !== undefined) {
+    postMessage({ type: "export", error: written.error });
+    return false;
+  }
+  exported.parts.push(written.bytes.slice().buffer);
+  postMessage({ type: "progress", done: exported.parts.length });
+  if (!written.done) return true;
+  postMessage({ type: "export", parts: exported.parts }, exported.parts);
+  exported = null;
+  return false;
+}
+
+function exportComposed(message) {
+  if (exportWrite(new Uint8Array(message.rgba))) exportNext();
+}
+
+const handlers = { start, frame, export: exportStart, "export-write": exportComposed };
 
 self.onmessage = event => {
   const message = event.data;

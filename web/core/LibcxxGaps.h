@@ -1,11 +1,12 @@
 #pragma once
 // What the C++20 library of Debian's emscripten (3.1.6, libc++ 13) lacks and the core uses:
-// std::bit_cast and std::to_chars of floating values. Force-included into every file the web
+// std::bit_cast, std::make_unique_for_overwrite and std::to_chars of floating values. Force-included into every file the web
 // core compiles, and only where the library has no such declarations of its own. musl's printf
 // prints the exact binary value correctly rounded, as the to_chars forms below promise.
 
 #include <charconv>
 #include <cstdio>
+#include <memory>
 #include <type_traits>
 #include <version>
 
@@ -16,6 +17,16 @@ template <class To, class From>
              is_trivially_copyable_v<From>)
 constexpr To bit_cast(const From& from) noexcept {
     return __builtin_bit_cast(To, from);
+}
+}  // namespace std
+#endif
+
+#if !defined(__cpp_lib_smart_ptr_for_overwrite)
+namespace std {
+template <class T>
+    requires(!is_array_v<T>)
+unique_ptr<T> make_unique_for_overwrite() {
+    return unique_ptr<T>(new T);
 }
 }  // namespace std
 #endif

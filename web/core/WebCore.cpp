@@ -1,33 +1,32 @@
 // The program's own C++ as the web page's core, bound to JavaScript with embind: the parameter
-// texts, checks and messages of params/, the animation's frames (traced, thinned and set into
-// RGBA pixels with the desktop's line setting), the grid's geometry and texts, and the CSV of a
-// period written by the renderer's own writer. One instance lives in the page's Web Worker,
-// which alone calls it, one message at a time; messages are returned in Italian, the page
-// translates them.
+// texts, checks and messages of params/, the animation's frames (the frame producer's lines set
+// into RGBA pixels), the grid's geometry and texts, and the GIF and CSV of an export written by
+// the outputs the renderer and the window use. The page and each of its workers hold an
+// instance of their own and call it from their one thread; messages are returned in Italian,
+// the page translates them.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
-#include "engine/Tracer.h"
-#include "export/CsvWriter.h"
 #include "export/FrameCounts.h"
-#include "frames/AliasedPolyline.h"
+#include "export/RunOutputs.h"
 #include "frames/FrameClock.h"
-#include "frames/ThinnedLines.h"
+#include "frames/FrameProducer.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "platform/ByteSink.h"
-#include "platform/FloatError.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
 
@@ -43,7 +42,6 @@ constexpr std::uint32_t Red = 0xFF0000FFu;
 constexpr int FramesWithoutAsking = 1000;
 // The export's picture: the window's, whatever the screen's pixel ratio.
 constexpr int ExportPictureSize = 400;
-
 
 TParameterTexts TextsOf(const val& texts) {
     return {texts[0].as<std::string>(), texts[1].as<std::string>(), texts[2].as<std::string>(),
@@ -95,148 +93,134 @@ std::string TimeStamp(float time) {
     return "t=" + FormatExponent(time, 4);
 }
 
-// One frame of a run: its lists traced at Time, thinned and set into Pixels.
+val BytesView(const std::uint8_t* bytes, std::size_t size) {
+    return val(emscripten::typed_memory_view(size, bytes));
+}
+
+// The frames of one run, made by the frame producer and set into RGBA pixels over black.
 class TWebRun {
   public:
+    // The run's checks and producer for a width x height picture; {message, kind} on failure.
     val Start(const val& texts, int width, int height) {
+        TParameters values;
+        TRunGeometry geometry;
         if (const std::optional<val> failure =
-                CheckRun(TextsOf(texts), width, height, FValues, FGeometry)) {
+                CheckRun(TextsOf(texts), width, height, values, geometry)) {
             return *failure;
         }
-        FWidth = width;
-        FHeight = height;
+        FProducer = std::make_unique<TFrameProducer>(MakeFrameRun(values, width, height));
         FPixels.assign(static_cast<std::size_t>(width) * height, Black);
-        FTime = FirstFrameTime(FValues.TimeStep);
+        FIndex = 0;
         val started = val::object();
-        started.set("rMax", FValues.RMax);
-        started.set("gridStep", FValues.GridStep);
+        started.set("rMax", values.RMax);
+        started.set("gridStep", values.GridStep);
         return started;
     }
 
-    // Traces and draws the frame at the run's time and moves the clock on: the frame's stamp,
-    // or the message of the error that ends the run.
-    val TraceNextFrame() {
+    // Makes the next frame: {stamp} with its pixels ready, or {error} that ends the run.
+    val NextFrame() {
         val frame = val::object();
-        try {
-            const float time = FTime;
-            for (int slot = 0; slot < FValues.Constants.Count; ++slot) {
-                TraceFieldLine(FGeometry, QuadrantLines[0][slot], QuadrantLines[1][slot],
-                               QuadrantLines[2][slot], QuadrantLines[3][slot], FValues.Omega, time,
-                               FValues.WaveNumber, FValues.Constants.Values[slot]);
-            }
-            Draw();
-            frame.set("stamp", TimeStamp(time));
-            FTime = NextFrameTime(time, FValues.TimeStep);
-        } catch (const std::exception& error) {
-            frame.set("error", std::string(error.what()));
+        if (!FProducer->Produce(FIndex)) {
+            frame.set("error", FProducer->Error());
+            return frame;
         }
+        std::fill(FPixels.begin(), FPixels.end(), Black);
+        const TFrameRun& run = FProducer->Run();
+        FProducer->DrawLines(TPixels{FPixels.data(), run.Width, run.Height, run.Width}, Red);
+        frame.set("stamp", TimeStamp(FProducer->Time()));
+        ++FIndex;
         return frame;
     }
 
     val Pixels() const {
-        return val(emscripten::typed_memory_view(FPixels.size() * 4,
-                                                 reinterpret_cast<const std::uint8_t*>(
-                                                     FPixels.data())));
+        return BytesView(reinterpret_cast<const std::uint8_t*>(FPixels.data()), FPixels.size() * 4);
+    }
+
+    const TFrameProducer& Producer() const { return *FProducer; }
+    int Index() const { return FIndex; }
+
+  private:
+    std::unique_ptr<TFrameProducer> FProducer;
+    std::vector<std::uint32_t> FPixels;
+    int FIndex = 0;
+};
+
+// A sink the export empties after each frame, so that the page holds the file, not the core.
+class TDrainedSink : public TByteSink {
+  public:
+    bool Put(const std::uint8_t* bytes, std::size_t size, std::string&) override {
+        FBytes.insert(FBytes.end(), bytes, bytes + size);
+        return true;
+    }
+    // The bytes put in since the last call, valid until the next.
+    val Drain() {
+        FDrained.swap(FBytes);
+        FBytes.clear();
+        return BytesView(FDrained.data(), FDrained.size());
     }
 
   private:
-    void Draw() {
-        std::fill(FPixels.begin(), FPixels.end(), Black);
-        const TPixels pixels{FPixels.data(), FWidth, FHeight, FWidth};
-        for (int slot = 0; slot < FValues.Constants.Count; ++slot) {
-            const TPointList* const lists[BankCount] = {
-                &QuadrantLines[0][slot], &QuadrantLines[1][slot], &QuadrantLines[2][slot],
-                &QuadrantLines[3][slot]};
-            ThinLines(lists, FWidth, FHeight, FThinned);
-            for (const std::vector<TPoint>& line : FThinned.Banks) {
-                if (line.size() >= 2) {
-                    DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), Red);
-                }
-            }
-        }
-    }
-
-    TParameters FValues;
-    TRunGeometry FGeometry;
-    int FWidth = 0;
-    int FHeight = 0;
-    float FTime = 0;
-    std::vector<std::uint32_t> FPixels;
-    TThinnedSlot FThinned;
+    std::vector<std::uint8_t> FBytes;
+    std::vector<std::uint8_t> FDrained;
 };
 
-// The CSV of an export, one frame at a time, written by the renderer's writer into the
-// in-memory file system and handed over as bytes: the page joins them into one file.
-class TCsvExport {
+// An export of `frames` frames at the window's picture size, as a GIF or a CSV: the frames come
+// from a run of their own; the page lays the grid and stamp over a GIF frame's pixels and hands
+// the picture back to be encoded.
+class TWebExport {
   public:
-    val Start(const val& texts, int frames) {
-        if (const std::optional<val> failure = CheckRun(TextsOf(texts), ExportPictureSize,
-                                                        ExportPictureSize, FValues, FGeometry)) {
-            return *failure;
-        }
-        // Left unwritten until traced, as make_unique_for_overwrite would (absent here).
-        FLines.reset(new TOwnLines);
+    val Start(const val& texts, int frames, bool gif) {
+        const val started = FRun.Start(texts, ExportPictureSize, ExportPictureSize);
+        if (!started["message"].isUndefined()) return started;
         FFrames = frames;
-        FIndex = 0;
-        FTime = FirstFrameTime(FValues.TimeStep);
-        return val::object();
+        FOutputs = std::make_unique<TRunOutputs>();
+        FSink = std::make_unique<TDrainedSink>();
+        if (!FOutputs->Open(gif ? FSink.get() : nullptr, gif ? nullptr : FSink.get(),
+                            ExportPictureSize, ExportPictureSize, DefaultFramesPerSecond)) {
+            return HandlerFailure(std::runtime_error(FOutputs->Error()));
+        }
+        return started;
     }
 
-    // The next frame's rows (the header before the first frame's), or the error that ends it.
-    val NextFrame() {
+    val NextFrame() { return FRun.NextFrame(); }
+    val Pixels() const { return FRun.Pixels(); }
+
+    // Writes the frame last made, with the picture (RGBA bytes) the GIF shows: {bytes, done}, or
+    // {error}.
+    val Write(const val& rgba) {
         val result = val::object();
-        try {
-            for (int slot = 0; slot < FValues.Constants.Count; ++slot) {
-                TraceFieldLine(FGeometry, FLines->Lines[0][slot], FLines->Lines[1][slot],
-                               FLines->Lines[2][slot], FLines->Lines[3][slot], FValues.Omega,
-                               FTime, FValues.WaveNumber, FValues.Constants.Values[slot]);
+        std::vector<std::uint8_t> encoded;
+        if (FOutputs->HasGif()) {
+            const std::vector<std::uint8_t> bytes = emscripten::convertJSArrayToNumberVector<std::uint8_t>(rgba);
+            std::vector<std::uint32_t> picture(bytes.size() / 4);
+            // RGBA bytes to 0xAARRGGBB words.
+            for (std::size_t i = 0; i < picture.size(); ++i) {
+                picture[i] = std::uint32_t{bytes[4 * i + 3]} << 24 |
+                             std::uint32_t{bytes[4 * i]} << 16 |
+                             std::uint32_t{bytes[4 * i + 1]} << 8 | bytes[4 * i + 2];
             }
-        } catch (const std::exception& error) {
-            FLines.reset();
-            result.set("error", std::string(error.what()));
+            encoded = FOutputs->EncodeGif(
+                TConstPixels{picture.data(), ExportPictureSize, ExportPictureSize, ExportPictureSize});
+        }
+        const TFrameProducer& producer = FRun.Producer();
+        const int frame = FRun.Index() - 1;
+        const bool done = FRun.Index() == FFrames;
+        if (!FOutputs->Write(frame, encoded, producer.Time(), producer.Run().Constants,
+                             producer.PointLists()) ||
+            (done && !FOutputs->Finish())) {
+            result.set("error", FOutputs->Error());
             return result;
         }
-        std::string bytes;
-        if (!WriteFrame(bytes)) {
-            FLines.reset();
-            result.set("error", std::string("CSV"));
-            return result;
-        }
-        FBytes = std::move(bytes);
-        result.set("bytes", val(emscripten::typed_memory_view(
-                                FBytes.size(), reinterpret_cast<const std::uint8_t*>(
-                                                   FBytes.data()))));
-        ++FIndex;
-        result.set("done", FIndex == FFrames);
-        if (FIndex == FFrames) {
-            FLines.reset();
-        } else {
-            FTime = NextFrameTime(FTime, FValues.TimeStep);
-        }
+        result.set("bytes", FSink->Drain());
+        result.set("done", done);
         return result;
     }
 
   private:
-    bool WriteFrame(std::string& bytes) {
-        TMemorySink sink;
-        TCsvWriter writer;
-        if (!writer.Open(sink) ||
-            !writer.AddFrame(FIndex, FTime, FValues.Constants, FLines->Lines) || !writer.Close()) {
-            return false;
-        }
-        bytes.assign(sink.Bytes().begin(), sink.Bytes().end());
-        // The header belongs only before the first frame.
-        if (FIndex > 0) bytes.erase(0, bytes.find('\n') + 1);
-        return true;
-    }
-
-    TParameters FValues;
-    TRunGeometry FGeometry;
-    std::unique_ptr<TOwnLines> FLines;
+    TWebRun FRun;
     int FFrames = 0;
-    int FIndex = 0;
-    float FTime = 0;
-    std::string FBytes;
+    std::unique_ptr<TRunOutputs> FOutputs;
+    std::unique_ptr<TDrainedSink> FSink;
 };
 
 val DefaultTexts() {
@@ -366,25 +350,31 @@ TWebRun& Run() {
     return run;
 }
 
-TCsvExport& Csv() {
-    static TCsvExport csv;
-    return csv;
+TWebExport& Export() {
+    static TWebExport exported;
+    return exported;
 }
 
 val StartRun(const val& texts, int width, int height) {
     return Run().Start(texts, width, height);
 }
-val TraceNextFrame() {
-    return Run().TraceNextFrame();
+val NextFrame() {
+    return Run().NextFrame();
 }
 val FramePixels() {
     return Run().Pixels();
 }
-val StartCsv(const val& texts, int frames) {
-    return Csv().Start(texts, frames);
+val StartExport(const val& texts, int frames, bool gif) {
+    return Export().Start(texts, frames, gif);
 }
-val NextCsvFrame() {
-    return Csv().NextFrame();
+val NextExportFrame() {
+    return Export().NextFrame();
+}
+val ExportPixels() {
+    return Export().Pixels();
+}
+val WriteExportFrame(const val& rgba) {
+    return Export().Write(rgba);
 }
 
 }  // namespace
@@ -400,8 +390,10 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("parseParameters", &ParseParameters);
     emscripten::function("formatParameters", &FormatParameters);
     emscripten::function("startRun", &StartRun);
-    emscripten::function("traceNextFrame", &TraceNextFrame);
+    emscripten::function("nextFrame", &NextFrame);
     emscripten::function("framePixels", &FramePixels);
-    emscripten::function("startCsv", &StartCsv);
-    emscripten::function("nextCsvFrame", &NextCsvFrame);
+    emscripten::function("startExport", &StartExport);
+    emscripten::function("nextExportFrame", &NextExportFrame);
+    emscripten::function("exportPixels", &ExportPixels);
+    emscripten::function("writeExportFrame", &WriteExportFrame);
 }
