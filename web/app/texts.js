@@ -19,7 +19,7 @@
     "play": "&Play",
     "stop": "&Stop",
     "defaults": "&Valori di default",
-    "saveParams": "&Salva parametri",
+    "saveParams": "Sa&lva parametri",
     "loadParams": "C&arica parametri",
     "about": "&Informazioni...",
     "aboutTitle": "Informazioni...",
