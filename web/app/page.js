@@ -245,6 +245,13 @@
     if (run.state === "idle") return;
     run.id += 1;  // whatever the worker still sends for the old run is dropped
     run.frames = [];
+    // A frame still tracing (a heavy one takes seconds) would hold up the next run: its worker
+    // is replaced by a fresh one instead.
+    if (run.requested > 0 && worker) {
+      worker.terminate();
+      worker = null;
+      startTracer();
+    }
     run.requested = 0;
     disableKeepingFocus([$("stop"), $("pause")], $("start"));
     setState("idle");
