@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/FloatMath.h"
+#include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberSyntax.h"
 
@@ -15,12 +16,14 @@ constexpr const char* DefaultConstantsText = "-10/-8/-3/-1/1/3/8/10";
 constexpr const char* DefaultRMaxText = "0.5";
 constexpr const char* DefaultGridStepText = "0.125";
 
-constexpr const char* OmegaMessage = "Errore nella frequenza inserita!";
-constexpr const char* WaveNumberMessage = "Errore nel parametro k!";
-constexpr const char* TimeStepMessage = "Errore nel passo temporale!";
-constexpr const char* ConstantsMessage = "Errore nel parametro c!";
-constexpr const char* RMaxMessage = "Errore nel raggio massimo inserito!";
-constexpr const char* GridStepMessage = "Errore nel passo raggio inserito!";
+constexpr const char* OmegaMessage = MARKED_TEXT("Parameters", "Errore nella frequenza inserita!");
+constexpr const char* WaveNumberMessage = MARKED_TEXT("Parameters", "Errore nel parametro k!");
+constexpr const char* TimeStepMessage = MARKED_TEXT("Parameters", "Errore nel passo temporale!");
+constexpr const char* ConstantsMessage = MARKED_TEXT("Parameters", "Errore nel parametro c!");
+constexpr const char* RMaxMessage =
+    MARKED_TEXT("Parameters", "Errore nel raggio massimo inserito!");
+constexpr const char* GridStepMessage =
+    MARKED_TEXT("Parameters", "Errore nel passo raggio inserito!");
 
 // Both factors are extended constants, so k and the period keep the full extended precision.
 constexpr long double InverseLightSpeed = 1.0L / 3.0e8L;

@@ -51,7 +51,11 @@ char FilterConstantsKey(char typed);
 // values are given.
 bool ParseConstants(std::string_view text, TConstantList& list);
 
+// The context the checks' messages are marked under for translation.
+constexpr const char* ParameterMessageContext = "Parameters";
+
 // The checks of the start button, in the order ω, k, Dt, C, r max, Dr. Returns the message of
-// the first field that fails, or nothing when all pass and `values` is filled. An overflow
-// while rounding to single precision raises EFloatError.
+// the first field that fails (in Italian, marked under ParameterMessageContext), or nothing when
+// all pass and `values` is filled. An overflow while rounding to single precision raises
+// EFloatError.
 std::optional<std::string> CheckParameters(const TParameterTexts& texts, TParameters& values);

@@ -28,7 +28,7 @@ QLabel* NavyLabel(const QString& text, int pixelHeight, QWidget* parent) {
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
-    setWindowTitle(QStringLiteral("Informazioni..."));
+    setWindowTitle(tr("Informazioni..."));
     setFont(ClassicFont(11));
     setFixedSize(473, 152);
 
@@ -42,12 +42,12 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProgramIcon->setScaledContents(true);
     ProgramIcon->setGeometry(8, 18, IconSize, IconSize);
 
-    ProductName = NavyLabel(QString::fromLatin1(TApplication::Title), 19, Panel1);
+    ProductName = NavyLabel(TApplication::ShownTitle(), 19, Panel1);
     ProductName->move(48, 22);
     ProductName->adjustSize();
 
-    Label1 = NavyLabel(QStringLiteral("Programma realizzato per un corso universitario di "
-                                      "elettromagnetismo, anno accademico 2026/2027."),
+    Label1 = NavyLabel(tr("Programma realizzato per un corso universitario di elettromagnetismo, "
+                          "anno accademico 2026/2027."),
                        13, Panel1);
     Label1->setGeometry(8, 56, 441, 41);
     Label1->setAlignment(Qt::AlignCenter);

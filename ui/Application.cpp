@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "languages/Language.h"
 #include "ui/MessageBoxes.h"
 #include "ui/ProgramIcon.h"
 
@@ -10,6 +11,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     // Docks and task bars find the installed desktop entry, with its name and icon, by this.
     setDesktopFileName(QStringLiteral(VORTELIN_APP_ID));
     setWindowIcon(ProgramIcon());
+    UseLanguage(SystemLanguage());
+}
+
+QString TApplication::ShownTitle() {
+    return tr(Title);
 }
 
 bool TApplication::notify(QObject* receiver, QEvent* event) {

@@ -97,23 +97,20 @@ void TMain::BuildLayout() {
 }
 
 void TMain::BuildParameterFields() {
-    FreqEdit = NewField(FilterFieldKey, MainWindowLayout::FreqEdit,
-                        QStringLiteral("Frequenza operativa"), Panel2);
+    FreqEdit =
+        NewField(FilterFieldKey, MainWindowLayout::FreqEdit, tr("Frequenza operativa"), Panel2);
     KEdit = NewField(FilterFieldKey, MainWindowLayout::KEdit, QString(), Panel2);
     Cedit = NewField(FilterConstantsKey, MainWindowLayout::Cedit,
-                     QStringLiteral("Costanti per la soluzione dell'equazione.^Per inserire più "
-                                    "costanti separarle con il carattere \"/\"."),
+                     tr("Costanti per la soluzione dell'equazione.^Per inserire più costanti "
+                        "separarle con il carattere \"/\"."),
                      Panel2);
-    DTEdit =
-        NewField(FilterFieldKey, MainWindowLayout::DTEdit,
-                 QStringLiteral("Passo temporale per l'animazione.^Tale passo viene aggiornato "
-                                "automaticamente ad 1/16 del periodo d'onda se si modifica la "
-                                "frequenza."),
-                 Panel2);
-    REdit = NewField(FilterFieldKey, MainWindowLayout::REdit, QStringLiteral("Massimo valore di r"),
-                     Panel2);
+    DTEdit = NewField(FilterFieldKey, MainWindowLayout::DTEdit,
+                      tr("Passo temporale per l'animazione.^Tale passo viene aggiornato "
+                         "automaticamente ad 1/16 del periodo d'onda se si modifica la frequenza."),
+                      Panel2);
+    REdit = NewField(FilterFieldKey, MainWindowLayout::REdit, tr("Massimo valore di r"), Panel2);
     DREdit = NewField(FilterFieldKey, MainWindowLayout::DREdit,
-                      QStringLiteral("Passo idi visualizzazione suddivisioni per r"), Panel2);
+                      tr("Passo idi visualizzazione suddivisioni per r"), Panel2);
 
     Label1 = FieldLabel(QStringLiteral("ω="), MainWindowLayout::Label1, FreqEdit, Panel2);
     Label2 = FieldLabel(QStringLiteral("k="), MainWindowLayout::Label2, KEdit, Panel2);
@@ -124,22 +121,22 @@ void TMain::BuildParameterFields() {
 }
 
 void TMain::BuildButtons() {
-    AttivaBut = Button(QStringLiteral("&Procedi"), MainWindowLayout::AttivaBut, Panel2);
-    DisattivaBut = Button(QStringLiteral("&Stop"), MainWindowLayout::DisattivaBut, Panel2);
+    AttivaBut = Button(tr("&Procedi"), MainWindowLayout::AttivaBut, Panel2);
+    DisattivaBut = Button(tr("&Stop"), MainWindowLayout::DisattivaBut, Panel2);
     DisattivaBut->setEnabled(false);
-    PausePlay = Button(PauseCaption, MainWindowLayout::PausePlay, Panel2);
+    PausePlay = Button(PauseCaption(), MainWindowLayout::PausePlay, Panel2);
     PausePlay->setEnabled(false);
-    Button1 = Button(QStringLiteral("&Valori di default"), MainWindowLayout::Button1, Panel2);
+    Button1 = Button(tr("&Valori di default"), MainWindowLayout::Button1, Panel2);
     Bevel1 = Separator(MainWindowLayout::Bevel1, Panel2);
     // The parameter file is kept out of the user's reach.
-    Button2 = Button(QStringLiteral("&Salva parametri"), MainWindowLayout::Button2, Panel2);
+    Button2 = Button(tr("&Salva parametri"), MainWindowLayout::Button2, Panel2);
     Button2->hide();
-    Button3 = Button(QStringLiteral("C&arica parametri"), MainWindowLayout::Button3, Panel2);
+    Button3 = Button(tr("C&arica parametri"), MainWindowLayout::Button3, Panel2);
     Button3->hide();
     Bevel2 = Separator(MainWindowLayout::Bevel2, Panel2);
     Bevel2->hide();
-    InofBut = Button(QStringLiteral("&Informazioni..."), MainWindowLayout::InofBut, Panel2);
-    CloseBut = Button(QStringLiteral("&Chiudi"), MainWindowLayout::CloseBut, Panel2);
+    InofBut = Button(tr("&Informazioni..."), MainWindowLayout::InofBut, Panel2);
+    CloseBut = Button(tr("&Chiudi"), MainWindowLayout::CloseBut, Panel2);
 }
 
 void TMain::SetTabOrder() {

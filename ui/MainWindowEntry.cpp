@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "animation/PolarGrid.h"
+#include "languages/Language.h"
 #include "params/ParameterFile.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberSyntax.h"
@@ -82,7 +83,7 @@ void TMain::AttivaButClick() {
     try {
         TParameters values;
         if (const std::optional<std::string> message = CheckParameters(FieldTexts(), values)) {
-            ShowCheckError(this, ToQt(*message));
+            ShowCheckError(this, ShownText(ParameterMessageContext, *message));
             return;
         }
         StartAnimation(values);

@@ -10,6 +10,7 @@
 
 #include "frames/FrameClock.h"
 #include "export/AnimationExport.h"
+#include "languages/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 
@@ -20,8 +21,7 @@ constexpr int FramesWithoutAsking = 1000;
 constexpr int ProgressIntervalMs = 100;
 
 QString Caption(bool gif) {
-    return gif ? QStringLiteral("Salva animazione come GIF")
-               : QStringLiteral("Salva i punti come CSV");
+    return gif ? TMain::tr("Salva animazione come GIF") : TMain::tr("Salva i punti come CSV");
 }
 
 }  // namespace
@@ -42,7 +42,7 @@ void TMain::StartExport(bool gif) {
     // The same checks and messages as the start button, the geometry's errors included.
     try {
         if (const auto message = CheckParameters(FieldTexts(), request.Values)) {
-            ShowCheckError(this, QString::fromStdString(*message));
+            ShowCheckError(this, ShownText(ParameterMessageContext, *message));
             return;
         }
         request.Geometry = MakeRunGeometry(request.Values.RMax, request.Values.GridStep,
@@ -60,16 +60,15 @@ void TMain::StartExport(bool gif) {
         bool accepted = false;
         request.Frames = QInputDialog::getInt(
             this, Caption(gif),
-            QStringLiteral("Un periodo conta più di %1 fotogrammi. Quanti salvarne?")
-                .arg(FramesWithoutAsking),
+            tr("Un periodo conta più di %1 fotogrammi. Quanti salvarne?").arg(FramesWithoutAsking),
             FramesWithoutAsking, 1, MaxFrames, 1, &accepted);
         if (!accepted) return;
     }
 
-    const QString path = gif ? AskSavePath(Caption(gif), QStringLiteral("Animazioni GIF (*.gif)"),
-                                           QStringLiteral("gif"), QStringLiteral("animazione.gif"))
-                             : AskSavePath(Caption(gif), QStringLiteral("File CSV (*.csv)"),
-                                           QStringLiteral("csv"), QStringLiteral("punti.csv"));
+    const QString path = gif ? AskSavePath(Caption(gif), tr("Animazioni GIF (*.gif)"),
+                                           QStringLiteral("gif"), tr("animazione.gif"))
+                             : AskSavePath(Caption(gif), tr("File CSV (*.csv)"),
+                                           QStringLiteral("csv"), tr("punti.csv"));
     if (path.isEmpty()) return;
     (gif ? request.GifPath : request.CsvPath) = QFile::encodeName(path).toStdString();
 
@@ -79,9 +78,8 @@ void TMain::StartExport(bool gif) {
     Export = std::make_unique<TThread>(std::move(work));
     Export->OnTerminate = [this](TThread&) { ExportEnded(); };
 
-    ExportProgress =
-        new QProgressDialog(QStringLiteral("Salvataggio di %1...").arg(QFileInfo(path).fileName()),
-                            QStringLiteral("Annulla"), 0, frames, this);
+    ExportProgress = new QProgressDialog(tr("Salvataggio di %1...").arg(QFileInfo(path).fileName()),
+                                         tr("Annulla"), 0, frames, this);
     ExportProgress->setWindowTitle(Caption(gif));
     ExportProgress->setWindowModality(Qt::NonModal);
     ExportProgress->setAutoClose(false);

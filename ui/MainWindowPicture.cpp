@@ -32,15 +32,13 @@ QAction* NewAction(const QString& caption, const QKeySequence& shortcut, QWidget
 }  // namespace
 
 void TMain::BuildPictureMenu() {
-    SavePngAction = NewAction(QStringLiteral("Salva fotogramma come PNG..."),
-                              QKeySequence(Qt::CTRL | Qt::Key_S), this);
-    SaveGifAction = NewAction(QStringLiteral("Salva animazione come GIF..."),
+    SavePngAction =
+        NewAction(tr("Salva fotogramma come PNG..."), QKeySequence(Qt::CTRL | Qt::Key_S), this);
+    SaveGifAction = NewAction(tr("Salva animazione come GIF..."),
                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), this);
-    SaveCsvAction = NewAction(QStringLiteral("Salva i punti come CSV..."), QKeySequence(), this);
-    CopyAction =
-        NewAction(QStringLiteral("Copia fotogramma"), QKeySequence(Qt::CTRL | Qt::Key_C), this);
-    StepAction =
-        NewAction(QStringLiteral("Avanza di un fotogramma"), QKeySequence(Qt::Key_Right), this);
+    SaveCsvAction = NewAction(tr("Salva i punti come CSV..."), QKeySequence(), this);
+    CopyAction = NewAction(tr("Copia fotogramma"), QKeySequence(Qt::CTRL | Qt::Key_C), this);
+    StepAction = NewAction(tr("Avanza di un fotogramma"), QKeySequence(Qt::Key_Right), this);
 
     PictureMenu = new QMenu(this);
     PictureMenu->addActions({SavePngAction, SaveGifAction, SaveCsvAction});
@@ -107,9 +105,8 @@ QString TMain::AskSavePath(const QString& caption, const QString& filter, const 
 }
 
 void TMain::SavePngClick() {
-    const QString path = AskSavePath(QStringLiteral("Salva fotogramma come PNG"),
-                                     QStringLiteral("Immagini PNG (*.png)"), QStringLiteral("png"),
-                                     QStringLiteral("fotogramma.png"));
+    const QString path = AskSavePath(tr("Salva fotogramma come PNG"), tr("Immagini PNG (*.png)"),
+                                     QStringLiteral("png"), tr("fotogramma.png"));
     if (path.isEmpty()) return;
     // Encoded whole first, then written beside the file and renamed over it once complete: a
     // failure keeps the old file.
@@ -121,8 +118,7 @@ void TMain::SavePngClick() {
         !WriteWholeFile(QFile::encodeName(path).toStdString(), bytes.constData(),
                         static_cast<std::size_t>(bytes.size()), reason)) {
         ShowHandlerError(
-            this,
-            QStringLiteral("impossibile salvare %1: %2").arg(path, QString::fromStdString(reason)));
+            this, tr("impossibile salvare %1: %2").arg(path, QString::fromStdString(reason)));
     }
 }
 

@@ -67,7 +67,7 @@ void TMain::PausePlayClick() {
     } else {
         GraphThread->Resume();
     }
-    PausePlay->setText(Paused ? PlayCaption : PauseCaption);
+    PausePlay->setText(Paused ? PlayCaption() : PauseCaption());
     UpdatePictureActions();
 }
 
@@ -84,7 +84,7 @@ void TMain::ThdTerminated(TThread& sender) {
     DisableKeepingFocus({DisattivaBut, PausePlay}, AttivaBut);
     // A pause requested just as the last frame ended must not leave "Play" on an idle button.
     Paused = false;
-    PausePlay->setText(PauseCaption);
+    PausePlay->setText(PauseCaption());
     ThreadRunning = false;
     UpdatePictureActions();
     if (DefaultsPending) {

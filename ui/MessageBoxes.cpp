@@ -1,8 +1,12 @@
 #include "ui/MessageBoxes.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include "languages/Language.h"
+#include "platform/FloatError.h"
+#include "ui/Application.h"
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
     QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::NoButton, parent);
@@ -14,13 +18,13 @@ void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) 
 }
 
 void ShowCheckError(QWidget* parent, const QString& text) {
-    ShowErrorBox(parent, QStringLiteral("Error"), text);
+    ShowErrorBox(parent, QCoreApplication::translate("MessageBoxes", "Error"), text);
 }
 
 void ShowHandlerError(QWidget* parent, const QString& message) {
-    ShowCheckError(parent, QStringLiteral("Errore: ") + message);
+    ShowCheckError(parent, ShownText(ErrorPrefixContext, ErrorPrefix) + message);
 }
 
 void ShowUncaughtError(QWidget* parent, const QString& message) {
-    ShowErrorBox(parent, QApplication::applicationName(), message + QLatin1Char('.'));
+    ShowErrorBox(parent, TApplication::ShownTitle(), message + QLatin1Char('.'));
 }

@@ -1,7 +1,12 @@
 #pragma once
 // The two captions of the pause/play button: "Pausa" while a run goes on, "Play" while it waits.
 
+#include <QCoreApplication>
 #include <QString>
 
-inline const QString PauseCaption = QStringLiteral("&Pausa");
-inline const QString PlayCaption = QStringLiteral("&Play");
+inline QString PauseCaption() {
+    return QCoreApplication::translate("TMain", "&Pausa");
+}
+inline QString PlayCaption() {
+    return QCoreApplication::translate("TMain", "&Play");
+}

@@ -93,7 +93,7 @@ TEST_F(PictureMenuTest, StepDrawsExactlyTheNextFrameAndStaysPaused) {
     ASSERT_TRUE(WaitUntil([&] { return Main->FramesShown() > shown && Main->IsRunHalted(); }));
     EXPECT_EQ(Main->FramesShown(), shown + 1);
     EXPECT_EQ(Main->ShownTime(), NextFrameTime(time, values.TimeStep));
-    EXPECT_EQ(Main->PausePlay->text(), PlayCaption);
+    EXPECT_EQ(Main->PausePlay->text(), PlayCaption());
     EXPECT_TRUE(Main->Graph.Picture() == DefaultFrameAt(Main->ShownTime(), TMain::PictureSize, 1));
 
     // Play goes on from there.

@@ -1,5 +1,6 @@
 // GoogleTest main for the window's tests: the program's own application object, offscreen unless
-// a platform is chosen, with the lookup tables built first as at start-up.
+// a platform is chosen, in the C locale (Italian, whatever the machine's locale; tests of English
+// choose it themselves), with the lookup tables built first as at start-up.
 #include <gtest/gtest.h>
 
 #include "engine/Tables.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("LC_ALL", "C.UTF-8");
 #ifdef VORTELIN_TEST_SCALE_FACTOR
     // A screen at another scale, as a high-density laptop's.
     qputenv("QT_SCALE_FACTOR", VORTELIN_TEST_SCALE_FACTOR);

@@ -3,7 +3,10 @@
 #include <charconv>
 #include <map>
 
-const char* const RenderUsage =
+#include "platform/MarkedText.h"
+
+const char* const RenderUsage = MARKED_TEXT(
+    "Renderer",
     "Usage: vortelin-render [options]\n"
     "Renders the field-line animation without a window.\n"
     "\n"
@@ -42,7 +45,7 @@ const char* const RenderUsage =
     "\n"
     "Exit status: 0 done, 1 an output could not be written (standard output included),\n"
     "2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by\n"
-    "SIGINT or SIGTERM, the program cleans up and then ends by that signal.\n";
+    "SIGINT or SIGTERM, the program cleans up and then ends by that signal.\n");
 
 namespace {
 

@@ -26,4 +26,5 @@ struct TRenderOptions {
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
                                                  std::string& error);
 
+// The --help text, marked for translation under "Renderer".
 extern const char* const RenderUsage;

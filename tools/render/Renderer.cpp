@@ -11,6 +11,7 @@
 
 #include "animation/ParallelFrames.h"
 #include "engine/Tables.h"
+#include "languages/Language.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "platform/FloatError.h"
@@ -20,6 +21,15 @@
 #include "tools/render/RenderOutputs.h"
 
 namespace {
+
+// A marked text in the language chosen, for the terminal.
+std::string Shown(const char* context, const std::string& text) {
+    return ShownText(context, text).toStdString();
+}
+
+std::string Usage() {
+    return Shown("Renderer", RenderUsage);
+}
 
 // Why the parameter file gave no texts; nothing when it was read.
 std::optional<std::string> ParameterFileProblem(const std::string& path,
@@ -110,10 +120,10 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     std::string usageError;
     const auto options = ParseRenderOptions(arguments, usageError);
     if (!options) {
-        err << "vortelin-render: " << usageError << "\n\n" << RenderUsage;
+        err << "vortelin-render: " << usageError << "\n\n" << Usage();
         return ExitBadInput;
     }
-    if (options->Help) return WriteOut(out, err, RenderUsage) ? ExitDone : ExitOutputFailed;
+    if (options->Help) return WriteOut(out, err, Usage()) ? ExitDone : ExitOutputFailed;
     if (options->Version) {
         return WriteOut(out, err, std::string("vortelin-render ") + VORTELIN_VERSION + "\n")
                    ? ExitDone
@@ -137,12 +147,12 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         }
         texts = *collected;
         if (const auto message = CheckParameters(texts, values)) {
-            err << *message << '\n';
+            err << Shown(ParameterMessageContext, *message) << '\n';
             return ExitBadInput;
         }
         run = MakeFrameRun(values, options->Width, options->Height);
     } catch (const EFloatError& error) {
-        err << "Errore: " << error.what() << '\n';
+        err << Shown(ErrorPrefixContext, ErrorPrefix) << error.what() << '\n';
         return ExitBadInput;
     }
     PrintValues(err, texts, values);
@@ -174,7 +184,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         std::chrono::steady_clock::now() - start;
 
     if (!fatal.empty()) {
-        err << "Errore: " << fatal << '\n';
+        err << Shown(ErrorPrefixContext, ErrorPrefix) << fatal << '\n';
         return ExitBadInput;
     }
     if (outputError.empty()) outputs.Commit(outputError);

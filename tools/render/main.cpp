@@ -2,6 +2,7 @@
 #include <QGuiApplication>
 #include <iostream>
 
+#include "languages/Language.h"
 #include "platform/SignalCleanup.h"
 #include "tools/render/Renderer.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
     // Needs no display: the pictures are drawn into memory.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    UseLanguage(SystemLanguage());
     const std::vector<std::string> arguments(argv + 1, argv + argc);
     return RunRenderer(arguments, std::cout, std::cerr);
 }

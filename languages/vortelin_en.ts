@@ -1,0 +1,279 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="it">
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Errore: </source>
+        <translation>Error: </translation>
+    </message>
+</context>
+<context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Errore nella frequenza inserita!</source>
+        <translation>Error in the frequency entered!</translation>
+    </message>
+    <message>
+        <source>Errore nel parametro k!</source>
+        <translation>Error in parameter k!</translation>
+    </message>
+    <message>
+        <source>Errore nel passo temporale!</source>
+        <translation>Error in the time step!</translation>
+    </message>
+    <message>
+        <source>Errore nel parametro c!</source>
+        <translation>Error in parameter c!</translation>
+    </message>
+    <message>
+        <source>Errore nel raggio massimo inserito!</source>
+        <translation>Error in the maximum radius entered!</translation>
+    </message>
+    <message>
+        <source>Errore nel passo raggio inserito!</source>
+        <translation>Error in the radius step entered!</translation>
+    </message>
+</context>
+<context>
+    <name>Renderer</name>
+    <message>
+        <source>Usage: vortelin-render [options]
+Renders the field-line animation without a window.
+
+Parameters (the window&apos;s fields, same syntax, checks and messages):
+  --omega TEXT      angular frequency (default 5654866777)
+  --k TEXT          wave number (default: derived from omega)
+  --constants TEXT  level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)
+  --dt TEXT         time step (default: derived from omega)
+  --rmax TEXT       largest radius (default 0.5)
+  --dr TEXT         grid spacing (default 0.125)
+  --params FILE     read the six texts from a parameter file (at most 4 MiB); options
+                    above override it
+
+Frames:
+  --frames N        number of frames, at most 100000 (default 16, one period at the
+                    defaults); a frame whose time lies beyond the single-precision
+                    range ends the run with &quot;Errore: Floating point overflow&quot; (exit 2)
+  --size WxH        picture size in pixels (default 400x400)
+
+Outputs (any combination; with none, the time per frame is printed):
+  --png DIR         one PNG per frame, DIR/frame-0000.png ...
+  --gif FILE        an animated GIF that loops
+  --fps N           GIF frames per second (default 25)
+  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y
+  No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
+  one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
+  replaces the file the link leads to.
+  The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
+  and take their names only when the whole run has succeeded; a failed run, or one ended
+  by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
+  Each PNG frame appears only when complete; the frames written before a failure or a
+  signal stay.
+
+  --help            this text
+  --version         the program&apos;s version
+
+Exit status: 0 done, 1 an output could not be written (standard output included),
+2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by
+SIGINT or SIGTERM, the program cleans up and then ends by that signal.
+</source>
+        <translation>Usage: vortelin-render [options]
+Renders the field-line animation without a window.
+
+Parameters (the window&apos;s fields, same syntax, checks and messages):
+  --omega TEXT      angular frequency (default 5654866777)
+  --k TEXT          wave number (default: derived from omega)
+  --constants TEXT  level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)
+  --dt TEXT         time step (default: derived from omega)
+  --rmax TEXT       largest radius (default 0.5)
+  --dr TEXT         grid spacing (default 0.125)
+  --params FILE     read the six texts from a parameter file (at most 4 MiB); options
+                    above override it
+
+Frames:
+  --frames N        number of frames, at most 100000 (default 16, one period at the
+                    defaults); a frame whose time lies beyond the single-precision
+                    range ends the run with &quot;Error: Floating point overflow&quot; (exit 2)
+  --size WxH        picture size in pixels (default 400x400)
+
+Outputs (any combination; with none, the time per frame is printed):
+  --png DIR         one PNG per frame, DIR/frame-0000.png ...
+  --gif FILE        an animated GIF that loops
+  --fps N           GIF frames per second (default 25)
+  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y
+  No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
+  one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
+  replaces the file the link leads to.
+  The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
+  and take their names only when the whole run has succeeded; a failed run, or one ended
+  by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
+  Each PNG frame appears only when complete; the frames written before a failure or a
+  signal stay.
+
+  --help            this text
+  --version         the program&apos;s version
+
+Exit status: 0 done, 1 an output could not be written (standard output included),
+2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by
+SIGINT or SIGTERM, the program cleans up and then ends by that signal.
+</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>Informazioni...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Programma realizzato per un corso universitario di elettromagnetismo, anno accademico 2026/2027.</source>
+        <translation>A program made for a university course in electromagnetism, academic year 2026/2027.</translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>Animazione Vortelin</source>
+        <translation>Vortelin Animation</translation>
+    </message>
+</context>
+<context>
+    <name>TMain</name>
+    <message>
+        <source>Frequenza operativa</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <source>Costanti per la soluzione dell&apos;equazione.^Per inserire più costanti separarle con il carattere &quot;/&quot;.</source>
+        <translation>Constants for the solution of the equation.^To enter several constants, separate them with the character &quot;/&quot;.</translation>
+    </message>
+    <message>
+        <source>Passo temporale per l&apos;animazione.^Tale passo viene aggiornato automaticamente ad 1/16 del periodo d&apos;onda se si modifica la frequenza.</source>
+        <translation>Time step of the animation.^It is set automatically to 1/16 of the wave&apos;s period when the frequency is changed.</translation>
+    </message>
+    <message>
+        <source>Massimo valore di r</source>
+        <translation>Largest value of r</translation>
+    </message>
+    <message>
+        <source>Passo idi visualizzazione suddivisioni per r</source>
+        <translation>Spacing of the grid&apos;s circles in r</translation>
+    </message>
+    <message>
+        <source>&amp;Procedi</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Valori di default</source>
+        <translation>&amp;Defaults</translation>
+    </message>
+    <message>
+        <source>&amp;Salva parametri</source>
+        <translation>Sa&amp;ve parameters</translation>
+    </message>
+    <message>
+        <source>C&amp;arica parametri</source>
+        <translation>&amp;Load parameters</translation>
+    </message>
+    <message>
+        <source>&amp;Informazioni...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>&amp;Chiudi</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Salva animazione come GIF</source>
+        <translation>Save animation as GIF</translation>
+    </message>
+    <message>
+        <source>Salva i punti come CSV</source>
+        <translation>Save points as CSV</translation>
+    </message>
+    <message>
+        <source>Un periodo conta più di %1 fotogrammi. Quanti salvarne?</source>
+        <translation>One period has more than %1 frames. How many should be saved?</translation>
+    </message>
+    <message>
+        <source>Animazioni GIF (*.gif)</source>
+        <translation>GIF animations (*.gif)</translation>
+    </message>
+    <message>
+        <source>animazione.gif</source>
+        <translation>animation.gif</translation>
+    </message>
+    <message>
+        <source>File CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>punti.csv</source>
+        <translation>points.csv</translation>
+    </message>
+    <message>
+        <source>Salvataggio di %1...</source>
+        <translation>Saving %1...</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Salva fotogramma come PNG...</source>
+        <translation>Save frame as PNG...</translation>
+    </message>
+    <message>
+        <source>Salva animazione come GIF...</source>
+        <translation>Save animation as GIF...</translation>
+    </message>
+    <message>
+        <source>Salva i punti come CSV...</source>
+        <translation>Save points as CSV...</translation>
+    </message>
+    <message>
+        <source>Copia fotogramma</source>
+        <translation>Copy frame</translation>
+    </message>
+    <message>
+        <source>Avanza di un fotogramma</source>
+        <translation>Step one frame</translation>
+    </message>
+    <message>
+        <source>Salva fotogramma come PNG</source>
+        <translation>Save frame as PNG</translation>
+    </message>
+    <message>
+        <source>Immagini PNG (*.png)</source>
+        <translation>PNG images (*.png)</translation>
+    </message>
+    <message>
+        <source>fotogramma.png</source>
+        <translation>frame.png</translation>
+    </message>
+    <message>
+        <source>impossibile salvare %1: %2</source>
+        <translation>cannot save %1: %2</translation>
+    </message>
+    <message>
+        <source>&amp;Pausa</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Play</translation>
+    </message>
+</context>
+</TS>
