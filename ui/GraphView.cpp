@@ -10,6 +10,7 @@ TGraphView::TGraphView(const TImage& image, QSize size, QWidget* parent)
     setFixedSize(size);
     // Every pixel is painted from the picture: Qt need not clear it first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void TGraphView::paintEvent(QPaintEvent* event) {
@@ -21,4 +22,21 @@ void TGraphView::paintEvent(QPaintEvent* event) {
         // At the screen's scale the picture's pixels are the device's own.
         painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     }
+}
+
+void TGraphView::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    ShowFocusFrame(true);
+}
+
+void TGraphView::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    ShowFocusFrame(false);
+}
+
+void TGraphView::ShowFocusFrame(bool shown) {
+    QWidget& frame = *parentWidget();
+    QPalette palette = frame.palette();
+    palette.setColor(QPalette::Window, shown ? palette.color(QPalette::Highlight) : Qt::black);
+    frame.setPalette(palette);
 }

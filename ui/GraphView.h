@@ -1,6 +1,8 @@
 #pragma once
 // Shows the animation's picture on screen, one picture pixel per device pixel: a picture of the
-// view's size times the screen's scale fills the view.
+// view's size times the screen's scale fills the view. A click or Tab gives the view the focus,
+// so that the picture's keys (the Right arrow steps) reach the window instead of a field; the
+// frame around it (its parent's border) then takes the highlight colour.
 
 #include <QWidget>
 
@@ -10,12 +12,17 @@ class TGraphView : public QWidget {
     Q_OBJECT
 
   public:
-    // `size` in the window's units; `image` must outlive the view's painting.
+    // `size` in the window's units; `image` must outlive the view's painting. The parent is the
+    // frame around the picture, whose background this view sets.
     TGraphView(const TImage& image, QSize size, QWidget* parent);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    void ShowFocusFrame(bool shown);
+
     const TImage& FImage;
 };

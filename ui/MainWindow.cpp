@@ -142,7 +142,7 @@ void TMain::BuildButtons() {
 void TMain::SetTabOrder() {
     QWidget* const order[] = {FreqEdit, KEdit,     Cedit,        DTEdit,  REdit,
                               DREdit,   AttivaBut, DisattivaBut, InofBut, CloseBut,
-                              Button1,  PausePlay, Button2,      Button3};
+                              Button1,  PausePlay, Button2,      Button3, GraphView};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

@@ -1,7 +1,8 @@
 // The real program under an X server, driven by real key presses and mouse clicks: Alt+P starts
 // the animation, red field lines appear over the grid on screen, and Alt+C ends the program at
 // once; a run ended with the mouse leaves typed k and Dt alone; Ctrl+Shift+S and a path typed
-// into the save window save the animation as a GIF.
+// into the save window save the animation as a GIF; after a pause a click on the picture lets the
+// Right arrow step.
 // Run under xvfb-run; needs xdotool.
 
 #include <gtest/gtest.h>
@@ -37,9 +38,27 @@ struct TColourCount {
 };
 
 // The drawing area of the window whose client area starts at `clientTopLeft`, as on screen.
-TColourCount CountPictureColours(QPoint clientTopLeft) {
+QImage PictureOnScreen(QPoint clientTopLeft) {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    const QImage picture = screen.copy(QRect(clientTopLeft + QPoint(2, 2), QSize(400, 400)));
+    return screen.copy(QRect(clientTopLeft + QPoint(2, 2), QSize(400, 400)));
+}
+
+// True once the picture has stayed the same over several grabs in a row: longer than a few
+// frames of a running animation take.
+bool PictureStandsStill(QPoint clientTopLeft) {
+    constexpr int SameGrabs = 4;
+    QImage last = PictureOnScreen(clientTopLeft);
+    int same = 1;
+    return WaitUntil([&] {
+        const QImage next = PictureOnScreen(clientTopLeft);
+        same = next == last ? same + 1 : 1;
+        last = next;
+        return same >= SameGrabs;
+    });
+}
+
+TColourCount CountPictureColours(QPoint clientTopLeft) {
+    const QImage picture = PictureOnScreen(clientTopLeft);
     TColourCount count;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
@@ -179,6 +198,26 @@ TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
     EXPECT_EQ(process.exitCode(), 0);
 }
 
+// Paused with Alt+P while the ω field has the focus, a click on the picture gives the picture
+// the focus, and the Right arrow then steps it on by one frame instead of moving the field's
+// cursor.
+TEST(EndToEnd, AfterAltPAClickOnThePictureLetsTheRightArrowStep) {
+    TProgram program;
+    ASSERT_FALSE(program.Window.isEmpty());
+    const QPoint topLeft = ClientTopLeft(program.Window);
+    Xdotool({"key", "alt+p"});  // Procedi
+    ASSERT_TRUE(WaitUntil([&] { return CountPictureColours(topLeft).Red > 100; }));
+    Xdotool({"key", "alt+p"});  // Pausa
+    ASSERT_TRUE(PictureStandsStill(topLeft));
+
+    Xdotool({"mousemove", "--window", program.Window, "200", "200", "click", "1"});
+    const QImage paused = PictureOnScreen(topLeft);
+    Xdotool({"key", "Right"});
+    EXPECT_TRUE(WaitUntil([&] { return PictureOnScreen(topLeft) != paused; }));
+    // One step, and the run stays paused.
+    EXPECT_TRUE(PictureStandsStill(topLeft));
+}
+
 // Ctrl+Shift+S opens the save window; a path typed there and Enter save one period in the
 // background, and the file appears under that name alone, the same bytes as vortelin-render's.
 TEST(EndToEnd, CtrlShiftSSavesTheAnimationAsAGifWhereverTheSaveWindowIsTold) {
@@ -212,6 +251,9 @@ TEST(EndToEnd, CtrlShiftSSavesTheAnimationAsAGifWhereverTheSaveWindowIsTold) {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The program speaks Italian whatever the machine's locale: the tests find its windows by
+    // their Italian captions.
+    qputenv("LC_ALL", "C.UTF-8");
     QGuiApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -101,6 +101,37 @@ TEST_F(PictureMenuTest, StepDrawsExactlyTheNextFrameAndStaysPaused) {
     EXPECT_TRUE(WaitUntil([&] { return Main->FramesShown() > shown + 1; }));
 }
 
+// Paused with Alt+P from inside a field, a click on the picture takes the focus, so the Right
+// arrow steps instead of moving the field's cursor; the frame around the picture shows the focus.
+TEST_F(PictureMenuTest, AClickOnThePictureTakesTheFocusAndTheRightArrowThenSteps) {
+    const QColor unfocused(Qt::black);
+    const auto frame = [&] { return Main->Panel1->palette().color(QPalette::Window); };
+    StartAndWaitForFrame();
+    FocusOn(*Main->KEdit);
+    QTest::keyClick(Main->KEdit, Qt::Key_P, Qt::AltModifier);
+    ASSERT_TRUE(WaitUntil([&] { return Main->IsRunHalted(); }));
+    ASSERT_EQ(QApplication::focusWidget(), Main->KEdit);
+    EXPECT_EQ(frame(), unfocused);
+
+    QTest::mouseClick(Main->GraphView, Qt::LeftButton, {}, QPoint(200, 200));
+    EXPECT_EQ(QApplication::focusWidget(), Main->GraphView);
+    EXPECT_NE(frame(), unfocused);
+    const int shown = Main->FramesShown();
+    const int cursor = Main->KEdit->cursorPosition();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    ASSERT_TRUE(WaitUntil([&] { return Main->FramesShown() > shown && Main->IsRunHalted(); }));
+    EXPECT_EQ(Main->FramesShown(), shown + 1);
+    EXPECT_EQ(Main->KEdit->cursorPosition(), cursor);
+
+    // The focus leaves with Tab, the frame turns black again, and Shift+Tab brings both back.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Main->FreqEdit);
+    EXPECT_EQ(frame(), unfocused);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Main->GraphView);
+    EXPECT_NE(frame(), unfocused);
+}
+
 TEST_F(PictureMenuTest, SavesAndCopiesThePictureAsShown) {
     StartAndWaitForFrame();
     PauseAndWaitUntilHalted();
