@@ -4,8 +4,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QToolTip>
+#include <set>
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
@@ -30,7 +33,7 @@ QString TextOf(QWidget* widget) {
 
 }  // namespace
 
-TEST_F(MainWindowTest, StartsWithTheDefaultsInAFixedWindow) {
+TEST_P(BilingualWindowTest, StartsWithTheDefaultsInAFixedWindow) {
     EXPECT_EQ(Main->windowTitle(), "Vortelin...");
     EXPECT_EQ(QApplication::applicationName(), "Animazione Vortelin");
     EXPECT_EQ(Main->size(), QSize(534, 404));
@@ -51,16 +54,16 @@ TEST_F(MainWindowTest, StartsWithTheDefaultsInAFixedWindow) {
         {"DTEdit", Main->DTEdit, "6.9444E-011", true, true},
         {"REdit", Main->REdit, "0.5", true, true},
         {"DREdit", Main->DREdit, "0.125", true, true},
-        {"AttivaBut", Main->AttivaBut, "&Procedi", true, true},
-        {"DisattivaBut", Main->DisattivaBut, "&Stop", false, true},
-        {"PausePlay", Main->PausePlay, "&Pausa", false, true},
-        {"Button1", Main->Button1, "&Valori di default", true, true},
+        {"AttivaBut", Main->AttivaBut, Text("&Procedi", "&Start"), true, true},
+        {"DisattivaBut", Main->DisattivaBut, Text("&Stop", "S&top"), false, true},
+        {"PausePlay", Main->PausePlay, Text("&Pausa", "&Pause"), false, true},
+        {"Button1", Main->Button1, Text("&Valori di default", "&Defaults"), true, true},
         {"Bevel1", Main->Bevel1, {}, true, true},
-        {"Button2", Main->Button2, "&Salva parametri", true, false},
-        {"Button3", Main->Button3, "C&arica parametri", true, false},
+        {"Button2", Main->Button2, Text("&Salva parametri", "Sa&ve parameters"), true, false},
+        {"Button3", Main->Button3, Text("C&arica parametri", "&Load parameters"), true, false},
         {"Bevel2", Main->Bevel2, {}, true, false},
-        {"InofBut", Main->InofBut, "&Informazioni...", true, true},
-        {"CloseBut", Main->CloseBut, "&Chiudi", true, true},
+        {"InofBut", Main->InofBut, Text("&Informazioni...", "&About..."), true, true},
+        {"CloseBut", Main->CloseBut, Text("&Chiudi", "&Close"), true, true},
     };
     // What a user sees: every control whole inside the panel, and no two visible ones overlapping.
     const QRect panelInside = Main->Panel2->contentsRect();
@@ -113,10 +116,10 @@ TEST_F(MainWindowTest, LabelsShowGreekLettersRightAlignedBesideTheirFields) {
     }
 }
 
-TEST_F(MainWindowTest, TabSkipsDisabledAndHiddenButtons) {
+TEST_F(MainWindowTest, TabSkipsDisabledAndHiddenButtonsAndReachesThePicture) {
     QWidget* const expected[] = {Main->KEdit,   Main->Cedit,     Main->DTEdit,  Main->REdit,
                                  Main->DREdit,  Main->AttivaBut, Main->InofBut, Main->CloseBut,
-                                 Main->Button1, Main->FreqEdit};
+                                 Main->Button1, Main->GraphView, Main->FreqEdit};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
@@ -124,14 +127,58 @@ TEST_F(MainWindowTest, TabSkipsDisabledAndHiddenButtons) {
 
     // With a run going, stop and pause join the order in their places.
     StartAndWaitForFrame();
-    const QWidget* running[] = {Main->DisattivaBut, Main->InofBut,   Main->CloseBut,
-                                Main->Button1,      Main->PausePlay, Main->FreqEdit};
+    const QWidget* running[] = {Main->DisattivaBut, Main->InofBut,   Main->CloseBut, Main->Button1,
+                                Main->PausePlay,    Main->GraphView, Main->FreqEdit};
     FocusOn(*Main->DREdit);
     for (const QWidget* next : running) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
     }
 }
+
+// Every button's caption shows whole, and the buttons that can be pressed at the same time
+// have accelerators of their own, idle and during a run.
+TEST_P(BilingualWindowTest, CaptionsFitTheirButtonsAndAcceleratorsAreDistinct) {
+    QPushButton* const buttons[] = {Main->AttivaBut, Main->DisattivaBut, Main->PausePlay,
+                                    Main->Button1,   Main->Button2,      Main->Button3,
+                                    Main->InofBut,   Main->CloseBut};
+    const auto checkCaptions = [&] {
+        for (QPushButton* button : buttons) {
+            SCOPED_TRACE(button->text().toStdString());
+            QStyleOptionButton option;
+            option.initFrom(button);
+            option.text = button->text();
+            const QRect contents =
+                button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+            const QSize text =
+                button->fontMetrics().size(Qt::TextShowMnemonic | Qt::TextSingleLine, option.text);
+            EXPECT_LE(text.width(), contents.width());
+            EXPECT_LE(text.height(), contents.height());
+        }
+    };
+    const auto checkAccelerators = [&] {
+        std::set<QChar> keys;
+        for (const QPushButton* button : buttons) {
+            if (!button->isVisible() || !button->isEnabled()) continue;
+            const QString caption = button->text();
+            const qsizetype amp = caption.indexOf('&');
+            ASSERT_GE(amp, 0) << caption.toStdString();
+            EXPECT_TRUE(keys.insert(caption[amp + 1].toLower()).second)
+                << caption.toStdString() << " shares its accelerator";
+        }
+        EXPECT_GE(keys.size(), 4u);
+    };
+    checkCaptions();
+    checkAccelerators();
+    StartAndWaitForFrame();
+    checkAccelerators();
+    QTest::mouseClick(Main->PausePlay, Qt::LeftButton);
+    EXPECT_EQ(Main->PausePlay->text(), Text("&Play", "&Play"));
+    checkCaptions();
+    checkAccelerators();
+}
+
+VORTELIN_IN_BOTH_LANGUAGES(BilingualWindowTest);
 
 TEST(ExpandHintBreaks, ReplacesEveryCaretByACarriageReturn) {
     const std::pair<QString, QString> cases[] = {
@@ -143,21 +190,27 @@ TEST(ExpandHintBreaks, ReplacesEveryCaretByACarriageReturn) {
     for (const auto& [hint, expanded] : cases) EXPECT_EQ(ExpandHintBreaks(hint), expanded);
 }
 
-TEST_F(MainWindowTest, HintsShowOnTwoLinesWhereTheTextBreaks) {
-    const QString constantsHint =
-        "Costanti per la soluzione dell'equazione.\nPer inserire più costanti separarle con il "
-        "carattere \"/\".";
-    const QString timeStepHint =
-        "Passo temporale per l'animazione.\nTale passo viene aggiornato automaticamente ad 1/16 "
-        "del periodo d'onda se si modifica la frequenza.";
+TEST_P(BilingualWindowTest, HintsShowOnTwoLinesWhereTheTextBreaks) {
+    const QString constantsHint = Text(
+        "Costanti per la soluzione dell'equazione.\nPer inserire più costanti separarle con "
+        "il carattere \"/\".",
+        "Constants for the solution of the equation.\nTo enter several constants, separate "
+        "them with the character \"/\".");
+    const QString timeStepHint = Text(
+        "Passo temporale per l'animazione.\nTale passo viene aggiornato automaticamente ad "
+        "1/16 del periodo d'onda se si modifica la frequenza.",
+        "Time step of the animation.\nIt is set automatically to 1/16 of the wave's period "
+        "when the frequency is changed.");
     const std::pair<QWidget*, QString> hints[] = {
-        {Main->FreqEdit, "Frequenza operativa"},
+        {Main->FreqEdit, Text("Frequenza operativa", "Operating frequency")},
         {Main->KEdit, ""},
         {Main->Cedit, constantsHint},
         {Main->DTEdit, timeStepHint},
-        {Main->REdit, "Massimo valore di r"},
-        {Main->DREdit, "Passo idi visualizzazione suddivisioni per r"},
+        {Main->REdit, Text("Massimo valore di r", "Largest value of r")},
+        {Main->DREdit, Text("Passo idi visualizzazione suddivisioni per r",
+                            "Spacing of the grid's circles in r")},
         {Main->AttivaBut, ""},
+        {Main->GraphView, ""},
     };
     for (const auto& [widget, hint] : hints) EXPECT_EQ(widget->toolTip(), hint);
 
@@ -179,7 +232,7 @@ TEST_F(MainWindowTest, HintsShowOnTwoLinesWhereTheTextBreaks) {
         QToolTip::hideText();
         return height;
     };
-    const int oneLine = tipHeight("Costanti per la soluzione dell'equazione.");
+    const int oneLine = tipHeight(constantsHint.section('\n', 0, 0));
     const int shown = tipHeight(Main->Cedit->toolTip());
     const int lineHeight = QFontMetrics(QToolTip::font()).lineSpacing();
     EXPECT_GE(shown - oneLine, lineHeight - 1);

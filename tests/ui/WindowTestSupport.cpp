@@ -128,6 +128,16 @@ void MainWindowTest::TearDown() {
     Main.reset();
 }
 
+void BilingualWindowTest::SetUp() {
+    UseLanguage(GetParam());
+    MainWindowTest::SetUp();
+}
+
+void BilingualWindowTest::TearDown() {
+    MainWindowTest::TearDown();
+    UseLanguage(TLanguage::Italian);
+}
+
 void MainWindowTest::FocusOn(QWidget& widget) {
     // A modal box that closed leaves no window active on the offscreen platform.
     if (!Main->isActiveWindow()) {

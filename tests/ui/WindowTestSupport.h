@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "languages/Language.h"
 #include "tests/support/EventWaiting.h"
 #include "tests/support/PictureColours.h"
 #include "ui/MainWindow.h"
@@ -81,3 +82,23 @@ class MainWindowTest : public testing::Test {
 
     std::unique_ptr<TMain> Main;
 };
+
+// The main window built in each language in turn: Italian, then English.
+class BilingualWindowTest : public MainWindowTest, public testing::WithParamInterface<TLanguage> {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The text of the language the window speaks.
+    QString Text(const char* italian, const char* english) const {
+        return QString::fromUtf8(GetParam() == TLanguage::English ? english : italian);
+    }
+};
+
+// Runs the BilingualWindowTest tests of `suite` in both languages.
+#define VORTELIN_IN_BOTH_LANGUAGES(suite)                                                         \
+    INSTANTIATE_TEST_SUITE_P(Languages, suite,                                                    \
+                             testing::Values(TLanguage::Italian, TLanguage::English),             \
+                             [](const testing::TestParamInfo<TLanguage>& info) {                  \
+                                 return info.param == TLanguage::English ? "English" : "Italian"; \
+                             })
