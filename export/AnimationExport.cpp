@@ -25,7 +25,11 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
     const bool withGif = !request.GifPath.empty();
     const bool withCsv = !request.CsvPath.empty();
     const auto failed = [&](const std::string& path, const std::string& reason) {
-        FError = "impossibile scrivere " + path + ": " + reason;
+        FFailedPath = path;
+        FFailureReason = reason;
+        FError = ExportFailureMessage;
+        FError.replace(FError.find("%2"), 2, reason);
+        FError.replace(FError.find("%1"), 2, path);
         return false;
     };
     const auto outputFailed = [&] {
@@ -40,9 +44,9 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
         return outputFailed();
 
     // On this thread alone: the window's animation keeps the other cores.
-    TFrameProducer producer(
-        {request.Values.Omega, request.Values.TimeStep, request.Values.WaveNumber,
-         request.Values.Constants, request.Geometry, request.Width, request.Height});
+    TFrameProducer producer({request.Values.Omega, request.Values.TimeStep,
+                             request.Values.WaveNumber, request.Values.Constants, request.Geometry,
+                             request.Width, request.Height});
     TImage image(request.Width, request.Height);
     TGridOverlay grid;
     const std::vector<std::uint8_t> noGif;

@@ -15,6 +15,7 @@
 #include "engine/EngineState.h"
 #include "export/FrameCounts.h"
 #include "params/ParameterInput.h"
+#include "platform/MarkedText.h"
 #include "platform/qt/Thread.h"
 
 struct TExportRequest {
@@ -30,6 +31,11 @@ struct TExportRequest {
 
 enum class TExportOutcome { Written, Cancelled, Failed };
 
+// A failed export's message: %1 the file, %2 what went wrong.
+constexpr const char* ExportFailureContext = "TAnimationExport";
+constexpr const char* ExportFailureMessage =
+    MARKED_TEXT("TAnimationExport", "impossibile scrivere %1: %2");
+
 class TAnimationExport : public TThreadWork {
   public:
     explicit TAnimationExport(TExportRequest request) : FRequest(std::move(request)) {}
@@ -41,8 +47,11 @@ class TAnimationExport : public TThreadWork {
     int FramesDone() const { return FDone.load(); }
     // Once the thread's end has been reported.
     TExportOutcome Outcome() const { return FOutcome; }
-    // Why the export failed: which file and what went wrong.
+    // Why the export failed: which file and what went wrong, as ExportFailureMessage in Italian;
+    // the two parts alone for the message in the language shown.
     const std::string& Error() const { return FError; }
+    const std::string& FailedPath() const { return FFailedPath; }
+    const std::string& FailureReason() const { return FFailureReason; }
 
   private:
     bool WriteFrames(TThread& thread);
@@ -50,5 +59,5 @@ class TAnimationExport : public TThreadWork {
     const TExportRequest FRequest;
     std::atomic<int> FDone{0};
     TExportOutcome FOutcome = TExportOutcome::Failed;
-    std::string FError;
+    std::string FError, FFailedPath, FFailureReason;
 };

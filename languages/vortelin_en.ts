@@ -139,6 +139,13 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     </message>
 </context>
 <context>
+    <name>TAnimationExport</name>
+    <message>
+        <source>impossibile scrivere %1: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>TApplication</name>
     <message>
         <source>Animazione Vortelin</source>

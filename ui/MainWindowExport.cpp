@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <exception>
 
-#include "frames/FrameClock.h"
 #include "export/AnimationExport.h"
+#include "frames/FrameClock.h"
 #include "languages/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -108,7 +108,10 @@ void TMain::ExportEnded() {
     if (const std::string fatal = Export->FatalMessage(); !fatal.empty()) {
         failure = QString::fromStdString(fatal);
     } else if (ExportWork->Outcome() == TExportOutcome::Failed) {
-        failure = QFile::decodeName(QByteArray::fromStdString(ExportWork->Error()));
+        failure =
+            ShownText(ExportFailureContext, ExportFailureMessage)
+                .arg(QFile::decodeName(QByteArray::fromStdString(ExportWork->FailedPath())),
+                     QFile::decodeName(QByteArray::fromStdString(ExportWork->FailureReason())));
     }
     // The thread is released, and a failure shown, once its end is over: it must not be deleted
     // from inside its own end, and the box's event loop must not run there.
