@@ -3,11 +3,13 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <type_traits>
 
 #include "platform/FloatMath.h"
 #include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberSyntax.h"
+#include "platform/SoftExtended.h"
 
 namespace {
 
@@ -32,11 +34,28 @@ constexpr long double FramesPerPeriod = 0.0625L;
 
 constexpr int ShownDigits = 5;
 
+// Until the float checks and these constants are extended too: the same value where Extended is
+// long double; elsewhere the nearest double, which only the processors without the x87 format see.
+[[maybe_unused]] long double AsLongDouble(long double value) {
+    return value;
+}
+[[maybe_unused]] long double AsLongDouble(TSoftExtended value) {
+    return ToDouble(value);
+}
+template <typename TExtended = Extended>
+TExtended AsExtended(long double value) {
+    if constexpr (std::is_same_v<TExtended, long double>) {
+        return value;
+    } else {
+        return TExtended(static_cast<double>(value));
+    }
+}
+
 // A field's number rounded to single precision, or nothing when the text is no number.
 std::optional<float> ReadSingle(std::string_view text) {
-    const std::optional<long double> value = ReadNumber(text);
+    const auto value = ReadNumber(text);
     if (!value) return std::nullopt;
-    return StoreSingle(*value);
+    return StoreSingle(AsLongDouble(*value));
 }
 
 // The gap between x (not negative) and the next larger float. The largest finite float has no
@@ -72,7 +91,7 @@ std::optional<float> ReadOmega(std::string_view omegaText) {
 }
 
 std::string WaveNumberText(float omega) {
-    return FormatExponent(InverseLightSpeed * omega, ShownDigits);
+    return FormatExponent(AsExtended(InverseLightSpeed * omega), ShownDigits);
 }
 
 std::string TimeStepText(float omega) {
