@@ -190,6 +190,9 @@ class FileSizeLimit {
 #endif
 
 TEST_F(ParameterFileTest, FailedSaveKeepsTheOldFile) {
+#ifdef __EMSCRIPTEN__
+    GTEST_SKIP() << "WebAssembly under Node has no file size limit to make a save fail";
+#endif
     SaveParameterFile(path, Defaults);
     TParameterTexts larger = Defaults;
     larger.Constants = std::string(100000, '1');
