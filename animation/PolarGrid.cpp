@@ -2,10 +2,10 @@
 
 #include <QColor>
 #include <cmath>
-#include <numbers>
 #include <optional>
 #include <string>
 
+#include "animation/RadialDirections.h"
 #include "engine/EngineState.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
@@ -20,7 +20,7 @@ const QColor GridColor(255, 255, 255);
 constexpr int MaxRadialLines = 3601;
 
 float PixelsOf(const TRunGeometry& view, float radius) {
-    return StoreSingle(static_cast<long double>(view.PixelsPerUnit) * radius);
+    return StoreSingle(Extended(view.PixelsPerUnit) * Extended(radius));
 }
 
 // A radius's label is its value rounded to 18 significant digits, then half up to tenths. For a
@@ -28,9 +28,10 @@ float PixelsOf(const TRunGeometry& view, float radius) {
 // needs 28 bits): below 10^16 the 18 digits reach past the tenths and no float lies near enough
 // to a tie for them to cross it, and above that distinct floats give distinct keys. Equal keys
 // thus mean equal labels, so a label is formatted only when its key changes.
-long double LabelKey(float radius) {
-    const long double tenths = 10.0L * radius;
-    return std::floor(tenths + 0.5L);
+// Radii are never negative here, so the floor is the whole part.
+Extended LabelKey(float radius) {
+    const Extended tenths = Extended(10) * Extended(radius);
+    return TruncToWhole(tenths + Extended(0.5));
 }
 
 struct TCircleBounds {
@@ -48,25 +49,26 @@ void DrawCircles(TCanvas& canvas, const TRunGeometry& view, float maxRadius, flo
     const std::int32_t centerY = view.CenterY;
     const int labelTop = centerY - canvas.TextHeight("AAA");
     std::optional<TCircleBounds> lastCircle;
-    long double lastKey = 0;
+    Extended lastKey = Extended(0);
     std::string lastLabel;
     float radius = 0;
     while (radius <= maxRadius) {
-        const long double pixels = PixelsOf(view, radius);
-        const TCircleBounds circle{Round(centerX - pixels), Round(centerY - pixels),
-                                   Round(centerX + pixels), Round(centerY + pixels)};
+        const Extended pixels = Extended(PixelsOf(view, radius));
+        const TCircleBounds circle{
+            Round(Extended(centerX) - pixels), Round(Extended(centerY) - pixels),
+            Round(Extended(centerX) + pixels), Round(Extended(centerY) + pixels)};
         const bool newCircle = circle != lastCircle;
         if (newCircle) canvas.Ellipse(circle.Left, circle.Top, circle.Right, circle.Bottom);
-        const long double key = LabelKey(radius);
+        const Extended key = LabelKey(radius);
         if (newCircle || key != lastKey) {
-            std::string label = FormatFixed(radius, 1);
+            std::string label = FormatFixed(Extended(radius), 1);
             if (newCircle || label != lastLabel) canvas.TextOut(circle.Right, labelTop, label);
             lastLabel = std::move(label);
             lastKey = key;
         }
         lastCircle = circle;
         // A step that no longer moves r outward would only repeat this circle and label.
-        const float next = StoreSingle(static_cast<long double>(radius) + gridStep);
+        const float next = StoreSingle(Extended(radius) + Extended(gridStep));
         if (!(next > radius)) break;
         radius = next;
     }
@@ -79,13 +81,13 @@ bool IsAxis(float angle) {
 void DrawRadialLines(TCanvas& canvas, const TRunGeometry& view, float maxRadius, float angleStep) {
     const std::int32_t centerX = view.CenterX;
     const std::int32_t centerY = view.CenterY;
-    const long double length = PixelsOf(view, maxRadius);
+    const Extended length = Extended(PixelsOf(view, maxRadius));
     float angle = 0;
     for (int lines = 0; angle <= 360 && lines < MaxRadialLines; ++lines) {
         canvas.SetPenStyle(IsAxis(angle) ? TPenStyle::Solid : TPenStyle::Dot);
-        const long double theta = angle * (1.0L / 180) * std::numbers::pi_v<long double>;
-        const int endX = centerX + Round(length * std::cos(theta));
-        const int endY = centerY + Round(length * std::sin(theta));
+        const TRadialDirection direction = RadialDirection(angle);
+        const int endX = centerX + Round(length * direction.Cos);
+        const int endY = centerY + Round(length * direction.Sin);
         canvas.MoveTo(centerX, centerY);
         canvas.LineTo(endX, endY);
         // The label of the right-hand axis would run off the picture and the one of the
@@ -97,8 +99,8 @@ void DrawRadialLines(TCanvas& canvas, const TRunGeometry& view, float maxRadius,
         } else if (angle == 0) {
             dx = -canvas.TextHeight("AAAAA");
         }
-        canvas.TextOut(endX + dx, endY + dy, FormatDegrees((Trunc(angle) + 90) % 360));
-        angle = StoreSingle(static_cast<long double>(angle) + angleStep);
+        canvas.TextOut(endX + dx, endY + dy, FormatDegrees((Trunc(Extended(angle)) + 90) % 360));
+        angle = StoreSingle(Extended(angle) + Extended(angleStep));
     }
 }
 
@@ -134,6 +136,6 @@ void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, floa
 void DrawTimeStamp(TImage& image, float time) {
     TCanvas& canvas = image.Canvas();
     canvas.SetTextBackground(TTextBackground::Transparent);
-    const std::string stamp = "t=" + FormatExponent(time, 4);
+    const std::string stamp = "t=" + FormatExponent(Extended(time), 4);
     canvas.TextOut(0, image.Height() - canvas.TextHeight(stamp), stamp);
 }

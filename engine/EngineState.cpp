@@ -21,11 +21,13 @@ namespace {
 // Half the height shows RMax; the width only places the centre. Raises before anything is
 // stored, so that a failure leaves the old scale in place.
 float PixelsPerUnitOf(int height, float rMax) {
-    return StoreSingle(Divide(height * 0.5L, rMax));
+    return StoreSingle(Divide(Extended(height) * Extended(0.5), Extended(rMax)));
 }
 
 float RadialStepOf(float rMax) {
-    return StoreSingle((5e-6L * rMax) * 50);
+    // 5 / 10^6 rounded once to extended: the value of the literal 5e-6L.
+    const Extended fraction = Extended(5) / Extended(1000000);
+    return StoreSingle(fraction * Extended(rMax) * Extended(50));
 }
 
 }  // namespace

@@ -142,10 +142,8 @@ struct TMirroredPixels {
         return {RoundSmallSum(centerX, x), RoundSmallSum(centerX, -static_cast<double>(x)),
                 RoundSmallSum(centerY, y), RoundSmallSum(centerY, -static_cast<double>(y))};
     }
-    return {Round(centerX + static_cast<long double>(x)),
-            Round(centerX - static_cast<long double>(x)),
-            Round(centerY + static_cast<long double>(y)),
-            Round(centerY - static_cast<long double>(y))};
+    return {Round(Extended(centerX) + Extended(x)), Round(Extended(centerX) - Extended(x)),
+            Round(Extended(centerY) + Extended(y)), Round(Extended(centerY) - Extended(y))};
 }
 
 // The point each bank gets from one point's pixels, bank 0 to 3.

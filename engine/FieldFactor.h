@@ -11,9 +11,9 @@ constexpr float ZeroFieldReplacement = 1e-10f;
 // omegaT is the exact extended product of the frame's omega and t. A quotient or sum beyond the
 // single range becomes the infinity of a plain conversion instead of an error: a tracer must
 // never fail on a frame.
-inline float FieldFactor(long double omegaT, float k, float r) {
-    const int phase = AngleIndex(omegaT - static_cast<long double>(k) * r);
-    const float m = static_cast<float>(SinTable[phase] / static_cast<long double>(r) +
-                                       static_cast<long double>(k) * CosTable[phase]);
+inline float FieldFactor(Extended omegaT, float k, float r) {
+    const int phase = AngleIndex(omegaT - Extended(k) * Extended(r));
+    const float m = ToFloat(Extended(SinTable[phase]) / Extended(r) +
+                            Extended(k) * Extended(CosTable[phase]));
     return m == 0 ? ZeroFieldReplacement : m;
 }

@@ -4,14 +4,20 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 
 #include "engine/TablePathLookAhead.h"
 #include "engine/Tables.h"
 
 namespace look_ahead {
 
-// Tenths of a degree per radian, as the extended phase index scales, rounded to double.
-constexpr double TenthsPerRadian = static_cast<double>(OneOverPi * 1800);
+// Tenths of a degree per radian, as the extended phase index scales (1/pi in extended times
+// 1800), rounded to double.
+constexpr double TenthsPerRadian = 0x1.1e7a9907e593bp+9;
+#if VORTELIN_HARDWARE_EXTENDED
+static_assert(TenthsPerRadian ==
+              static_cast<double>(1.0L / std::numbers::pi_v<long double> * 1800));
+#endif
 // Beyond this the extended path reduces angles another way; such radii are left to it.
 constexpr double LargestTenths = 0x1p31;
 constexpr int FullTurn = 3600;

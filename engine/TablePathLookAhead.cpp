@@ -100,7 +100,7 @@ TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r) {
 void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
     ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
     if (look_ahead::HasSmallCentre(line)) {
-        const double omegaT = static_cast<double>(line.OmegaT);
+        const double omegaT = ToDouble(line.OmegaT);
         for (int i = 0; i < ahead.Count; ++i) LookAtRadius(line, omegaT, ahead, i);
     }
     ahead.Next = 0;

@@ -14,10 +14,11 @@
 #include <cstdint>
 
 #include "engine/EngineState.h"
+#include "platform/Extended.h"
 
 // The constants of one line of one frame that the look-ahead reads.
 struct TTablePathLine {
-    long double OmegaT;  // the exact extended product of omega and t
+    Extended OmegaT;  // the exact extended product of omega and t
     float K;
     float C;
     float PixelsPerUnit;

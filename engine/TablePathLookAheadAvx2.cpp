@@ -45,7 +45,7 @@ struct TLanes {
     const __m256d zero = _mm256_setzero_pd();
     const __m256d fullTurn = _mm256_set1_pd(look_ahead::FullTurn);
     const __m256d k = _mm256_set1_pd(line.K);
-    const __m256d omegaT = _mm256_set1_pd(static_cast<double>(line.OmegaT));
+    const __m256d omegaT = _mm256_set1_pd(ToDouble(line.OmegaT));
     for (int i = 0; i < count; i += Lanes) {
         const __m256d radius = _mm256_cvtps_pd(_mm_loadu_ps(ahead.Radii + i));
         const __m256d tenths = _mm256_mul_pd(_mm256_sub_pd(omegaT, _mm256_mul_pd(k, radius)),

@@ -1,53 +1,34 @@
 #include "engine/Tables.h"
 
-#include <cmath>
 #include <cstdint>
-#include <numbers>
 
 #include "platform/FloatMath.h"
 
-float SinTable[SinTableLast + 1];
-float CosTable[SinTableLast + 1];
 float SqrtTable[SqrtTableLast + 1];
-TArcSinTable ArcSinTable;
 TTableDirection TableDirections[SqrtTableLast + 1];
 
 namespace {
 
-// Extended constants, multiplied in this order, so that every entry rounds to the same single.
-constexpr long double TenthOfDegree = 0.1L;
-constexpr long double OneOver180 = 1.0L / 180.0L;
-constexpr long double Pi = std::numbers::pi_v<long double>;
-constexpr long double HalfPi = Pi / 2;
-constexpr long double ArcSinIndexScale = 100;
-constexpr long double TableEquatorBand = 0.4L;
+// 1/1000 and 2/5 rounded once to extended: the same values as the literals 0.001L and 0.4L.
+const Extended Thousandth = Extended(1) / Extended(1000);
+const Extended ArcSinIndexScale = Extended(100);
+const Extended TableEquatorBand = Extended(2) / Extended(5);
 
-void BuildSinCos() {
-    for (int i = 0; i <= SinTableLast; ++i) {
-        const long double angle = i * TenthOfDegree * OneOver180 * Pi;
-        SinTable[i] = StoreSingle(std::sin(angle));
-        CosTable[i] = StoreSingle(std::cos(angle));
-    }
-}
-
-void BuildArcSin() {
-    for (int i = -ArcSinTableLast; i <= ArcSinTableLast; ++i) {
-        const long double x = i * 0.01L;
-        // atan2 instead of asin: the ends come out as exactly +-pi/2 without dividing by zero.
-        ArcSinTable[i] = StoreSingle(std::atan2(x, std::sqrt(1.0L - x * x)));
-    }
-}
-
+// Correctly rounded square roots of correctly rounded products: the same bits everywhere.
 void BuildSqrt() {
-    for (int i = 0; i <= SqrtTableLast; ++i) SqrtTable[i] = StoreSingle(std::sqrt(i * 0.001L));
+    for (int i = 0; i <= SqrtTableLast; ++i) {
+        SqrtTable[i] = StoreSingle(Sqrt(Extended(i) * Thousandth));
+    }
 }
 
 void BuildTableDirections() {
     for (int i = 0; i <= SqrtTableLast; ++i) {
-        float theta = ArcSinTable[static_cast<int>(SqrtTable[i] * ArcSinIndexScale)];
-        const bool onEquator = std::fabs(theta - HalfPi) < TableEquatorBand;
+        // The extended product truncated, in 0..100.
+        const Extended scaled = Extended(SqrtTable[i]) * ArcSinIndexScale;
+        float theta = ArcSinTable[static_cast<int>(TruncToUint64(scaled))];
+        const bool onEquator = Abs(Extended(theta) - HalfPi) < TableEquatorBand;
         if (onEquator) theta = StoreSingle(HalfPi);
-        const int direction = AngleIndex(theta);
+        const int direction = AngleIndex(Extended(theta));
         TableDirections[i] = {SinTable[direction], CosTable[direction], onEquator};
     }
 }
@@ -74,26 +55,25 @@ std::uint64_t PowerOfTwoModFullTurn(int exponent) {
 // Phases of later frames can leave the 32-bit range. The index is the rounded angle modulo 3600,
 // taken exactly in integers instead of with nearbyint and fmod, which cost the tracer most of its
 // time at such phases:
-// - below 2^62 the angle rounds to a 64-bit integer (llrint: to nearest, ties to even, as
-//   nearbyint does; a tie below 2^62 cannot round up to 2^63), and an integer's remainder is
-//   exact;
-// - from 2^62 on, rint rounds as nearbyint would, and the whole number is m * 2^e with m < 2^64
-//   and e >= 0 (e = 0 below 2^64): (m mod 3600) * (2^e mod 3600) mod 3600 is its remainder.
+// - below 2^62 the angle rounds to a 64-bit integer (to nearest, ties to even, as nearbyint
+//   does; a tie below 2^62 cannot round up to 2^63), and an integer's remainder is exact;
+// - from 2^62 on, the whole number is m * 2^e with m < 2^64 and e >= 0 (e = 0 below 2^64):
+//   (m mod 3600) * (2^e mod 3600) mod 3600 is its remainder.
 // The remainder of a negative angle is the mirror of the positive one, as fmod's sign gives.
-int AngleIndexOfLargeAngle(long double tenths) {
-    const long double magnitude = std::fabs(tenths);
+int AngleIndexOfLargeAngle(Extended tenths) {
+    const Extended magnitude = Abs(tenths);
     std::uint64_t remainder;
-    if (magnitude < 4611686018427387904.0L) {  // 2^62
-        remainder = static_cast<std::uint64_t>(std::llrint(magnitude)) % FullTurnTenths;
+    if (magnitude < Extended(4611686018427387904.0)) {  // 2^62
+        remainder = static_cast<std::uint64_t>(RoundToInt64(magnitude)) % FullTurnTenths;
     } else {
-        const long double whole = std::rint(magnitude);
+        const Extended whole = RoundToWhole(magnitude);
         int exponent;
-        const long double fraction = std::frexp(whole, &exponent);  // in [1/2, 1)
+        const Extended fraction = Fraction(whole, exponent);  // in [1/2, 1)
         const int shift = exponent > 64 ? exponent - 64 : 0;
-        const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, exponent - shift));
+        const std::uint64_t significand = TruncToUint64(ScaleBy2(fraction, exponent - shift));
         remainder = significand % FullTurnTenths * PowerOfTwoModFullTurn(shift) % FullTurnTenths;
     }
-    if (tenths < 0 && remainder != 0) remainder = FullTurnTenths - remainder;
+    if (tenths < Extended(0) && remainder != 0) remainder = FullTurnTenths - remainder;
     return static_cast<int>(remainder);
 }
 
@@ -102,8 +82,6 @@ void BuildTables() {
     // must never be written again.
     static bool built = false;
     if (built) return;
-    BuildSinCos();
-    BuildArcSin();
     BuildSqrt();
     BuildTableDirections();
     built = true;

@@ -1,10 +1,11 @@
 #pragma once
 // Single-precision lookup tables that spare the tracer's inner loop every sine, cosine,
-// square root and arcsine. Filled once by BuildTables before any animation thread exists,
-// read-only afterwards.
+// square root and arcsine. The sine, cosine and arcsine entries are constants
+// (TableEntries.cpp); the rest is filled once by BuildTables before any animation thread exists.
+// All are read-only afterwards.
 
-#include <cmath>
-#include <numbers>
+#include "platform/Extended.h"
+#include "platform/ExtendedConstants.h"
 
 constexpr int SinTableLast = 3600;    // entries 0..3600: tenths of a degree
 constexpr int ArcSinTableLast = 100;  // entries -100..100: arcsin(i/100)
@@ -25,15 +26,14 @@ extern TArcSinTable ArcSinTable;
 // Index into SinTable/CosTable of an angle in radians: tenths of a degree, ties to even,
 // reduced into 0..3599. Exact for every finite angle, however large. Inline: the tracer takes
 // the index of the wave's phase at every radius.
-int AngleIndexOfLargeAngle(long double tenths);
-constexpr long double OneOverPi = 1.0L / std::numbers::pi_v<long double>;
-inline int AngleIndex(long double radians) {
+int AngleIndexOfLargeAngle(Extended tenths);
+inline int AngleIndex(Extended radians) {
     constexpr long long FullTurn = 3600;  // tenths of a degree
-    const long double tenths = radians * OneOverPi * 180 * 10;
-    if (!(std::fabs(tenths) < 2147483648.0L)) return AngleIndexOfLargeAngle(tenths);
-    // llrint rounds to nearest, ties to even, like every rounding of the program; 64 bits, as
-    // tenths just below 2^31 round to 2^31 (lrint's long has only 32 bits on Windows).
-    const long long index = std::llrint(tenths) % FullTurn;
+    const Extended tenths = radians * OneOverPi * Extended(180) * Extended(10);
+    if (!(Abs(tenths) < Extended(2147483648.0))) return AngleIndexOfLargeAngle(tenths);
+    // Rounded to nearest, ties to even, like every rounding of the program; 64 bits, as tenths
+    // just below 2^31 round to 2^31.
+    const long long index = RoundToInt64(tenths) % FullTurn;
     return static_cast<int>(index < 0 ? index + FullTurn : index);
 }
 

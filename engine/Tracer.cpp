@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/ArcTanDirection.h"
 #include "engine/EvenMoves.h"
 #include "engine/FieldFactor.h"
 #include "engine/TablePathLookAhead.h"
@@ -17,14 +18,14 @@ namespace {
 
 constexpr float StartRadius = 1e-9f;
 constexpr float TablePathThreshold = 1;
-constexpr long double EquatorStepShrink = 0.999L;
-constexpr float ArcTanEquatorBand = 0.5f;
+// 999/1000 rounded once to extended: the value of the literal 0.999L.
+const Extended EquatorStepShrink = Extended(999) / Extended(1000);
 
 // Working values are kept in single precision. A quotient or product beyond the single range
 // becomes the infinity of a plain conversion instead of an error: a tracer must never fail on a
 // frame, and the infinity leads to the limit case (no point, a vertical or a horizontal one).
-float ToSingle(long double value) {
-    return static_cast<float>(value);
+float ToSingle(Extended value) {
+    return ToFloat(value);
 }
 
 // Products, sums and quotients of two singles are formed here in single arithmetic. That is
@@ -71,9 +72,9 @@ bool IsFull(const TPointList& list) {
 }
 
 // The largest single at most `value`: for a single r, r > value exactly when r > this.
-float LargestSingleAtMost(long double value) {
+float LargestSingleAtMost(Extended value) {
     const float single = ToSingle(value);
-    return single > value ? std::nextafter(single, -std::numeric_limits<float>::infinity())
+    return Extended(single) > value ? std::nextafter(single, -std::numeric_limits<float>::infinity())
                           : single;
 }
 
@@ -82,7 +83,8 @@ float LargestSingleAtMost(long double value) {
 class TStepHalving {
   public:
     explicit TStepHalving(float rMax)
-        : FQuarter(rMax / 4.0L), FHalf(rMax / 2.0L), FThreeQuarters(3.0L * rMax / 4.0L),
+        : FQuarter(Extended(rMax) / Extended(4)), FHalf(Extended(rMax) / Extended(2)),
+          FThreeQuarters(Extended(3) * Extended(rMax) / Extended(4)),
           FCalmUpTo(FirstDueAbove()) {}
 
     void Apply(float r, float& step) {
@@ -90,17 +92,18 @@ class TStepHalving {
         if (r <= FCalmUpTo) return;
         // Every halving needs r past the first quarter (the sweep runs only for RMax > 0, where
         // the quarters are in order).
-        if (!(r > FQuarter) || !(FFirst || FSecond || FThird)) return;
-        if (FQuarter < r && r < FHalf && FFirst) {
+        const Extended radius = Extended(r);
+        if (!(radius > FQuarter) || !(FFirst || FSecond || FThird)) return;
+        if (FQuarter < radius && radius < FHalf && FFirst) {
             FFirst = false;
-        } else if (FHalf < r && r < FThreeQuarters && FSecond) {
+        } else if (FHalf < radius && radius < FThreeQuarters && FSecond) {
             FSecond = false;
-        } else if (r > FThreeQuarters && FThird) {
+        } else if (radius > FThreeQuarters && FThird) {
             FThird = false;
         } else {
             return;
         }
-        step = ToSingle(step / 2.0L);
+        step = ToSingle(Extended(step) / Extended(2));
         FCalmUpTo = FirstDueAbove();
     }
 
@@ -117,9 +120,9 @@ class TStepHalving {
         return std::numeric_limits<float>::infinity();
     }
 
-    long double FQuarter;
-    long double FHalf;
-    long double FThreeQuarters;
+    Extended FQuarter;
+    Extended FHalf;
+    Extended FThreeQuarters;
     bool FFirst = true;
     bool FSecond = true;
     bool FThird = true;
@@ -129,7 +132,7 @@ class TStepHalving {
 // The step on a point near the equatorial plane: finer, so that the line does not run along the
 // plane in coarse jumps.
 float ShrunkOnEquator(float step) {
-    return ToSingle(step * EquatorStepShrink);
+    return ToSingle(Extended(step) * EquatorStepShrink);
 }
 
 // Where a table-path sweep stands: the radius it is at, the step it moves on by and which
@@ -239,7 +242,7 @@ void TraceTablePath(const TRunGeometry& geometry, const TQuadrantSet& lists, flo
     TSweepState sweep{StartRadius, geometry.RadialStep, TStepHalving(geometry.RMax)};
     float& r = sweep.R;
     float& step = sweep.Step;
-    const long double omegaT = static_cast<long double>(omega) * t;
+    const Extended omegaT = Extended(omega) * Extended(t);
     const TTablePathLine line{omegaT, k, c, geometry.PixelsPerUnit, geometry.CenterX,
                               geometry.CenterY};
     TLookAhead ahead;
@@ -291,16 +294,14 @@ void TraceArcTanPath(const TRunGeometry& geometry, const TQuadrantSet& lists, fl
                      float k, float c) {
     float r = StartRadius;
     const float step = geometry.RadialStep;
-    const long double omegaT = static_cast<long double>(omega) * t;
+    const Extended omegaT = Extended(omega) * Extended(t);
     while (r <= geometry.RMax) {
         const float m = FieldFactor(omegaT, k, r);
-        const float v = ToSingle(m / static_cast<long double>(c) - 1);
+        const float v = ToSingle(Extended(m) / Extended(c) - Extended(1));
         const bool hasPoint = v >= 0;
         if (hasPoint) {
-            float alpha = ToSingle(std::atan(std::sqrt(static_cast<long double>(v))));
             const float rho = geometry.PixelsPerUnit * r;
-            if (alpha < ArcTanEquatorBand) alpha = 0;
-            const int direction = AngleIndex(alpha);
+            const int direction = ArcTanDirection(v);
             AddMirroredPoints(lists, geometry.CenterX, geometry.CenterY, rho * CosTable[direction],
                               rho * SinTable[direction]);
         }

@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     while (!input.Empty() && ahead.Count < LookAheadCapacity)
         ahead.Radii[ahead.Count++] = input.TakeFloat();
     if (!input.AllFinite() || ahead.Count == 0) return 0;
-    const TTablePathLine line{static_cast<long double>(omega) * t, k, constant, pixelsPerUnit,
+    const TTablePathLine line{Extended(omega) * Extended(t), k, constant, pixelsPerUnit,
                               centerX, centerY};
     LookAheadPortable(line, ahead);
     Check(line, ahead);

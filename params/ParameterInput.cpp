@@ -2,14 +2,12 @@
 
 #include <cmath>
 #include <limits>
-#include <numbers>
-#include <type_traits>
 
+#include "platform/ExtendedConstants.h"
 #include "platform/FloatMath.h"
 #include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
 #include "platform/NumberSyntax.h"
-#include "platform/SoftExtended.h"
 
 namespace {
 
@@ -28,42 +26,25 @@ constexpr const char* GridStepMessage =
     MARKED_TEXT("Parameters", "Errore nel passo raggio inserito!");
 
 // Both factors are extended constants, so k and the period keep the full extended precision.
-constexpr long double InverseLightSpeed = 1.0L / 3.0e8L;
-constexpr long double TwoPi = 2 * std::numbers::pi_v<long double>;
-constexpr long double FramesPerPeriod = 0.0625L;
+// 1 / 3e8 rounded once to extended, as the literal 1.0L / 3.0e8L; 1/16 is exact.
+const Extended InverseLightSpeed = Extended(1) / Extended(300000000);
+const Extended FramesPerPeriod = Extended(1) / Extended(16);
 
 constexpr int ShownDigits = 5;
-
-// Until the float checks and these constants are extended too: the same value where Extended is
-// long double; elsewhere the nearest double, which only the processors without the x87 format see.
-[[maybe_unused]] long double AsLongDouble(long double value) {
-    return value;
-}
-[[maybe_unused]] long double AsLongDouble(TSoftExtended value) {
-    return ToDouble(value);
-}
-template <typename TExtended = Extended>
-TExtended AsExtended(long double value) {
-    if constexpr (std::is_same_v<TExtended, long double>) {
-        return value;
-    } else {
-        return TExtended(static_cast<double>(value));
-    }
-}
 
 // A field's number rounded to single precision, or nothing when the text is no number.
 std::optional<float> ReadSingle(std::string_view text) {
     const auto value = ReadNumber(text);
     if (!value) return std::nullopt;
-    return StoreSingle(AsLongDouble(*value));
+    return StoreSingle(*value);
 }
 
 // The gap between x (not negative) and the next larger float. The largest finite float has no
 // finite neighbour above; being no power of two, its gap above would equal the one below.
-long double SpacingAbove(float x) {
+Extended SpacingAbove(float x) {
     const float above = std::nextafter(x, std::numeric_limits<float>::infinity());
-    if (std::isinf(above)) return x - std::nextafter(x, 0.0f);
-    return static_cast<long double>(above) - x;
+    if (std::isinf(above)) return Extended(x - std::nextafter(x, 0.0f));
+    return Extended(above) - Extended(x);
 }
 
 // The grid draws circles at r = 0, Dr, 2·Dr, ... summed in single precision while r <= r max, so
@@ -75,7 +56,7 @@ long double SpacingAbove(float x) {
 // r max draws no circle and is measured by its size.
 bool GridStepAdvances(float gridStep, float rMax) {
     if (gridStep <= 0) return false;
-    return 2.0L * gridStep > SpacingAbove(std::fabs(rMax));
+    return Extended(2) * Extended(gridStep) > SpacingAbove(std::fabs(rMax));
 }
 
 }  // namespace
@@ -91,12 +72,12 @@ std::optional<float> ReadOmega(std::string_view omegaText) {
 }
 
 std::string WaveNumberText(float omega) {
-    return FormatExponent(AsExtended(InverseLightSpeed * omega), ShownDigits);
+    return FormatExponent(InverseLightSpeed * Extended(omega), ShownDigits);
 }
 
 std::string TimeStepText(float omega) {
-    const float timeStep = StoreSingle(Divide(TwoPi, omega) * FramesPerPeriod);
-    return FormatExponent(timeStep, ShownDigits);
+    const float timeStep = StoreSingle(Divide(TwoPi, Extended(omega)) * FramesPerPeriod);
+    return FormatExponent(Extended(timeStep), ShownDigits);
 }
 
 char FilterFieldKey(char typed) {

@@ -1,25 +1,25 @@
 #include "platform/FloatMath.h"
 
-#include <cmath>
 #include <limits>
 
 #include "platform/FloatError.h"
 
-float StoreSingle(long double value) {
-    if (std::isnan(value)) throw EFloatError(TFloatFault::InvalidOperation);
-    const float stored = static_cast<float>(value);
+float StoreSingle(Extended value) {
+    if (IsNaN(value)) throw EFloatError(TFloatFault::InvalidOperation);
+    const float stored = ToFloat(value);
     if (std::isinf(stored)) throw EFloatError(TFloatFault::Overflow);
     return stored;
 }
 
-long double Divide(long double a, long double b) {
-    if (b == 0) {
-        throw EFloatError(a == 0 || std::isnan(a) ? TFloatFault::InvalidOperation
-                                                  : TFloatFault::DivisionByZero);
+Extended Divide(Extended a, Extended b) {
+    const Extended zero = Extended(0);
+    if (b == zero) {
+        throw EFloatError(a == zero || IsNaN(a) ? TFloatFault::InvalidOperation
+                                                : TFloatFault::DivisionByZero);
     }
-    const long double quotient = a / b;
-    if (std::isnan(quotient)) throw EFloatError(TFloatFault::InvalidOperation);
-    if (std::isinf(quotient) && std::isfinite(a)) throw EFloatError(TFloatFault::Overflow);
+    const Extended quotient = a / b;
+    if (IsNaN(quotient)) throw EFloatError(TFloatFault::InvalidOperation);
+    if (IsInf(quotient) && IsFinite(a)) throw EFloatError(TFloatFault::Overflow);
     return quotient;
 }
 
@@ -29,16 +29,16 @@ void RaiseInvalidOperation() {
 
 namespace {
 
-std::int32_t ToInt32(long double whole) {
+std::int32_t ToInt32(Extended whole) {
     // Both bounds are exact in extended precision; NaN fails both comparisons.
-    constexpr long double lowest = std::numeric_limits<std::int32_t>::min();
-    constexpr long double highest = std::numeric_limits<std::int32_t>::max();
+    const Extended lowest = Extended(std::numeric_limits<std::int32_t>::min());
+    const Extended highest = Extended(std::numeric_limits<std::int32_t>::max());
     if (!(whole >= lowest && whole <= highest)) RaiseInvalidOperation();
-    return static_cast<std::int32_t>(whole);
+    return static_cast<std::int32_t>(RoundToInt64(whole));
 }
 
 }  // namespace
 
-std::int32_t Trunc(long double value) {
-    return ToInt32(std::trunc(value));
+std::int32_t Trunc(Extended value) {
+    return ToInt32(TruncToWhole(value));
 }

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "engine/Tables.h"
+#include "platform/ExtendedConstants.h"
 #include "platform/FloatMath.h"
 
 namespace {
@@ -15,7 +16,12 @@ TConstantList Constants(std::initializer_list<float> values) {
 
 // Dt as the panel derives it from omega: one sixteenth of the period, in single precision.
 float TimeStepOf(float omega) {
-    return StoreSingle(Divide(6.283185307179586477L, omega) * 0.0625L);
+    return StoreSingle(Divide(TwoPi, Extended(omega)) * (Extended(1) / Extended(16)));
+}
+
+// k = omega / 3e8, in extended, rounded to single.
+float WaveNumberOf(float omega) {
+    return StoreSingle(Extended(omega) / Extended(300000000));
 }
 
 }  // namespace
@@ -31,7 +37,7 @@ TFrameParameters SetUpReferenceFrame(TReferenceFrame frame) {
             return {defaultOmega, 18.849556f, TimeStepOf(defaultOmega) * 512,
                     Constants({-10, -8, -3, -1, 1, 3, 8, 10})};
         case TReferenceFrame::FullLists:
-            return {lowOmega, StoreSingle(lowOmega / 3e8L), TimeStepOf(lowOmega) * 4,
+            return {lowOmega, WaveNumberOf(lowOmega), TimeStepOf(lowOmega) * 4,
                     Constants({1.8f, 1.9f, 2.0f, 2.1f, 2.2f, 2.3f, 2.4f, 2.5f, 2.6f, 2.7f})};
         case TReferenceFrame::ArcTangent:
             return {defaultOmega, 18.849556f, TimeStepOf(defaultOmega) * 515,
@@ -39,6 +45,6 @@ TFrameParameters SetUpReferenceFrame(TReferenceFrame frame) {
         case TReferenceFrame::Crawl:
             break;
     }
-    return {lowOmega, StoreSingle(lowOmega / 3e8L), 1.5707963e-6f,
+    return {lowOmega, WaveNumberOf(lowOmega), 1.5707963e-6f,
             Constants({1.8f, 2.0f, 2.2f, 2.4f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.6f})};
 }

@@ -75,7 +75,7 @@ TEST(GraphThread, FirstFrameTimeIsTheStepScaledUpToAtLeast1e8) {
         EXPECT_EQ(run.FrameTimes[0], c.FirstTime) << c.TimeStep;
         // Later frames advance by the unscaled step, accumulated in single precision.
         EXPECT_EQ(run.FrameTimes[1],
-                  static_cast<float>(run.FrameTimes[0] + static_cast<long double>(c.TimeStep)));
+                  ToFloat(Extended(run.FrameTimes[0]) + Extended(c.TimeStep)));
         EXPECT_TRUE(run.Ended);
         EXPECT_EQ(run.Fatal, "");
     }
@@ -144,7 +144,7 @@ TEST(GraphThread, PauseStopsTheFramesAndPlayGoesOnWithTheSameTime) {
     ASSERT_TRUE(run.UntilEnded());
     ASSERT_EQ(run.FrameTimes.size(), 3u);
     EXPECT_EQ(run.FrameTimes[2],
-              static_cast<float>(run.FrameTimes[1] + static_cast<long double>(1e-8f)));
+              ToFloat(Extended(run.FrameTimes[1]) + Extended(1e-8f)));
 }
 
 TEST(GraphThread, AnErrorInsideAFrameEndsTheRunInOrder) {

@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <QRect>
+#include <cmath>
+#include <numbers>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "RecordingCanvas.h"
 #include "animation/PolarGrid.h"
+#include "animation/RadialDirections.h"
 #include "engine/EngineState.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
 #include "tests/support/PictureColours.h"
+#include "tests/support/X87LongDouble.h"
 
 namespace {
 
@@ -197,10 +201,11 @@ TEST(PolarGridFineSteps, ReachTheLargestRadiusAndDrawWhatEveryCircleWould) {
         const int labelTop = 200 - canvas.TextHeight("AAA");
         for (float r = 0; r <= 0.5f; r += step) {
             const float pixels = 400 * r;
-            const int right = Round(200.0L + pixels);
-            canvas.Ellipse(Round(200.0L - pixels), Round(200.0L - pixels), right,
-                           Round(200.0L + pixels));
-            canvas.TextOut(right, labelTop, FormatFixed(r, 1));
+            const int right = Round(Extended(200) + Extended(pixels));
+            canvas.Ellipse(Round(Extended(200) - Extended(pixels)),
+                           Round(Extended(200) - Extended(pixels)), right,
+                           Round(Extended(200) + Extended(pixels)));
+            canvas.TextOut(right, labelTop, FormatFixed(Extended(r), 1));
         }
         EXPECT_TRUE(everyCircle.Image.Picture() == grid.Image.Picture());
     }
@@ -208,6 +213,19 @@ TEST(PolarGridFineSteps, ReachTheLargestRadiusAndDrawWhatEveryCircleWould) {
 
 // Steps that do not move the radius outward end the circles after the first instead of hanging
 // the window (the checks refuse them, and every step too small to move r on).
+#if VORTELIN_X87_LONG_DOUBLE
+// The grid's own directions are glibc's cosl and sinl of the extended angle, bit for bit.
+TEST(RadialDirections, GridAnglesAreWhatGlibcGives) {
+    for (int i = 0; i <= RadialTableLast; ++i) {
+        const float angle = static_cast<float>(i * RadialTableStep);
+        const long double theta = angle * (1.0L / 180) * std::numbers::pi_v<long double>;
+        const TRadialDirection direction = RadialDirection(angle);
+        EXPECT_TRUE(SameX87Bits(direction.Cos, std::cos(theta))) << angle;
+        EXPECT_TRUE(SameX87Bits(direction.Sin, std::sin(theta))) << angle;
+    }
+}
+#endif
+
 TEST(PolarGridStalledSteps, EndTheCircles) {
     for (const float step : {0.0f, -0.125f}) {
         SCOPED_TRACE(step);

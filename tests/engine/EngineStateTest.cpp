@@ -119,7 +119,7 @@ TEST_F(AddMirroredPointsTest, EveryPixelIsTheRoundedExtendedSum) {
         for (const float offset : offsets) {
             for (TPointList* list : Lists.Bank) list->Clear();
             AddMirroredPoints(Lists, CenterX, CenterY, offset, offset);
-            const long double x = offset;
+            const Extended x = offset;
             const std::int32_t right = Round(CenterX + x), left = Round(CenterX - x);
             const std::int32_t below = Round(CenterY + x), above = Round(CenterY - x);
             const TPoint expected[BankCount] = {

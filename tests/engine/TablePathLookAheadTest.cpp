@@ -51,7 +51,7 @@ int CheckRadii(const TTablePathLine& line, const std::vector<float>& radii) {
                 const TExtendedRadius expected = LookAtRadiusInExtended(line, r);
                 const std::string where = std::string(way.Name) + " at r = " +
                                           std::to_string(r) + ", omega t = " +
-                                          std::to_string(static_cast<double>(line.OmegaT));
+                                          std::to_string(ToDouble(line.OmegaT));
                 EXPECT_EQ(ahead.M[i], expected.M) << where;
                 EXPECT_EQ(outcome, expected.Outcome) << where;
                 if (outcome != expected.Outcome) return exact;
@@ -85,7 +85,7 @@ class TablePathLookAheadTest : public testing::Test {
         const float omega = LogUniform(1e3f, 1e10f);
         const float t = LogUniform(1e-12f, 1e-3f);
         const float sign = FRandom() % 2 ? 1.0f : -1.0f;
-        return {static_cast<long double>(omega) * t, LogUniform(1e-3f, 1e3f),
+        return {Extended(omega) * Extended(t), LogUniform(1e-3f, 1e3f),
                 sign * LogUniform(1, 40), LogUniform(10, 1e5f),
                 static_cast<std::int32_t>(FRandom() % 1000), static_cast<std::int32_t>(FRandom() % 1000)};
     }
@@ -108,7 +108,7 @@ TEST_F(TablePathLookAheadTest, RandomLinesMatchExtended) {
 // large phases (errors grow with them) and small wave numbers (neighbouring radii then differ
 // by little in phase), and the radii are the 80 singles around each midpoint's.
 TEST_F(TablePathLookAheadTest, PhasesNextToAMidpointAreLeftToExtendedWhereUnsure) {
-    const long double tenthsPerRadian = OneOverPi * 180 * 10;
+    const Extended tenthsPerRadian = OneOverPi * Extended(180) * Extended(10);
     int exact = 0;
     for (int n = 0; n < 100; ++n) {
         TTablePathLine line = RandomLine();
@@ -117,9 +117,11 @@ TEST_F(TablePathLookAheadTest, PhasesNextToAMidpointAreLeftToExtendedWhereUnsure
         std::vector<float> radii;
         for (int i = 0; i < 10; ++i) {
             // omega t - k r = (whole + 1/2) tenths, solved for r.
-            const long double whole = std::floor(line.OmegaT * tenthsPerRadian) - 1 - i;
-            float nearby =
-                static_cast<float>((line.OmegaT - (whole + 0.5L) / tenthsPerRadian) / line.K);
+            // The phase is positive: its floor is its whole part.
+            const Extended whole =
+                TruncToWhole(line.OmegaT * tenthsPerRadian) - Extended(1) - Extended(i);
+            float nearby = ToFloat((line.OmegaT - (whole + Extended(0.5)) / tenthsPerRadian) /
+                                   Extended(line.K));
             for (int step = 0; step < 40; ++step) nearby = std::nextafter(nearby, 0.0f);
             for (int step = 0; step < 80; ++step) {
                 radii.push_back(nearby);
@@ -134,14 +136,14 @@ TEST_F(TablePathLookAheadTest, PhasesNextToAMidpointAreLeftToExtendedWhereUnsure
 
 TEST_F(TablePathLookAheadTest, PhasesBeyondThe32BitRangeAreLeftToExtended) {
     // omega t of 1e7 radians is 5.7e9 tenths of a degree.
-    const TTablePathLine line{1e7L, 18.849556f, 3, 800, 200, 200};
+    const TTablePathLine line{Extended(1e7), 18.849556f, 3, 800, 200, 200};
     std::vector<float> radii;
     for (int i = 1; i <= 64; ++i) radii.push_back(i * 1e-3f);
     EXPECT_EQ(CheckRadii(line, radii), 64 * static_cast<int>(Ways().size()));
 }
 
 TEST_F(TablePathLookAheadTest, PixelsAroundALargeCentreAreLeftToExtended) {
-    const TTablePathLine line{1.0L, 18.849556f, 1, 800, 1 << 20, 200};
+    const TTablePathLine line{Extended(1), 18.849556f, 1, 800, 1 << 20, 200};
     std::vector<float> radii;
     for (int i = 1; i <= 64; ++i) radii.push_back(i * 1e-3f);
     EXPECT_EQ(CheckRadii(line, radii), 64 * static_cast<int>(Ways().size()));

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cmath>
 #include <iterator>
 #include <numbers>
 #include <vector>
 
 #include "engine/Tables.h"
+#include "platform/BitCast.h"
+#include "tests/support/X87LongDouble.h"
 
 namespace {
 
@@ -90,5 +93,28 @@ TEST_F(TablesTest, SecondBuildLeavesEveryEntryAsItWas) {
     EXPECT_TRUE(std::equal(roots.begin(), roots.end(), SqrtTable));
     EXPECT_TRUE(std::equal(arcs.begin(), arcs.end(), ArcSinTable.Entries));
 }
+
+#if VORTELIN_X87_LONG_DOUBLE
+// The constant entries are what x86-64 computes with glibc's sinl, cosl and atan2l, and the
+// square roots those of extended arithmetic: every entry rebuilt that way, compared bitwise.
+TEST_F(TablesTest, EveryEntryIsWhatTheX87AndGlibcGive) {
+    constexpr long double pi = std::numbers::pi_v<long double>;
+    const auto same = [](float a, float b) { return BitCast<std::uint32_t>(a) ==
+                                                    BitCast<std::uint32_t>(b); };
+    for (int i = 0; i <= SinTableLast; ++i) {
+        const long double angle = i * 0.1L * (1.0L / 180.0L) * pi;
+        EXPECT_PRED2(same, SinTable[i], static_cast<float>(std::sin(angle))) << i;
+        EXPECT_PRED2(same, CosTable[i], static_cast<float>(std::cos(angle))) << i;
+    }
+    for (int i = -ArcSinTableLast; i <= ArcSinTableLast; ++i) {
+        const long double x = i * 0.01L;
+        EXPECT_PRED2(same, ArcSinTable[i],
+                     static_cast<float>(std::atan2(x, std::sqrt(1.0L - x * x)))) << i;
+    }
+    for (int i = 0; i <= SqrtTableLast; ++i) {
+        EXPECT_PRED2(same, SqrtTable[i], static_cast<float>(std::sqrt(i * 0.001L))) << i;
+    }
+}
+#endif
 
 }  // namespace

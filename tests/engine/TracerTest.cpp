@@ -10,15 +10,16 @@
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "tests/engine/TraceFixture.h"
+#include "tests/support/X87LongDouble.h"
 
 namespace {
 
 constexpr float HalfPi = std::numbers::pi_v<float> / 2;
 
 TEST(AngleIndexTest, ReducesIntoOneTurnOfTenthsOfADegree) {
-    const long double tenth = std::numbers::pi_v<long double> / 1800;
+    const Extended tenth = Pi / 1800;
     struct TCase {
-        long double Radians;
+        Extended Radians;
         int Expected;
     };
     const TCase cases[] = {
@@ -26,37 +27,39 @@ TEST(AngleIndexTest, ReducesIntoOneTurnOfTenthsOfADegree) {
         {900 * tenth, 900},
         {1800 * tenth, 1800},
         {-tenth, 3599},
-        {-0.4L * tenth, 0},
-        {3599.6L * tenth, 0},
+        {-0.4 * tenth, 0},
+        {3599.6 * tenth, 0},
         {-900 * tenth, 2700},
         {HalfPi, 900},
-        {2147483647.75L * tenth, 848},  // rounds to 2^31 tenths, beyond a 32-bit integer
+        {2147483647.75 * tenth, 848},  // rounds to 2^31 tenths, beyond a 32-bit integer
     };
-    for (const TCase& c : cases) EXPECT_EQ(AngleIndex(c.Radians), c.Expected) << c.Radians;
+    for (const TCase& c : cases) {
+        EXPECT_EQ(AngleIndex(c.Radians), c.Expected) << ToDouble(c.Radians);
+    }
 }
 
 // Whole turns added to an angle do not move its index, however many: also far beyond the 32-bit
 // range of tenths of a degree, where the reduction must stay exact.
 TEST(AngleIndexTest, WholeTurnsLeaveTheIndexUnchanged) {
-    const long double turn = 2 * std::numbers::pi_v<long double>;
-    const long double offset = 123.4L * std::numbers::pi_v<long double> / 1800;
-    for (const long double turns : {1.0L, 1e3L, 1e6L, 1e9L, 1e12L, 1e13L}) {
-        EXPECT_EQ(AngleIndex(turns * turn + offset), 123) << turns;
-        EXPECT_EQ(AngleIndex(-turns * turn + offset), 123) << -turns;
+    const Extended offset = 123.4 * Pi / 1800;
+    for (const double turns : {1.0, 1e3, 1e6, 1e9, 1e12, 1e13}) {
+        EXPECT_EQ(AngleIndex(turns * TwoPi + offset), 123) << turns;
+        EXPECT_EQ(AngleIndex(-turns * TwoPi + offset), 123) << -turns;
     }
 }
 
 TEST(AngleIndexTest, HugeAnglesStayInRangeAndMirrorAroundZero) {
-    const long double largestProduct = static_cast<long double>(std::numeric_limits<float>::max()) *
-                                       std::numeric_limits<float>::max();
-    for (const long double radians : {3.75e6L, 1e10L, 1e30L, largestProduct}) {
+    const Extended largestProduct =
+        Extended(std::numeric_limits<float>::max()) * std::numeric_limits<float>::max();
+    for (const Extended radians : {Extended(3.75e6), Extended(1e10), Extended(1e30), largestProduct}) {
         const int index = AngleIndex(radians);
-        EXPECT_GE(index, 0) << radians;
-        EXPECT_LT(index, 3600) << radians;
-        EXPECT_EQ(AngleIndex(-radians), (3600 - index) % 3600) << radians;
+        EXPECT_GE(index, 0) << ToDouble(radians);
+        EXPECT_LT(index, 3600) << ToDouble(radians);
+        EXPECT_EQ(AngleIndex(-radians), (3600 - index) % 3600) << ToDouble(radians);
     }
 }
 
+#if VORTELIN_X87_LONG_DOUBLE
 // Angles beyond the 32-bit range are reduced in integers; the index must be the one of the
 // rounding and remainder in extended arithmetic, at every magnitude, for both signs, and at the
 // edges of the ways it is taken (ties, 2^62, 2^63, 2^64, the largest extended value).
@@ -88,10 +91,11 @@ TEST(AngleIndexTest, LargeAnglesReduceAsRoundingAndRemainderInExtended) {
     for (const long double magnitude : angles) {
         if (!(magnitude >= 2147483648.0L)) continue;
         for (const long double tenths : {magnitude, -magnitude}) {
-            ASSERT_EQ(AngleIndexOfLargeAngle(tenths), expected(tenths)) << tenths;
+            ASSERT_EQ(AngleIndexOfLargeAngle(ExtendedOf(tenths)), expected(tenths)) << tenths;
         }
     }
 }
+#endif
 
 TEST_F(TraceFixture, ZeroConstantEmptiesTheLists) {
     for (const float zero : {0.0f, -0.0f}) {

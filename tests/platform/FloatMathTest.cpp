@@ -17,56 +17,60 @@ void ExpectFault(F&& operation, TFloatFault fault, const char* message) {
 }
 
 TEST(FloatMath, StoreSingleRaisesOverflowOnlyBeyondTheSingleRange) {
-    EXPECT_EQ(StoreSingle(0.1L), 0.1f);
-    EXPECT_EQ(StoreSingle(FLT_MAX), FLT_MAX);
-    EXPECT_EQ(StoreSingle(1e-50L), 0.0f);  // underflow passes silently
-    EXPECT_GT(StoreSingle(1e-40L), 0.0f);  // subnormal
-    ExpectFault([] { StoreSingle(1e39L); }, TFloatFault::Overflow, "Floating point overflow");
-    ExpectFault([] { StoreSingle(-1e39L); }, TFloatFault::Overflow, "Floating point overflow");
-    ExpectFault([] { StoreSingle(INFINITY); }, TFloatFault::Overflow, "Floating point overflow");
-    ExpectFault([] { StoreSingle(NAN); }, TFloatFault::InvalidOperation,
+    EXPECT_EQ(StoreSingle(Extended(1) / Extended(10)), 0.1f);
+    EXPECT_EQ(StoreSingle(Extended(FLT_MAX)), FLT_MAX);
+    EXPECT_EQ(StoreSingle(Extended(1e-50)), 0.0f);  // underflow passes silently
+    EXPECT_GT(StoreSingle(Extended(1e-40)), 0.0f);  // subnormal
+    ExpectFault([] { StoreSingle(Extended(1e39)); }, TFloatFault::Overflow,
+                "Floating point overflow");
+    ExpectFault([] { StoreSingle(Extended(-1e39)); }, TFloatFault::Overflow,
+                "Floating point overflow");
+    ExpectFault([] { StoreSingle(Extended(INFINITY)); }, TFloatFault::Overflow,
+                "Floating point overflow");
+    ExpectFault([] { StoreSingle(Extended(NAN)); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
 }
 
 TEST(FloatMath, DivideRaisesOnZeroDivisorAndOverflow) {
-    EXPECT_EQ(Divide(1, 4), 0.25L);
-    ExpectFault([] { Divide(1, 0); }, TFloatFault::DivisionByZero,
+    EXPECT_TRUE(Divide(Extended(1), Extended(4)) == Extended(0.25));
+    ExpectFault([] { Divide(Extended(1), Extended(0)); }, TFloatFault::DivisionByZero,
                 "Floating point division by zero");
-    ExpectFault([] { Divide(-1, -0.0L); }, TFloatFault::DivisionByZero,
+    ExpectFault([] { Divide(Extended(-1), Extended(-0.0)); }, TFloatFault::DivisionByZero,
                 "Floating point division by zero");
-    ExpectFault([] { Divide(0, 0); }, TFloatFault::InvalidOperation,
+    ExpectFault([] { Divide(Extended(0), Extended(0)); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
-    ExpectFault([] { Divide(std::numeric_limits<long double>::max(), 0.5L); },
+    // The largest power of two of the format, divided by 1/2.
+    ExpectFault([] { Divide(ScaleBy2(Extended(1), 16383), Extended(0.5)); },
                 TFloatFault::Overflow, "Floating point overflow");
 }
 
 TEST(FloatMath, RoundIsNearestEvenAndTruncTowardZero) {
     const struct {
-        long double Value;
+        double Value;
         int Rounded;
         int Truncated;
     } cases[] = {
-        {212.5L, 212, 212},
-        {213.5L, 214, 213},
-        {-0.5L, 0, 0},
-        {-1.5L, -2, -1},
-        {2.4999L, 2, 2},
-        {-2.7L, -3, -2},
-        {2147483647.0L, 2147483647, 2147483647},
-        {2147483647.4L, 2147483647, 2147483647},
-        {-2147483648.5L, -2147483647 - 1, -2147483647 - 1},  // the tie rounds to the even bound
+        {212.5, 212, 212},
+        {213.5, 214, 213},
+        {-0.5, 0, 0},
+        {-1.5, -2, -1},
+        {2.4999, 2, 2},
+        {-2.7, -3, -2},
+        {2147483647.0, 2147483647, 2147483647},
+        {2147483647.4, 2147483647, 2147483647},
+        {-2147483648.5, -2147483647 - 1, -2147483647 - 1},  // the tie rounds to the even bound
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Round(c.Value), c.Rounded) << static_cast<double>(c.Value);
-        EXPECT_EQ(Trunc(c.Value), c.Truncated) << static_cast<double>(c.Value);
+        EXPECT_EQ(Round(Extended(c.Value)), c.Rounded) << c.Value;
+        EXPECT_EQ(Trunc(Extended(c.Value)), c.Truncated) << c.Value;
     }
-    ExpectFault([] { Round(2147483647.5L); },  // ties to the even 2^31, out of range
+    ExpectFault([] { Round(Extended(2147483647.5)); },  // ties to the even 2^31, out of range
                 TFloatFault::InvalidOperation, "Invalid floating point operation");
-    ExpectFault([] { Round(2147483648.0L); }, TFloatFault::InvalidOperation,
+    ExpectFault([] { Round(Extended(2147483648.0)); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
-    ExpectFault([] { Trunc(-3e9L); }, TFloatFault::InvalidOperation,
+    ExpectFault([] { Trunc(Extended(-3e9)); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
-    ExpectFault([] { Round(NAN); }, TFloatFault::InvalidOperation,
+    ExpectFault([] { Round(Extended(NAN)); }, TFloatFault::InvalidOperation,
                 "Invalid floating point operation");
 }
 

@@ -88,9 +88,9 @@ bool WriteOut(std::ostream& out, std::ostream& err, const std::string& text) {
 
 void PrintValues(std::ostream& err, const TParameterTexts& texts, const TParameters& values) {
     err << "omega = " << texts.Omega << '\n'
-        << "k     = " << FormatExponent(values.WaveNumber, 5) << '\n'
+        << "k     = " << FormatExponent(Extended(values.WaveNumber), 5) << '\n'
         << "C     = " << texts.Constants << '\n'
-        << "dt    = " << FormatExponent(values.TimeStep, 5) << '\n'
+        << "dt    = " << FormatExponent(Extended(values.TimeStep), 5) << '\n'
         << "rmax  = " << texts.RMax << '\n'
         << "dr    = " << texts.GridStep << '\n';
 }
