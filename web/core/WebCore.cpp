@@ -12,12 +12,12 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <numbers>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "animation/RadialDirections.h"
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "export/FrameCounts.h"
@@ -277,42 +277,42 @@ val GridOf(float rMax, float gridStep, int width, int height, float angleStep) {
     try {
         const TRunGeometry view = MakeRunGeometry(rMax, gridStep, width, height);
         const auto pixelsOf = [&](float radius) {
-            return StoreSingle(static_cast<long double>(view.PixelsPerUnit) * radius);
+            return StoreSingle(Extended(view.PixelsPerUnit) * Extended(radius));
         };
         int lastRight = INT32_MIN;
         std::string lastLabel;
         float radius = 0;
         while (radius <= rMax) {
-            const long double pixels = pixelsOf(radius);
-            const int right = Round(view.CenterX + pixels);
-            std::string label = FormatFixed(radius, 1);
+            const Extended pixels = Extended(pixelsOf(radius));
+            const int right = Round(Extended(view.CenterX) + pixels);
+            std::string label = FormatFixed(Extended(radius), 1);
             // Circles and labels drawn again over themselves change no pixel.
             if (right != lastRight || label != lastLabel) {
                 val circle = val::object();
-                circle.set("left", Round(view.CenterX - pixels));
-                circle.set("top", Round(view.CenterY - pixels));
+                circle.set("left", Round(Extended(view.CenterX) - pixels));
+                circle.set("top", Round(Extended(view.CenterY) - pixels));
                 circle.set("right", right);
-                circle.set("bottom", Round(view.CenterY + pixels));
+                circle.set("bottom", Round(Extended(view.CenterY) + pixels));
                 circle.set("label", label);
                 circles.call<void>("push", circle);
             }
             lastRight = right;
             lastLabel = std::move(label);
-            const float next = StoreSingle(static_cast<long double>(radius) + gridStep);
+            const float next = StoreSingle(Extended(radius) + Extended(gridStep));
             if (!(next > radius)) break;
             radius = next;
         }
-        const long double length = pixelsOf(rMax);
+        const Extended length = Extended(pixelsOf(rMax));
         float angle = 0;
         for (int lines = 0; angle <= 360 && lines < 3601; ++lines) {
-            const long double theta = angle * (1.0L / 180) * std::numbers::pi_v<long double>;
+            const TRadialDirection direction = RadialDirection(angle);
             val line = val::object();
-            line.set("x", view.CenterX + Round(length * std::cos(theta)));
-            line.set("y", view.CenterY + Round(length * std::sin(theta)));
+            line.set("x", view.CenterX + Round(length * direction.Cos));
+            line.set("y", view.CenterY + Round(length * direction.Sin));
             line.set("angle", angle);
-            line.set("label", FormatDegrees((Trunc(angle) + 90) % 360));
+            line.set("label", FormatDegrees((Trunc(Extended(angle)) + 90) % 360));
             radials.call<void>("push", line);
-            angle = StoreSingle(static_cast<long double>(angle) + angleStep);
+            angle = StoreSingle(Extended(angle) + Extended(angleStep));
         }
         grid.set("centerX", view.CenterX);
         grid.set("centerY", view.CenterY);
