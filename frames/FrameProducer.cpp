@@ -55,7 +55,7 @@ bool TFrameProducer::Produce(int index) {
     try {
         // Made at the first frame, so that no memory for the lists ends the run there like any
         // error of that frame.
-        if (!FStore) FStore = std::make_unique_for_overwrite<TOwnLines>();
+        if (!FStore) FStore = std::unique_ptr<TOwnLines>(new TOwnLines);  // left unwritten until traced
         TLineBanks& lines = FStore->Lines;
         FSlotCount = 0;
         for (int slot = 0; slot < FRun.Constants.Count; ++slot) {

@@ -2,6 +2,7 @@
 // A picture's 32-bit pixels in memory its owner keeps: 0xAARRGGBB words, row after row, the
 // layout of Qt's RGB32 images and of a canvas's RGBA bytes read as little-endian words.
 
+#include <cstddef>
 #include <cstdint>
 
 struct TPixels {

@@ -1,6 +1,7 @@
-// The pictures depend on every rounding of "extended": it must be the x87 80-bit format, and the
+// On x86 the hardware extended type is long double: it must be the x87 80-bit format, and the
 // FPU must compute with its full 64-bit mantissa. Both hold on Linux x86-64 and under MinGW-w64;
 // a run-time library that lowers the x87 precision to 53 bits (as MSVC's does) would fail here.
+// Other processors use the software type, held to these bits by its own tests.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 namespace {
 
+#if defined(__x86_64__) || defined(__i386__)
 TEST(ExtendedPrecision, IsTheX87ExtendedFormat) {
     using Limits = std::numeric_limits<long double>;
     EXPECT_EQ(Limits::radix, 2);
@@ -30,7 +32,6 @@ TEST(ExtendedPrecision, ArithmeticKeepsSixtyFourBits) {
     EXPECT_NE(static_cast<double>(third), third);
 }
 
-#if defined(__x86_64__) || defined(__i386__)
 TEST(ExtendedPrecision, FpuControlWordSelects64BitsRoundingToNearest) {
     std::uint16_t control = 0;
     asm volatile("fnstcw %0" : "=m"(control));
