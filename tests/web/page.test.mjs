@@ -161,8 +161,7 @@ test("the PNG download is a valid picture of the canvas's size", async () => {
   await page.close();
 });
 
-// Reported, not failed, until the page's GIF export is on main.
-test("the GIF download is a valid animation of the canvas's size", { todo: "the page's GIF export" }, async () => {
+test("the GIF download is a valid animation of the canvas's size", async () => {
   const page = await italianPage();
   const gif = await browser.download("vortelin.gif", () => menuAction(page, "gif"), watchdog * 3);
   assert.equal(gif.toString("latin1", 0, 6), "GIF89a");
