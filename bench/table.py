@@ -1,11 +1,16 @@
 #!/usr/bin/python3
 """Prints the benchmark table: measure, ours, straightforward version, ratio, target, held?
 
-Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON]
+Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON] [--soft SOFT_BUILD_DIR]
+                [--wasm WASM_BUILD_DIR]
 
 BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
 vortelin_window_cpu printed; WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
-headless Chromium, beside the native renderer's time per frame for the same texts. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
+headless Chromium, beside the native renderer's time per frame for the same texts.
+SOFT_BUILD_DIR holds the benchmarks built with the software extended type
+(-DVORTELIN_SOFT_EXTENDED=ON): its frames and BUILD_DIR's are timed in turns. WASM_BUILD_DIR holds
+the core built for WebAssembly (scripts/test-wasm): its vortelin_core_frame runs under Node in
+turns with BUILD_DIR's native one. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
 peer are timed here as whole processes, median of several runs. The renderer, the peer and a
 process that only starts Qt and writes one label (vortelin_qt_startup, the floor under any
 renderer that draws through Qt) take turns, one run each per round, so a stretch of seconds in
@@ -43,6 +48,49 @@ def alternating_seconds(commands, rounds):
     return [statistics.median(spent) for spent in times]
 
 
+def frame_ms_in_turns(builds, frames, rounds):
+    """Median time of BM_Frame for each frame in each build, the builds' suites run in turns."""
+    times = {(build, frame): [] for build in builds for frame in frames}
+    pattern = "^BM_Frame/(" + "|".join(frames) + ")/real_time$"
+    for _ in range(rounds):
+        for build in builds:
+            output = subprocess.run(
+                [os.path.join(build, "bench/vortelin_bench"), "--benchmark_filter=" + pattern,
+                 "--benchmark_format=json"], check=True, capture_output=True, text=True).stdout
+            results = json.loads(output)
+            for frame in frames:
+                times[(build, frame)].append(benchmark_ms(results, f"BM_Frame/{frame}"))
+    return {key: statistics.median(spent) for key, spent in times.items()}
+
+
+def core_frame_ms_in_turns(commands, rounds):
+    """Median of what each vortelin_core_frame command prints ("default frame: X ms"), in turns."""
+    times = [[] for _ in commands]
+    for _ in range(rounds):
+        for command, spent in zip(commands, times):
+            output = subprocess.run(command, check=True, capture_output=True, text=True).stdout
+            spent.append(float(re.search(r"default frame: ([\d.]+) ms", output).group(1)))
+    return [statistics.median(spent) for spent in times]
+
+
+def core_rows(build, soft_build, wasm_build, rows):
+    if soft_build:
+        frames = {"defaults": "default frame", "full_lists": "heavy frame"}
+        turns = frame_ms_in_turns([build, soft_build], list(frames), 5)
+        for frame, label in frames.items():
+            native, soft = turns[(build, frame)], turns[(soft_build, frame)]
+            rows.append((f"{label}, trace+thin+draw, software extended", f"{soft:.3g} ms",
+                         f"{native:.3g} ms (native)", f"{soft / native:.2f}x native",
+                         "<= 3x native", "yes" if soft <= 3 * native else "NO"))
+    if wasm_build:
+        native, wasm = core_frame_ms_in_turns(
+            [[os.path.join(build, "bench/vortelin_core_frame"), "200"],
+             ["node", os.path.join(wasm_build, "bench/vortelin_core_frame.js"), "200"]], 3)
+        rows.append(("default frame, core alone, WebAssembly under Node", f"{wasm:.3g} ms",
+                     f"{native:.3g} ms (native)", f"{wasm / native:.2f}x native", "<= 5x native",
+                     "yes" if wasm <= 5 * native else "NO"))
+
+
 def window_figures(text):
     match = re.search(r"animating\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
     if not match:
@@ -71,12 +119,21 @@ def web_rows(web, rows):
 
 
 def main():
-    if len(sys.argv) not in (4, 5):
+    arguments = sys.argv[1:]
+    options = {}
+    for option in ("--soft", "--wasm"):
+        if option in arguments:
+            at = arguments.index(option)
+            if at + 1 >= len(arguments):
+                sys.exit(__doc__)
+            options[option] = arguments[at + 1]
+            del arguments[at:at + 2]
+    if len(arguments) not in (3, 4):
         sys.exit(__doc__)
-    build, bench_json, window_output = sys.argv[1:4]
+    build, bench_json, window_output = arguments[:3]
     web = None
-    if len(sys.argv) == 5:
-        with open(sys.argv[4]) as f:
+    if len(arguments) == 4:
+        with open(arguments[3]) as f:
             web = json.load(f)
     with open(bench_json) as f:
         results = json.load(f)
@@ -119,6 +176,7 @@ def main():
     rows.append(("Qt start-up and one label, process (floor)", f"{qt_floor:.3g} s",
                  f"{peer:.3g} s (matplotlib)", f"{peer / qt_floor:.1f}x", "-", "-"))
 
+    core_rows(build, options.get("--soft"), options.get("--wasm"), rows)
     if web:
         web_rows(web, rows)
 
