@@ -30,6 +30,7 @@ test("every asset is served with its type, and nothing outside the folder", asyn
     const expected = {
       "": "text/html", "manifest.webmanifest": "application/manifest+json", "sw.js": "text/javascript",
       "icons/vortelin-192.png": "image/png", "icons/vortelin.svg": "image/svg+xml",
+      "texts-en.json": "application/json",
     };
     for (const [path, type] of Object.entries(expected)) {
       const response = await fetch(server.url + path);
@@ -37,6 +38,7 @@ test("every asset is served with its type, and nothing outside the folder", asyn
       assert.equal(response.headers.get("content-type").split(";")[0], type, path);
     }
     const stamped = readFileSync(join(built, "sw.js"), "utf8").match(/^const BUILD = (.*);$/m);
+    assert.ok(JSON.parse(stamped[1]).assets.includes("texts-en.json"), "the English texts are precached");
     for (const asset of JSON.parse(stamped[1]).assets) {
       const response = await fetch(server.url + asset);
       assert.equal(response.status, 200, asset);
@@ -115,6 +117,11 @@ test("vortelin.html works from disk and loads nothing from anywhere", async () =
     if (await page.$("#start")) {
       await page.click("#start");
       await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
+      // The English texts travel inside the file too.
+      const english = JSON.parse(readFileSync(join(built, "texts-en.json"), "utf8")).texts;
+      await page.select("#language", "en");
+      assert.equal(await page.$eval("#start", (element) => element.textContent),
+        english.TMain["&Procedi"].replace("&", ""));
     }
     assert.deepEqual(loaded.filter((url) => url !== file && !/^(data|blob):/.test(url)), []);
     assert.deepEqual(page.errors, []);

@@ -74,9 +74,9 @@ const styleSafe = (text) => text.replace(/<\/(style)/gi, "<\\/$1");
 
 // Opened from disk, a page may load no file: styles and scripts are inlined where they were
 // linked (a script keeps its id: the page hands the core's source to its workers by it), the
-// worker's source
-// is carried in <script id="worker-source">, which the page starts as a Blob, and the icons are
-// data URLs. There is no manifest and no service worker.
+// worker's source is carried in <script id="worker-source">, which the page starts as a Blob, the
+// English texts in <script id="texts-en"> in the head, where the page finds them as it starts,
+// and the icons are data URLs. There is no manifest and no service worker.
 function makeSingleFile() {
   let html = readFileSync(join(out, "index.html"), "utf8");
   html = html.replace(/^\s*<link[^>]+rel="manifest"[^>]*>\n?/gm, "");
@@ -98,6 +98,13 @@ function makeSingleFile() {
   if (existsSync(worker)) {
     html = html.replace("</body>", () =>
       `<script type="text/plain" id="worker-source">\n${scriptSafe(readFileSync(worker, "utf8"))}</script>\n</body>`);
+  }
+  // The English texts ride along as JSON data; "<" is escaped so no tag can end the script.
+  const catalogue = join(out, "texts-en.json");
+  if (existsSync(catalogue)) {
+    const json = JSON.stringify(JSON.parse(readFileSync(catalogue, "utf8"))).replace(/</g, "\\u003c");
+    html = html.replace("</head>", () =>
+      `<script type="application/json" id="texts-en">${json}</script>\n</head>`);
   }
   const leftover = html.match(/\s(?:src|href)="(?!data:|#|https?:|mailto:)[^"]+"/);
   if (leftover) throw new Error(`${singleFile} would still load${leftover[0]}`);
