@@ -211,3 +211,54 @@ test("a keyboard-only session starts, pauses and stops a run", async () => {
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+// The English the window shows, from its catalogue as the converter gives it to the page's build.
+function desktopEnglish() {
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-catalogue-"));
+  try {
+    execFileSync("python3", [join(repository, "languages/catalogue_to_json.py"), join(folder, "en.json")]);
+    return JSON.parse(readFileSync(join(folder, "en.json"), "utf8")).texts;
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+test("in English the page shows the window's catalogue: captions, hints, the About text, messages", async () => {
+  const english = desktopEnglish();
+  const plain = (caption) => caption.replace("&", "");
+  const page = await italianPage();
+  await page.select("#language", "en");
+  const shown = await page.evaluate(() => ({
+    lang: document.documentElement.lang,
+    start: document.getElementById("start").textContent,
+    defaults: document.getElementById("defaults").textContent,
+    about: document.getElementById("about").textContent,
+    omegaHint: document.getElementById("omega").title,
+    constantsHint: document.getElementById("constants").title,
+    aboutText: document.getElementById("about-text").textContent,
+    savePng: document.querySelector("#picture-actions [data-action=png]")?.textContent,
+  }));
+  assert.deepEqual(shown, {
+    lang: "en",
+    start: plain(english.TMain["&Procedi"]),
+    defaults: plain(english.TMain["&Valori di default"]),
+    about: plain(english.TMain["&Informazioni..."]),
+    omegaHint: english.TMain["Frequenza operativa"],
+    constantsHint: english.TMain[
+      "Costanti per la soluzione dell'equazione.^Per inserire più costanti separarle con il carattere \"/\"."]
+      .replaceAll("^", "\n"),
+    aboutText: english.TAboutBox[
+      "Programma realizzato per un corso universitario di elettromagnetismo, anno accademico 2026/2027."],
+    savePng: english.TMain["Salva fotogramma come PNG..."],
+  });
+  await setField(page, "dr", "0");
+  await page.click("#start");
+  await page.waitForSelector("#message[open]");
+  const message = await page.$eval("#message-text", (element) => element.textContent);
+  assert.equal(message, english.Parameters["Errore nel passo raggio inserito!"]);
+  await page.click("#message-ok");
+  await page.select("#language", "it");
+  assert.equal(await page.$eval("#start", (element) => element.textContent), "Procedi");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

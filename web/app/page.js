@@ -629,7 +629,7 @@
   }
 
   async function main() {
-    T.start();
+    await T.start();
     applyLanguage();
     try {
       core = await VortelinCore();
