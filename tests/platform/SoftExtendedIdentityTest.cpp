@@ -285,7 +285,10 @@ TEST(SoftExtendedIdentity, Compare) {
     TMismatches mismatches("compare");
     const std::uint64_t pairs = PairsPerOperation();
     for (std::uint64_t i = 0; i < pairs; ++i) {
-        auto [a, b] = operands.Pair();
+        // Plain variables, not a structured binding: the message's lambda captures them.
+        const std::pair<TBits, TBits> pair = operands.Pair();
+        const TBits a = pair.first;
+        TBits b = pair.second;
         if ((i & 3) == 0) b = a;  // equal operands, and -0 against +0 below
         if ((i & 7) == 4) b = {static_cast<std::uint16_t>(a.SignExponent ^ 0x8000), a.Significand};
         const long double ha = HardFromBits(a), hb = HardFromBits(b);
