@@ -94,7 +94,7 @@ TEST_F(TablesTest, SecondBuildLeavesEveryEntryAsItWas) {
     EXPECT_TRUE(std::equal(arcs.begin(), arcs.end(), ArcSinTable.Entries));
 }
 
-#if VORTELIN_X87_LONG_DOUBLE
+#if VORTELIN_X87_GLIBC
 // The constant entries are what x86-64 computes with glibc's sinl, cosl and atan2l, and the
 // square roots those of extended arithmetic: every entry rebuilt that way, compared bitwise.
 TEST_F(TablesTest, EveryEntryIsWhatTheX87AndGlibcGive) {

@@ -48,6 +48,8 @@ long double HardFromBits(std::uint16_t signAndExponent, std::uint64_t significan
     return x;
 }
 
+// glibc's own powl: MinGW-w64's run-time library gives other bits.
+#if defined(__GLIBC__)
 TEST(SoftExtendedDecimal, EveryPowerOfTenIsGlibcsPowl) {
     int mismatches = 0;
     for (int n = 1; n <= 4000; ++n) {
@@ -60,6 +62,7 @@ TEST(SoftExtendedDecimal, EveryPowerOfTenIsGlibcsPowl) {
     }
     EXPECT_EQ(mismatches, 0);
 }
+#endif
 
 // std::to_chars's digits of a long double, as the number layer has always formatted.
 TDecimalDigits HardDigits(long double magnitude, int digits) {

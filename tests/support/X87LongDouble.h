@@ -53,3 +53,11 @@ inline bool SameX87Bits(Extended a, long double b) {
 #else
 #define VORTELIN_X87_LONG_DOUBLE 0
 #endif
+
+// Whether glibc's own long double functions are at hand to hold the constants to: MinGW-w64's
+// run-time library computes sinl and powl otherwise, so there only the arithmetic is compared.
+#if VORTELIN_X87_LONG_DOUBLE && defined(__GLIBC__)
+#define VORTELIN_X87_GLIBC 1
+#else
+#define VORTELIN_X87_GLIBC 0
+#endif
