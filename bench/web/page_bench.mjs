@@ -36,12 +36,24 @@ async function setTexts(page, texts) {
 // The worker's own clock around each frame it answers, read only by this bench: its "frame"
 // handler is wrapped through the DevTools protocol, so the page carries no measuring code.
 async function timeWorker(page) {
+  // The tracing worker is the one whose script has set up its handlers: the page may start
+  // another (for exports), and a worker's script may still be loading the core.
   const deadline = Date.now() + watchdog;
-  while (page.workers().length === 0) {
-    if (Date.now() > deadline) throw new Error("the page started no worker");
-    await new Promise((next) => page.once("workercreated", next));
+  let worker;
+  while (!worker) {
+    if (Date.now() > deadline) throw new Error("the page started no tracing worker");
+    for (const candidate of page.workers()) {
+      const ready = await candidate.evaluate(() => typeof handlers !== "undefined").catch(() => false);
+      if (ready) {
+        worker = candidate;
+        break;
+      }
+    }
+    if (!worker) {
+      await Promise.race([new Promise((next) => page.once("workercreated", next)),
+        new Promise((next) => setTimeout(next, 50))]);
+    }
   }
-  const worker = page.workers()[0];
   await worker.evaluate(() => {
     const frame = handlers.frame;
     self.frameTimes = [];
