@@ -33,29 +33,89 @@ class TStroker {
     TStroker(const TPixels& pixels, std::uint32_t colour) : FPixels(pixels), FColour(colour) {}
 
     void Segment(TPoint from, TPoint to, int caps) {
-        const int dx = std::abs(to.X - from.X);
-        const int dy = std::abs(to.Y - from.Y);
-        if (dx < dy) {
-            Stroke<true>(from.Y * Sub, to.Y * Sub, from.X * Sub, to.X * Sub, caps);
-        } else if (dx != 0) {
-            Stroke<false>(from.X * Sub, to.X * Sub, from.Y * Sub, to.Y * Sub, caps);
+        if (WithinClip(from) && WithinClip(to)) {
+            StrokeFixed(from.X * Sub, from.Y * Sub, to.X * Sub, to.Y * Sub, caps);
+            return;
         }
+        double x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
+        if (Clip(x1, y1, x2, y2))
+            StrokeFixed(ToFixed(x1), ToFixed(y1), ToFixed(x2), ToFixed(y2), caps);
     }
 
     // A closed polyline's first segment joins its closing one: it starts with the pixel and
     // direction that segment would leave, without drawing it.
     void JoinClosingSegment(TPoint from, TPoint to) {
         FLastPixel = NoPixel;
-        const int dx = std::abs(to.X - from.X);
-        const int dy = std::abs(to.Y - from.Y);
-        if (dx < dy) {
-            EndOf<true>(from.Y * Sub, to.Y * Sub, from.X * Sub, to.X * Sub);
-        } else if (dx != 0) {
-            EndOf<false>(from.X * Sub, to.X * Sub, from.Y * Sub, to.Y * Sub);
+        double x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
+        if (!Clip(x1, y1, x2, y2)) return;
+        const int fx1 = ToFixed(x1), fy1 = ToFixed(y1), fx2 = ToFixed(x2), fy2 = ToFixed(y2);
+        if (std::abs(fx2 - fx1) < std::abs(fy2 - fy1)) {
+            EndOf<true>(fy1, fy2, fx1, fx2);
+        } else if (fx2 != fx1) {
+            EndOf<false>(fx1, fx2, fy1, fy2);
         }
     }
 
   private:
+    // The painter clips each segment in floating point to a frame one pixel outside the
+    // picture on the left and top and two on the right and bottom, then steps what is left
+    // like any other segment: where it leaves the picture the pixels depend on that frame.
+    bool WithinClip(TPoint p) const {
+        return p.X >= -1 && p.X <= FPixels.Width + 1 && p.Y >= -1 && p.Y <= FPixels.Height + 1;
+    }
+
+    // Cuts the segment to the frame; false when none of it is left. Cutting its end, or losing
+    // all of it, forgets the last pixel drawn, so this segment's join is not corrected. The operations and their order are the painter's:
+    // they decide the pixels.
+    bool Clip(double& x1, double& y1, double& x2, double& y2) {
+        return ClipAlong(x1, y1, x2, y2, -1, FPixels.Width + 1) &&
+               ClipAlong(y1, x1, y2, x2, -1, FPixels.Height + 1);
+    }
+
+    // Cuts the segment to lo <= a <= hi, moving b along with a.
+    bool ClipAlong(double& a1, double& b1, double& a2, double& b2, double lo, double hi) {
+        if (a1 < lo) {
+            if (a2 <= lo) {
+                ForgetLastPixel();
+                return false;
+            }
+            b1 += (b2 - b1) / (a2 - a1) * (lo - a1);
+            a1 = lo;
+        } else if (a1 > hi) {
+            if (a2 >= hi) {
+                ForgetLastPixel();
+                return false;
+            }
+            b1 += (b2 - b1) / (a2 - a1) * (hi - a1);
+            a1 = hi;
+        }
+        if (a2 < lo) {
+            ForgetLastPixel();
+            b2 += (b2 - b1) / (a2 - a1) * (lo - a2);
+            a2 = lo;
+        } else if (a2 > hi) {
+            ForgetLastPixel();
+            b2 += (b2 - b1) / (a2 - a1) * (hi - a2);
+            a2 = hi;
+        }
+        return true;
+    }
+
+    // Only its column: the painter keeps the row, which a cap's rounding still looks at.
+    void ForgetLastPixel() { FLastPixel.X = INT_MIN; }
+
+    // A clipped coordinate in 1/64 pixel, truncated toward zero.
+    static int ToFixed(double v) { return static_cast<int>(v * Sub); }
+
+    // Coordinates in 1/64 pixel.
+    void StrokeFixed(int x1, int y1, int x2, int y2, int caps) {
+        if (std::abs(x2 - x1) < std::abs(y2 - y1)) {
+            Stroke<true>(y1, y2, x1, x2, caps);
+        } else if (x2 != x1) {
+            Stroke<false>(x1, x2, y1, y2, caps);
+        }
+    }
+
     // Along the major axis (y when Vertical) from a1 to a2, the minor coordinate going from b1
     // to b2, all in 1/64 pixel.
     template <bool Vertical>
@@ -135,10 +195,14 @@ class TStroker {
                     --a;
                     b -= inc;
                 }
+            } else if (FLastDir == dir && gapX <= 1 && gapY > 1) {
+                // Going on in the same direction from over a pixel away along y, which a
+                // segment clipped at its end can leave: the painter moves the line half a
+                // step across.
+                b += inc >> 1;
+                const std::int64_t across = swapped ? b : b + (as - a - 1) * inc;
+                last = Axes::Pixel(Axes::Along(last), across);
             }
-            // The painter also nudges a segment that goes on in the same direction but starts
-            // over a pixel away along y. With whole pixels inside the picture that never
-            // happens: a segment starts next to where the last one ended.
         }
         FLastDir = dir;
         FLastAxisAligned = axisAligned;
@@ -187,16 +251,9 @@ class TStroker {
 
 }  // namespace
 
-bool InsidePicture(const TPixels& pixels, const TPoint* points, int count) {
-    for (int i = 0; i < count; ++i) {
-        const TPoint p = points[i];
-        if (p.X < 0 || p.X >= pixels.Width || p.Y < 0 || p.Y >= pixels.Height) return false;
-    }
-    return true;
-}
-
 void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
                          std::uint32_t colour) {
+    if (count < 2) return;
     TStroker stroker(pixels, colour);
     // A polyline that ends where it began is closed: no caps, and its first join is with the
     // closing segment.
@@ -207,26 +264,5 @@ void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
         if (!closed && i == 1) caps |= CapBegin;
         if (!closed && i == count - 1) caps |= CapEnd;
         stroker.Segment(points[i - 1], points[i], caps);
-    }
-}
-
-void DrawLinePixels(const TPixels& pixels, const TPoint* points, int count, std::uint32_t colour) {
-    if (count < 2) return;
-    if (InsidePicture(pixels, points, count)) {
-        DrawAliasedPolyline(pixels, points, count, colour);
-        return;
-    }
-    constexpr int Reach = 1 << 24;
-    const auto near = [](TPoint p) { return std::abs(p.X) < Reach && std::abs(p.Y) < Reach; };
-    // Each run of points within reach is drawn as a polyline of its own.
-    for (int first = 0; first < count;) {
-        if (!near(points[first])) {
-            ++first;
-            continue;
-        }
-        int end = first + 1;
-        while (end < count && near(points[end])) ++end;
-        if (end - first >= 2) DrawAliasedPolyline(pixels, points + first, end - first, colour);
-        first = end;
     }
 }

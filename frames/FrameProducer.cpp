@@ -77,7 +77,8 @@ bool TFrameProducer::Produce(int index) {
 void TFrameProducer::DrawLines(const TPixels& pixels, std::uint32_t colour) const {
     for (int slot = 0; slot < FSlotCount; ++slot) {
         for (const std::vector<TPoint>& line : FThinned[slot].Banks) {
-            if (!line.empty()) DrawLinePixels(pixels, line.data(), static_cast<int>(line.size()), colour);
+            if (!line.empty())
+                DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), colour);
         }
     }
 }

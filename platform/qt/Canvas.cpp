@@ -70,13 +70,10 @@ void TCanvas::Polyline(const TPoint* points, int count) {
     QImage& surface = Surface();
     if (FPenStyle == TPenStyle::Solid && FPenColor.alpha() == 255 &&
         surface.format() == QImage::Format_RGB32) {
-        TPixels pixels{nullptr, surface.width(), surface.height(),
-                       static_cast<int>(surface.bytesPerLine() / 4)};
-        if (InsidePicture(pixels, points, count)) {
-            pixels.Bits = reinterpret_cast<std::uint32_t*>(surface.bits());
-            DrawAliasedPolyline(pixels, points, count, FPenColor.rgba());
-            return;
-        }
+        const TPixels pixels{reinterpret_cast<std::uint32_t*>(surface.bits()), surface.width(),
+                             surface.height(), static_cast<int>(surface.bytesPerLine() / 4)};
+        DrawAliasedPolyline(pixels, points, count, FPenColor.rgba());
+        return;
     }
     QPainter painter(&surface);
     painter.setPen(PenOf(FPenColor, FPenStyle));

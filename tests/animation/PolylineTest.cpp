@@ -24,7 +24,7 @@ void PaintNoise(QImage& picture, std::mt19937& random) {
 // Polylines as the animation's lines are, and worse: walks of neighbouring pixels with repeats,
 // jumps of any length and direction, turns back along an axis, closed ones, two-point ones,
 // points on the picture's edges, and some with points outside it.
-std::vector<TPoint> RandomPolyline(std::mt19937& random) {
+std::vector<TPoint> RandomWalk(std::mt19937& random) {
     const int count = 2 + static_cast<int>(random() % (random() % 4 == 0 ? 3 : 60));
     const bool mayLeave = random() % 8 == 0;
     const auto clampX = [&](int x) { return mayLeave ? x : std::clamp(x, 0, Width - 1); };
@@ -41,13 +41,34 @@ std::vector<TPoint> RandomPolyline(std::mt19937& random) {
     return points;
 }
 
+// A coordinate of a polyline that crosses the picture's edges: mostly within a few pixels of
+// an edge, where the clipping decides which pixels are set, sometimes anywhere near the
+// picture, and now and then far away.
+int EdgeCoordinate(std::mt19937& random, int size) {
+    switch (random() % 10) {
+    case 0: return static_cast<int>(random() % 2000001) - 1000000;
+    case 1: return static_cast<int>(random() % (3 * size)) - size;
+    default: return (random() % 2 == 0 ? 0 : size) + static_cast<int>(random() % 9) - 4;
+    }
+}
+
+std::vector<TPoint> RandomEdgeCrossing(std::mt19937& random) {
+    std::vector<TPoint> points(2 + random() % 12);
+    for (TPoint& p : points) p = {EdgeCoordinate(random, Width), EdgeCoordinate(random, Height)};
+    // Repeats and closed ones, whose joins the clipping may hide.
+    if (random() % 4 == 0) points.insert(points.begin() + 1, points.front());
+    if (random() % 8 == 0) points.push_back(points.front());
+    return points;
+}
+
 TEST(CanvasPolyline, SetsThePixelsThePainterSets) {
     std::mt19937 random(7);
     TImage image(Width, Height);
     QImage expected(Width, Height, QImage::Format_RGB32);
     int differing = 0;
-    for (int i = 0; i < 20000 && differing < 5; ++i) {
-        const std::vector<TPoint> points = RandomPolyline(random);
+    for (int i = 0; i < 30000 && differing < 5; ++i) {
+        const std::vector<TPoint> points =
+            random() % 3 == 0 ? RandomEdgeCrossing(random) : RandomWalk(random);
         const unsigned seed = random();
         std::mt19937 noise(seed);
         PaintNoise(image.DrawingSurface(), noise);

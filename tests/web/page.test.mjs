@@ -131,6 +131,60 @@ test("the CSV download equals vortelin-render --csv byte for byte", async () => 
   }
 });
 
+// Compares the picture shown with the renderer's frame wherever both are pure red or pure
+// black: the grid, its labels and the stamp are drawn by each in its own way, the lines by the
+// same code, so at ratio 1 no pixel may be red in one and black in the other.
+test("at ratio 1 the lines' pixels are the renderer's", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-frames-"));
+  try {
+    for (const changes of [{}, { constants: "-5/5/2", rmax: "1", dr: "0,25" }]) {
+      const page = await italianPage({ width: 1280, height: 900, deviceScaleFactor: 1 });
+      for (const [id, text] of Object.entries(changes)) await setField(page, id, text);
+      await page.click("#start");
+      await waitForFrame(page, 3);
+      await page.click("#pause");
+      await waitForState(page, "paused");
+      await refreshes(page, 2);
+      const shown = await frame(page);
+      rmSync(folder, { recursive: true, force: true });
+      execFileSync(renderer, [...rendererTextsFor(await fieldTexts(page)), "--frames", String(shown), "--png", folder],
+        { stdio: "ignore" });
+      const png = readFileSync(join(folder, `frame-${String(shown - 1).padStart(4, "0")}.png`)).toString("base64");
+      const { compared, differing } = await page.evaluate(async (png) => {
+        const image = new Image();
+        image.src = `data:image/png;base64,${png}`;
+        await image.decode();
+        const { width, height } = image;
+        const canvas = document.createElement("canvas");
+        canvas.width = width;
+        canvas.height = height;
+        const context = canvas.getContext("2d");
+        context.drawImage(image, 0, 0);
+        const theirs = context.getImageData(0, 0, width, height).data;
+        const ours = document.getElementById("picture").getContext("2d").getImageData(0, 0, width, height).data;
+        const kind = (data, i) =>
+          data[i + 1] !== 0 || data[i + 2] !== 0 ? "other" : data[i] === 255 ? "red" : data[i] === 0 ? "black" : "other";
+        let compared = 0;
+        const differing = [];
+        for (let i = 0; i < theirs.length; i += 4) {
+          const a = kind(ours, i);
+          const b = kind(theirs, i);
+          if (a === "other" || b === "other") continue;
+          if (b === "red") ++compared;
+          if (a !== b && differing.length < 10) differing.push(`(${(i / 4) % width},${Math.floor(i / 4 / width)}) ${a}/${b}`);
+        }
+        return { compared, differing };
+      }, png);
+      assert.deepEqual(differing, [], JSON.stringify(changes));
+      assert.ok(compared > 2000, `only ${compared} line pixels compared`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
 test("a bad field shows the renderer's message and starts nothing", async () => {
   for (const [id, text] of [["dr", "0"], ["constants", "1//2"], ["rmax", "0"]]) {
     const page = await italianPage();
