@@ -1,7 +1,8 @@
 // Measures the web edition in Debian's headless Chromium, as scripts/web serves it: how long the
 // worker takes per frame (trace, thin and draw, with the copy handed to the page), median and
 // 95th percentile, and the frames per second the page shows, for the defaults and a heavy case,
-// each with the CPU throttled 1x and 4x; and how soon a freshly opened page has drawn its
+// each with the CPU throttled 1x and 4x (the page's thread by Chromium, the worker's by the
+// bench, see timeWorker); and how soon a freshly opened page has drawn its
 // picture. Beside each case: the native renderer's time per frame for the same texts.
 // Prints one JSON object for bench/table.py.
 //
@@ -35,6 +36,12 @@ async function setTexts(page, texts) {
 
 // The worker's own clock around each frame it answers, read only by this bench: its "frame"
 // handler is wrapped through the DevTools protocol, so the page carries no measuring code.
+//
+// Chromium's CPU throttling slows the page's own thread only, and the protocol refuses it for
+// a worker ("only supported for pages"). So the wrapper slows the worker by the same rate the
+// way the throttle slows a thread: after a frame that took t, it keeps the thread busy for
+// (rate - 1) t more, and holds the frame's answer until then, as a processor `rate` times
+// slower would. The time recorded is the slowed one.
 async function timeWorker(page) {
   // The tracing worker is the one whose script has set up its handlers: the page may start
   // another (for exports), and a worker's script may still be loading the core.
@@ -56,11 +63,22 @@ async function timeWorker(page) {
   }
   await worker.evaluate(() => {
     const frame = handlers.frame;
+    const post = self.postMessage.bind(self);
     self.frameTimes = [];
+    self.throttle = 1;
     handlers.frame = (message) => {
+      const held = [];
+      self.postMessage = (...answer) => held.push(answer);
       const start = performance.now();
-      frame(message);
+      try {
+        frame(message);
+      } finally {
+        self.postMessage = post;
+      }
+      const slowedEnd = start + (performance.now() - start) * self.throttle;
+      while (performance.now() < slowedEnd);
       self.frameTimes.push(performance.now() - start);
+      for (const answer of held) post(...answer);
     };
   });
   return worker;
@@ -73,6 +91,7 @@ async function measureRun(browser, url, texts, throttle) {
   await setTexts(page, texts);
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
+  await worker.evaluate((rate) => (self.throttle = rate), throttle);
   await page.click("#start");
   await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 }, warmUpFrames);
   await worker.evaluate(() => (self.frameTimes = []));

@@ -26,7 +26,8 @@
       if (this.canvas.width === pixels && this.canvas.height === pixels) return false;
       this.canvas.width = pixels;
       this.canvas.height = pixels;
-      this.grid = null;
+      // The same grid, drawn again for the new size.
+      if (this.grid) this.useGrid(this.grid.rMax, this.grid.gridStep);
       return true;
     }
 
@@ -34,13 +35,14 @@
       return this.canvas.width;
     }
 
-    // The grid for r max and Dr, kept until they or the size change.
+    // The grid for r max and Dr, kept until they or the size change: drawn once into a layer
+    // of its own, laid over each frame.
     useGrid(rMax, gridStep) {
       const size = this.size;
       if (this.grid && this.grid.rMax === rMax && this.grid.gridStep === gridStep &&
           this.grid.size === size) return;
-      const grid = this.core.gridOf(rMax, gridStep, size, size, AngleStep);
-      this.grid = { rMax, gridStep, size, shape: grid.error ? null : grid };
+      const shape = this.core.gridOf(rMax, gridStep, size, size, AngleStep);
+      this.grid = { rMax, gridStep, size, layer: shape.error ? null : this.gridLayer(shape) };
     }
 
     // Shows a frame: its pixels (RGBA, size x size) or black, then the grid and the stamp.
@@ -53,7 +55,7 @@
         ctx.fillStyle = "#000000";
         ctx.fillRect(0, 0, size, size);
       }
-      this.drawGrid();
+      if (this.grid && this.grid.layer) ctx.drawImage(this.grid.layer, 0, 0);
       this.drawStamp(stamp);
     }
 
@@ -63,24 +65,25 @@
       return { css: `${px}px "MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif`, px };
     }
 
-    textHeight() {
-      const ctx = this.context;
+    // The height of a line of text in the context's font.
+    textHeight(ctx) {
       const m = ctx.measureText("Ag");
       return Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
         Math.ceil(this.font().px * 1.2);
     }
 
-    drawGrid() {
-      const shape = this.grid && this.grid.shape;
-      if (!shape) return;
-      const ctx = this.context;
-      ctx.save();
+    // The grid's circles, radial lines and labels in white on a transparent canvas.
+    gridLayer(shape) {
+      const layer = this.canvas.ownerDocument.createElement("canvas");
+      layer.width = this.size;
+      layer.height = this.size;
+      const ctx = layer.getContext("2d");
       ctx.strokeStyle = White;
       ctx.fillStyle = White;
       ctx.lineWidth = 1;
       ctx.font = this.font().css;
       ctx.textBaseline = "top";
-      const height = this.textHeight();
+      const height = this.textHeight(ctx);
       // The old dotted pen: three pixels drawn, three left as they are.
       ctx.setLineDash([3, 3]);
       const labelTop = shape.centerY - height;
@@ -107,7 +110,7 @@
         else if (line.angle === 0) dx = -height;
         ctx.fillText(line.label, line.x + dx, line.y + dy);
       }
-      ctx.restore();
+      return layer;
     }
 
     drawStamp(stamp) {
@@ -117,7 +120,7 @@
       ctx.fillStyle = White;
       ctx.font = this.font().css;
       ctx.textBaseline = "top";
-      ctx.fillText(stamp, 0, this.size - this.textHeight());
+      ctx.fillText(stamp, 0, this.size - this.textHeight(ctx));
       ctx.restore();
     }
 
