@@ -283,6 +283,8 @@
   function showNextFrame() {
     const frame = run.frames.shift();
     picture.show(frame.pixels, frame.stamp);
+    // The canvas has copied the pixels: their buffer goes back to be filled again.
+    if (worker) worker.postMessage({ type: "spare", buffer: frame.pixels }, [frame.pixels]);
     setFrameCount(run.shown + 1);
     requestFrames();
   }

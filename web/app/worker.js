@@ -5,6 +5,7 @@
 //   {type: "start", run, texts, size}       -> {type: "started", run, rMax, gridStep}
 //                                            | {type: "refused", run, failure}
 //   {type: "frame", run}                    -> {type: "frame", run, stamp, pixels} | {..., error}
+//   {type: "spare", buffer}                 a frame's pixels the page has shown, to be used again
 //   {type: "export", texts, frames, gif}    -> {type: "export-frame", stamp, pixels, rMax, gridStep} for
 //       each GIF frame, answered by {type: "export-write", rgba} with the composed picture;
 //       {type: "progress", done}; at the end {type: "export", parts} | {..., failure | error}
@@ -28,6 +29,15 @@ function start(message) {
   }
 }
 
+// Pixel buffers the page has shown and handed back, to be filled again: a fresh buffer of a
+// frame's size costs the browser more than the tracing of a light frame.
+const spareBuffers = [];
+const MaxSpareBuffers = 4;
+
+function spare(message) {
+  if (spareBuffers.length < MaxSpareBuffers) spareBuffers.push(message.buffer);
+}
+
 function frame(message) {
   const traced = core.nextFrame();
   if (traced.error !== undefined) {
@@ -35,7 +45,10 @@ function frame(message) {
     return;
   }
   // A copy out of the core's memory, handed over without another copy.
-  const pixels = core.framePixels().slice().buffer;
+  const source = core.framePixels();
+  let pixels = spareBuffers.pop();
+  if (pixels === undefined || pixels.byteLength !== source.byteLength) pixels = new ArrayBuffer(source.byteLength);
+  new Uint8Array(pixels).set(source);
   postMessage({ type: "frame", run: message.run, stamp: traced.stamp, pixels }, [pixels]);
 }
 
@@ -90,7 +103,7 @@ function exportComposed(message) {
   if (exportWrite(new Uint8Array(message.rgba))) exportNext();
 }
 
-const handlers = { start, frame, export: exportStart, "export-write": exportComposed };
+const handlers = { start, frame, spare, export: exportStart, "export-write": exportComposed };
 
 self.onmessage = event => {
   const message = event.data;
