@@ -9,7 +9,7 @@
 
 #include "RecordingCanvas.h"
 #include "animation/PolarGrid.h"
-#include "animation/RadialDirections.h"
+#include "frames/RadialDirections.h"
 #include "engine/EngineState.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"

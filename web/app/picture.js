@@ -88,17 +88,16 @@
       ctx.setLineDash([3, 3]);
       const labelTop = shape.centerY - height;
       for (const c of shape.circles) {
-        if (c.right > c.left && c.bottom > c.top) {
+        if (c.drawCircle && c.right > c.left && c.bottom > c.top) {
           ctx.beginPath();
           ctx.ellipse((c.left + c.right) / 2, (c.top + c.bottom) / 2, (c.right - c.left) / 2,
             (c.bottom - c.top) / 2, 0, 0, 2 * Math.PI);
           ctx.stroke();
         }
-        ctx.fillText(c.label, c.right, labelTop);
+        if (c.label !== undefined) ctx.fillText(c.label, c.right, labelTop);
       }
       for (const line of shape.radials) {
-        const axis = line.angle % 90 === 0;
-        ctx.setLineDash(axis ? [] : [3, 3]);
+        ctx.setLineDash(line.axis ? [] : [3, 3]);
         ctx.beginPath();
         ctx.moveTo(shape.centerX + 0.5, shape.centerY + 0.5);
         ctx.lineTo(line.x + 0.5, line.y + 0.5);

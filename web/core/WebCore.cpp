@@ -17,17 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "animation/RadialDirections.h"
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "export/FrameCounts.h"
 #include "export/RunOutputs.h"
 #include "frames/FrameClock.h"
 #include "frames/FrameProducer.h"
+#include "frames/GridShape.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "platform/ByteSink.h"
-#include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
 
 using emscripten::val;
@@ -275,47 +274,29 @@ val GridOf(float rMax, float gridStep, int width, int height, float angleStep) {
     val circles = val::array();
     val radials = val::array();
     try {
-        const TRunGeometry view = MakeRunGeometry(rMax, gridStep, width, height);
-        const auto pixelsOf = [&](float radius) {
-            return StoreSingle(Extended(view.PixelsPerUnit) * Extended(radius));
-        };
-        int lastRight = INT32_MIN;
-        std::string lastLabel;
-        float radius = 0;
-        while (radius <= rMax) {
-            const Extended pixels = Extended(pixelsOf(radius));
-            const int right = Round(Extended(view.CenterX) + pixels);
-            std::string label = FormatFixed(Extended(radius), 1);
-            // Circles and labels drawn again over themselves change no pixel.
-            if (right != lastRight || label != lastLabel) {
-                val circle = val::object();
-                circle.set("left", Round(Extended(view.CenterX) - pixels));
-                circle.set("top", Round(Extended(view.CenterY) - pixels));
-                circle.set("right", right);
-                circle.set("bottom", Round(Extended(view.CenterY) + pixels));
-                circle.set("label", label);
-                circles.call<void>("push", circle);
-            }
-            lastRight = right;
-            lastLabel = std::move(label);
-            const float next = StoreSingle(Extended(radius) + Extended(gridStep));
-            if (!(next > radius)) break;
-            radius = next;
+        const TGridShape shape =
+            MakeGridShape(MakeRunGeometry(rMax, gridStep, width, height), rMax, gridStep, angleStep);
+        for (const TGridCircle& c : shape.Circles) {
+            val circle = val::object();
+            circle.set("left", c.Left);
+            circle.set("top", c.Top);
+            circle.set("right", c.Right);
+            circle.set("bottom", c.Bottom);
+            circle.set("drawCircle", c.DrawCircle);
+            if (c.DrawLabel) circle.set("label", c.Label);
+            circles.call<void>("push", circle);
         }
-        const Extended length = Extended(pixelsOf(rMax));
-        float angle = 0;
-        for (int lines = 0; angle <= 360 && lines < 3601; ++lines) {
-            const TRadialDirection direction = RadialDirection(angle);
+        for (const TGridRadial& r : shape.Radials) {
             val line = val::object();
-            line.set("x", view.CenterX + Round(length * direction.Cos));
-            line.set("y", view.CenterY + Round(length * direction.Sin));
-            line.set("angle", angle);
-            line.set("label", FormatDegrees((Trunc(Extended(angle)) + 90) % 360));
+            line.set("x", r.EndX);
+            line.set("y", r.EndY);
+            line.set("angle", r.Angle);
+            line.set("axis", r.Axis);
+            line.set("label", r.Label);
             radials.call<void>("push", line);
-            angle = StoreSingle(Extended(angle) + Extended(angleStep));
         }
-        grid.set("centerX", view.CenterX);
-        grid.set("centerY", view.CenterY);
+        grid.set("centerX", shape.CenterX);
+        grid.set("centerY", shape.CenterY);
     } catch (const std::exception& error) {
         grid.set("error", std::string(error.what()));
     }

@@ -1,4 +1,4 @@
-#include "animation/RadialDirections.h"
+#include "frames/RadialDirections.h"
 
 #include <cmath>
 
