@@ -27,6 +27,7 @@
     id: 0,            // the current run's number; frames of others are dropped
     state: "idle",
     frames: [],       // traced, not yet shown
+    started: false,   // the worker has set up the current run: frames may be asked for
     requested: 0,     // asked of the worker, not yet answered
     shown: 0,
     stepPending: false,
@@ -231,6 +232,7 @@
     picture.fit();
     run.id += 1;
     run.frames = [];
+    run.started = false;
     run.requested = 0;
     run.stepPending = false;
     setFrameCount(0);
@@ -245,6 +247,7 @@
     if (run.state === "idle") return;
     run.id += 1;  // whatever the worker still sends for the old run is dropped
     run.frames = [];
+    run.started = false;
     // A frame still tracing (a heavy one takes seconds) would hold up the next run: its worker
     // is replaced by a fresh one instead.
     if (run.requested > 0 && worker) {
@@ -274,7 +277,10 @@
   }
 
   function requestFrames() {
-    while (worker && run.state !== "idle" && run.frames.length + run.requested < FramesAhead) {
+    // Not before the worker has the run: a worker that became ready after Procedi was pressed
+    // would otherwise be asked for frames ahead of the run's start.
+    while (worker && run.started && run.state !== "idle" &&
+           run.frames.length + run.requested < FramesAhead) {
       run.requested += 1;
       worker.postMessage({ type: "frame", run: run.id });
     }
@@ -306,6 +312,7 @@
       stopRun();
       showFailure(m.failure);
     } else if (m.type === "started") {
+      run.started = true;
       picture.useGrid(m.rMax, m.gridStep);
       requestFrames();
     } else if (m.type === "frame") {
@@ -343,7 +350,6 @@
           event.preventDefault();
           workerFailed(event.message);
         };
-        requestFrames();
         return w;
       },
       error => {

@@ -119,6 +119,10 @@ class TWebRun {
     // Makes the next frame: {stamp} with its pixels ready, or {error} that ends the run.
     val NextFrame() {
         val frame = val::object();
+        if (!FProducer) {
+            frame.set("error", std::string("no run has been started"));
+            return frame;
+        }
         if (!FProducer->Produce(FIndex)) {
             frame.set("error", FProducer->Error());
             return frame;
