@@ -1,8 +1,8 @@
-// Measures the web edition in Debian's headless Chromium, as scripts/web serves it: how long the
-// worker takes per frame (trace, thin and draw, with the copy handed to the page), median and
-// 95th percentile, and the frames per second the page shows, for the defaults and a heavy case,
-// each with the CPU throttled 1x and 4x (the page's thread by Chromium, the worker's by the
-// bench, see timeWorker); and how soon a freshly opened page has drawn its
+// Measures the web edition in Debian's headless Chromium, as scripts/web serves it: how long a
+// tracing worker takes per frame (trace, thin and draw, with the copy handed to the page),
+// median and 95th percentile, and the frames per second the page shows, for the defaults and a
+// heavy case, each with the CPU throttled 1x and 4x (the page's thread by Chromium, the
+// workers' by the bench, see timeWorkers); and how soon a freshly opened page has drawn its
 // picture. Beside each case: the native renderer's time per frame for the same texts.
 // Prints one JSON object for bench/table.py.
 //
@@ -34,67 +34,69 @@ async function setTexts(page, texts) {
   }
 }
 
-// The worker's own clock around each frame it answers, read only by this bench: its "frame"
-// handler is wrapped through the DevTools protocol, so the page carries no measuring code.
+// Each tracing worker's own clock around each frame it answers, read only by this bench: its
+// "frame" handler is wrapped through the DevTools protocol, so the page carries no measuring
+// code.
 //
 // Chromium's CPU throttling slows the page's own thread only, and the protocol refuses it for
-// a worker ("only supported for pages"). So the wrapper slows the worker by the same rate the
-// way the throttle slows a thread: after a frame that took t, it keeps the thread busy for
-// (rate - 1) t more, and holds the frame's answer until then, as a processor `rate` times
-// slower would. The time recorded is the slowed one.
-async function timeWorker(page) {
-  // The tracing worker is the one whose script has set up its handlers: the page may start
-  // another (for exports), and a worker's script may still be loading the core.
+// a worker ("only supported for pages"). So the wrapper slows each worker by the same rate the
+// way Chromium's throttler slows a thread, which it keeps spinning for rate - 1 times each
+// stretch it ran: after a frame that took t, the worker spins for (rate - 1) t more and only
+// then answers, as a processor `rate` times slower would. The time recorded is the slowed one.
+async function timeWorkers(page) {
+  // The tracing workers are those whose script has set up its handlers, as many as the page
+  // says it runs: the page may start another (for exports), and a worker's script may still be
+  // loading the core.
+  const count = Number(await page.$eval("body", (body) => body.dataset.tracers));
   const deadline = Date.now() + watchdog;
-  let worker;
-  while (!worker) {
-    if (Date.now() > deadline) throw new Error("the page started no tracing worker");
+  let workers = [];
+  while (workers.length < count) {
+    if (Date.now() > deadline) throw new Error(`the page started ${workers.length} of ${count} tracing workers`);
+    workers = [];
     for (const candidate of page.workers()) {
-      const ready = await candidate.evaluate(() => typeof handlers !== "undefined").catch(() => false);
-      if (ready) {
-        worker = candidate;
-        break;
-      }
+      if (await candidate.evaluate(() => typeof handlers !== "undefined").catch(() => false)) workers.push(candidate);
     }
-    if (!worker) {
+    if (workers.length < count) {
       await Promise.race([new Promise((next) => page.once("workercreated", next)),
         new Promise((next) => setTimeout(next, 50))]);
     }
   }
-  await worker.evaluate(() => {
-    const frame = handlers.frame;
-    const post = self.postMessage.bind(self);
-    self.frameTimes = [];
-    self.throttle = 1;
-    handlers.frame = (message) => {
-      const held = [];
-      self.postMessage = (...answer) => held.push(answer);
-      const start = performance.now();
-      try {
-        frame(message);
-      } finally {
-        self.postMessage = post;
-      }
-      const slowedEnd = start + (performance.now() - start) * self.throttle;
-      while (performance.now() < slowedEnd);
-      self.frameTimes.push(performance.now() - start);
-      for (const answer of held) post(...answer);
-    };
-  });
-  return worker;
+  for (const worker of workers) {
+    await worker.evaluate(() => {
+      const frame = handlers.frame;
+      const post = self.postMessage.bind(self);
+      self.frameTimes = [];
+      self.throttle = 1;
+      handlers.frame = (message) => {
+        const held = [];
+        self.postMessage = (...answer) => held.push(answer);
+        const start = performance.now();
+        try {
+          frame(message);
+        } finally {
+          self.postMessage = post;
+        }
+        const slowedEnd = start + (performance.now() - start) * self.throttle;
+        while (performance.now() < slowedEnd);
+        self.frameTimes.push(performance.now() - start);
+        for (const answer of held) post(...answer);
+      };
+    });
+  }
+  return workers;
 }
 
 async function measureRun(browser, url, texts, throttle) {
   const page = await openPage(browser, url);
   await page.waitForSelector("body[data-state=idle]");
-  const worker = await timeWorker(page);
+  const workers = await timeWorkers(page);
   await setTexts(page, texts);
   const cdp = await page.createCDPSession();
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
-  await worker.evaluate((rate) => (self.throttle = rate), throttle);
+  for (const worker of workers) await worker.evaluate((rate) => (self.throttle = rate), throttle);
   await page.click("#start");
   await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 }, warmUpFrames);
-  await worker.evaluate(() => (self.frameTimes = []));
+  for (const worker of workers) await worker.evaluate(() => (self.frameTimes = []));
   // Frames shown per second, by the page's clock over the next frames it shows.
   const perSecond = await page.evaluate((count) => new Promise((done) => {
     const first = Number(document.body.dataset.frame);
@@ -106,11 +108,13 @@ async function measureRun(browser, url, texts, throttle) {
     };
     requestAnimationFrame(watch);
   }), shownFrames);
-  const times = await worker.evaluate(() => self.frameTimes);
+  const times = [];
+  for (const worker of workers) times.push(...(await worker.evaluate(() => self.frameTimes)));
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
   await page.click("#stop");
   await page.close();
-  return { median: percentile(times, 50), p95: percentile(times, 95), framesPerSecond: perSecond, frames: times.length };
+  return { median: percentile(times, 50), p95: percentile(times, 95), framesPerSecond: perSecond, frames: times.length,
+    workers: workers.length };
 }
 
 // From the start of navigation to the picture drawn and the page ready (data-state "idle").
@@ -147,7 +151,7 @@ try {
     for (const throttle of [1, 4]) {
       const measured = await measureRun(session.browser, server.url, texts, throttle);
       results.runs[`${name}@${throttle}x`] = measured;
-      console.error(`web ${name} ${throttle}x: worker ${measured.median.toFixed(2)} ms median, ` +
+      console.error(`web ${name} ${throttle}x, tracing workers: ${measured.workers}, ${measured.median.toFixed(2)} ms median, ` +
         `${measured.p95.toFixed(2)} ms 95th percentile, ${measured.framesPerSecond.toFixed(1)} frames/s shown; ` +
         `native ${results.native[name]} ms per frame`);
     }

@@ -204,6 +204,38 @@ test("a bad field shows the renderer's message and starts nothing", async () => 
   }
 });
 
+test("a failure inside a tracing worker ends the run with a message and leaves the page usable", async () => {
+  const page = await italianPage();
+  await page.click("#start");
+  await waitForFrame(page, 2);
+  // One of the tracing workers fails on the next frame it is asked for.
+  let broken = 0;
+  for (const worker of page.workers()) {
+    const tracing = await worker.evaluate(() => {
+      if (typeof handlers === "undefined") return false;
+      handlers.frame = () => {
+        throw new Error("guasto di prova");
+      };
+      return true;
+    }).catch(() => false);
+    if (tracing && ++broken === 1) break;
+  }
+  assert.equal(broken, 1, "a tracing worker to break");
+  await page.waitForSelector("#message[open]");
+  const message = await page.$eval("#message-text", (element) => element.textContent);
+  assert.equal(message, "Il calcolo si è interrotto: guasto di prova.");
+  await page.click("#message-ok");
+  await waitForState(page, "idle");
+
+  // A fresh worker has taken the failed one's place: the next run animates.
+  await page.click("#start");
+  await waitForFrame(page, 5);
+  await page.click("#stop");
+  await waitForState(page, "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("the PNG download is a valid picture of the canvas's size", async () => {
   const page = await italianPage();
   const png = await browser.download("vortelin-frame.png", () => menuAction(page, "png"));

@@ -1,8 +1,9 @@
 // The page's behaviour, the window's in a browser: the panel's fields, filters and derived k and
-// Δt, the buttons and their state table, the run (frames traced ahead by the worker, each shown
-// once on an animation frame), the picture's menu, the parameter file, the remembered texts and
-// the language. The page's state is published on <body>: data-state "idle" | "running" |
-// "paused" and data-frame, the frames shown in the run so far.
+// Δt, the buttons and their state table, the run (frames traced ahead by the tracing workers,
+// each shown once, in order, on an animation frame), the picture's menu, the parameter file,
+// the remembered texts and the language. The page's state is published on <body>: data-state
+// "idle" | "running" | "paused", data-frame, the frames shown in the run so far, and
+// data-tracers, the number of tracing workers.
 "use strict";
 
 (function (Vortelin) {
@@ -11,25 +12,31 @@
   const FieldIds = ["omega", "k", "constants", "dt", "rmax", "dr"];  // the file's order
   const TextsKey = "vortelin.texts";
   const MaxParameterFileBytes = 4 << 20;
-  // Frames traced ahead of the one shown: enough to hide a frame's jitter, few enough that Stop
-  // and Pausa see no backlog.
+  // Frames traced ahead of the one shown, per tracing worker: enough to hide a frame's jitter,
+  // few enough that Stop and Pausa see no backlog.
   const FramesAhead = 2;
+  // Two tracing workers where the processor has two cores or more, each making every other
+  // frame, so that a slow processor still keeps up; one elsewhere.
+  const TracerCount = (navigator.hardwareConcurrency || 1) >= 2 ? 2 : 1;
   const LongPressMs = 500;
   // An export's pictures: the window's size, whatever the screen.
   const ExportSize = 400;
 
   let core = null;
   let picture = null;
-  let worker = null;
-  let workerReady = null;  // a promise of the worker whose core is ready
+  // The tracing workers, by slot; frame i is made by tracers[i % TracerCount]. Each is
+  // {slot, worker (null until its core is ready), ready (a promise of the worker, or of null
+  // when it could not start), requested (frames asked of it, not yet answered), runStarted (the
+  // number of the run it has set up)}. A slot's tracer is replaced whole, never changed back.
+  const tracers = [];
 
   const run = {
     id: 0,            // the current run's number; frames of others are dropped
     state: "idle",
-    frames: [],       // traced, not yet shown
-    started: false,   // the worker has set up the current run: frames may be asked for
-    requested: 0,     // asked of the worker, not yet answered
-    shown: 0,
+    frames: new Map(),  // index -> traced frame (or its error), not yet shown
+    nextRequest: 0,   // the index of the next frame to ask for
+    end: Infinity,    // the index of the first frame that failed: none is asked for after it
+    shown: 0,         // frames shown so far, which is the index of the next one to show
     stepPending: false,
   };
   let exporting = false;
@@ -231,31 +238,33 @@
     }
     picture.fit();
     run.id += 1;
-    run.frames = [];
-    run.started = false;
-    run.requested = 0;
+    run.frames = new Map();
+    run.nextRequest = 0;
+    run.end = Infinity;
     run.stepPending = false;
     setFrameCount(0);
     disableKeepingFocus([$("start")], $("stop"));
     setState("running");
-    const w = await workerReady;
-    if (w === null) return;
-    w.postMessage({ type: "start", run: run.id, texts, size: picture.size });
+    const id = run.id;
+    const size = picture.size;
+    for (const tracer of tracers) {
+      tracer.ready.then(w => {
+        if (run.id !== id) return;
+        if (w === null) stopRun();
+        else w.postMessage({ type: "start", run: id, texts, size });
+      });
+    }
   }
 
   function stopRun() {
     if (run.state === "idle") return;
-    run.id += 1;  // whatever the worker still sends for the old run is dropped
-    run.frames = [];
-    run.started = false;
+    run.id += 1;  // whatever the workers still send for the old run is dropped
+    run.frames = new Map();
     // A frame still tracing (a heavy one takes seconds) would hold up the next run: its worker
     // is replaced by a fresh one instead.
-    if (run.requested > 0 && worker) {
-      worker.terminate();
-      worker = null;
-      startTracer();
+    for (const tracer of [...tracers]) {
+      if (tracer.requested > 0) startTracer(tracer.slot);
     }
-    run.requested = 0;
     disableKeepingFocus([$("stop"), $("pause")], $("start"));
     setState("idle");
   }
@@ -267,8 +276,7 @@
 
   function stepClick() {
     if (run.state !== "paused") return;
-    if (run.frames.length > 0) showNextFrame();
-    else run.stepPending = true;
+    if (!showNextFrame()) run.stepPending = true;
   }
 
   function defaultsClick() {
@@ -276,35 +284,51 @@
     formCreate();
   }
 
+  // Asks for the frames up to FramesAhead per worker past the one shown, in order.
   function requestFrames() {
-    // Not before the worker has the run: a worker that became ready after Procedi was pressed
-    // would otherwise be asked for frames ahead of the run's start.
-    while (worker && run.started && run.state !== "idle" &&
-           run.frames.length + run.requested < FramesAhead) {
-      run.requested += 1;
-      worker.postMessage({ type: "frame", run: run.id });
+    if (run.state === "idle") return;
+    while (run.nextRequest <= run.end && run.nextRequest < run.shown + FramesAhead * TracerCount) {
+      const index = run.nextRequest;
+      const tracer = tracers[index % TracerCount];
+      // Not before its worker has the run: a worker that became ready after Procedi was
+      // pressed would otherwise be asked for frames ahead of the run's start.
+      if (tracer.runStarted !== run.id) return;
+      tracer.requested += 1;
+      tracer.worker.postMessage({ type: "frame", run: run.id, index });
+      run.nextRequest += 1;
     }
   }
 
+  // Shows the next frame of the run, or ends the run with its error; false when it has not
+  // come yet.
   function showNextFrame() {
-    const frame = run.frames.shift();
+    const index = run.shown;
+    const frame = run.frames.get(index);
+    if (frame === undefined) return false;
+    run.frames.delete(index);
+    if (frame.error !== undefined) {
+      stopRun();
+      showError(frame.error);
+      return true;
+    }
     picture.show(frame.pixels, frame.stamp);
     // The canvas has copied the pixels: their buffer goes back to be filled again.
-    if (worker) worker.postMessage({ type: "spare", buffer: frame.pixels }, [frame.pixels]);
-    setFrameCount(run.shown + 1);
+    const tracer = tracers[index % TracerCount];
+    if (tracer.worker) tracer.worker.postMessage({ type: "spare", buffer: frame.pixels }, [frame.pixels]);
+    setFrameCount(index + 1);
     requestFrames();
+    return true;
   }
 
   // One frame per display refresh at most, each shown once.
   function animate() {
-    if (run.state === "running" && run.frames.length > 0) showNextFrame();
+    if (run.state === "running") showNextFrame();
     requestAnimationFrame(animate);
   }
 
-  function onWorkerMessage(event) {
-    const m = event.data;
+  function onWorkerMessage(tracer, m) {
     if (m.type === "failed") {
-      workerFailed(m.message);
+      workerFailed(tracer, m.message);
       return;
     }
     if (m.run !== run.id) return;
@@ -312,48 +336,53 @@
       stopRun();
       showFailure(m.failure);
     } else if (m.type === "started") {
-      run.started = true;
+      tracer.runStarted = m.run;
       picture.useGrid(m.rMax, m.gridStep);
       requestFrames();
     } else if (m.type === "frame") {
-      run.requested -= 1;
-      if (m.error !== undefined) {
-        stopRun();
-        showError(m.error);
-        return;
-      }
-      run.frames.push(m);
-      if (run.stepPending && run.state === "paused") {
-        run.stepPending = false;
-        showNextFrame();
-      }
+      tracer.requested -= 1;
+      run.frames.set(m.index, m);
+      // The run ends at its first failed frame, once the frames before it are shown.
+      if (m.error !== undefined) run.end = Math.min(run.end, m.index);
+      if (run.stepPending && run.state === "paused" && showNextFrame()) run.stepPending = false;
       requestFrames();
     }
   }
 
-  // The worker's core fails to load or dies: the run ends, the message is shown, and a new
-  // worker is started so that the next Procedi works.
-  function workerFailed(reason) {
-    if (worker) worker.terminate();
-    worker = null;
+  // A worker's core fails to load or the worker dies: the run ends, the message is shown, and a
+  // new worker takes its slot so that the next Procedi works.
+  function workerFailed(tracer, reason) {
+    startTracer(tracer.slot);
     stopRun();
     showMessage(T.text("workerFailed") + (reason ? ": " + reason.replace(/\.$/, "") : "") + ".");
-    startTracer();
   }
 
-  function startTracer() {
-    workerReady = Vortelin.exports.startWorker().then(
+  // Starts a tracing worker in `slot`, ending the one there.
+  function startTracer(slot) {
+    const old = tracers[slot];
+    if (old && old.worker) old.worker.terminate();
+    const tracer = { slot, worker: null, ready: null, requested: 0, runStarted: 0 };
+    tracers[slot] = tracer;
+    // Messages of a worker whose slot has been taken over are not listened to.
+    const current = () => tracers[slot] === tracer;
+    tracer.ready = Vortelin.exports.startWorker().then(
       w => {
-        worker = w;
-        w.onmessage = onWorkerMessage;
+        if (!current()) {
+          w.terminate();
+          return null;
+        }
+        tracer.worker = w;
+        w.onmessage = event => {
+          if (current()) onWorkerMessage(tracer, event.data);
+        };
         w.onerror = event => {
           event.preventDefault();
-          workerFailed(event.message);
+          if (current()) workerFailed(tracer, event.message);
         };
         return w;
       },
       error => {
-        showMessage(T.text("workerFailed") + ": " + error.message + ".");
+        if (current()) showMessage(T.text("workerFailed") + ": " + error.message + ".");
         return null;
       });
   }
@@ -652,7 +681,8 @@
     const remembered = rememberedTexts();
     formCreate();
     if (remembered) setFieldTexts(remembered);
-    startTracer();
+    for (let slot = 0; slot < TracerCount; ++slot) startTracer(slot);
+    document.body.dataset.tracers = String(TracerCount);
     requestAnimationFrame(animate);
   }
 

@@ -1,10 +1,12 @@
-// The Web Worker that traces: it owns one instance of the core and answers the page's messages
-// one at a time, so typing and buttons never wait for a frame.
+// A Web Worker that traces: it owns one instance of the core and answers the page's messages
+// one at a time, so typing and buttons never wait for a frame. The page runs one or two, each
+// making every other frame of a run.
 //   {type: "init", coreUrl}                 -> {type: "ready"} | {type: "failed", message}
 //     (coreUrl null: the core's script came in one Blob with this one)
 //   {type: "start", run, texts, size}       -> {type: "started", run, rMax, gridStep}
 //                                            | {type: "refused", run, failure}
-//   {type: "frame", run}                    -> {type: "frame", run, stamp, pixels} | {..., error}
+//   {type: "frame", run, index}             -> {type: "frame", run, index, stamp, pixels}
+//                                            | {..., error}   (frames in any order)
 //   {type: "spare", buffer}                 a frame's pixels the page has shown, to be used again
 //   {type: "export", texts, frames, gif}    -> {type: "export-frame", stamp, pixels, rMax, gridStep} for
 //       each GIF frame, answered by {type: "export-write", rgba} with the composed picture;
@@ -39,9 +41,9 @@ function spare(message) {
 }
 
 function frame(message) {
-  const traced = core.nextFrame();
+  const traced = core.frame(message.index);
   if (traced.error !== undefined) {
-    postMessage({ type: "frame", run: message.run, error: traced.error });
+    postMessage({ type: "frame", run: message.run, index: message.index, error: traced.error });
     return;
   }
   // A copy out of the core's memory, handed over without another copy.
@@ -49,7 +51,8 @@ function frame(message) {
   let pixels = spareBuffers.pop();
   if (pixels === undefined || pixels.byteLength !== source.byteLength) pixels = new ArrayBuffer(source.byteLength);
   new Uint8Array(pixels).set(source);
-  postMessage({ type: "frame", run: message.run, stamp: traced.stamp, pixels }, [pixels]);
+  postMessage({ type: "frame", run: message.run, index: message.index, stamp: traced.stamp, pixels },
+    [pixels]);
 }
 
 // The export's state between the page's answers: the file's parts so far.

@@ -116,13 +116,19 @@ class TWebRun {
         return started;
     }
 
-    // Makes the next frame: {stamp} with its pixels ready, or {error} that ends the run.
-    val NextFrame() {
+    // Makes frame `index` (0 or more, in any order): {stamp} with its pixels ready, or {error}
+    // that ends the run there.
+    val Frame(int index) {
         val frame = val::object();
         if (!FProducer) {
             frame.set("error", std::string("no run has been started"));
             return frame;
         }
+        if (index < 0) {
+            frame.set("error", std::string("no frame before the first"));
+            return frame;
+        }
+        FIndex = index;
         if (!FProducer->Produce(FIndex)) {
             frame.set("error", FProducer->Error());
             return frame;
@@ -134,6 +140,9 @@ class TWebRun {
         ++FIndex;
         return frame;
     }
+
+    // The frame after the last one made.
+    val NextFrame() { return Frame(FIndex); }
 
     val Pixels() const {
         return BytesView(reinterpret_cast<const std::uint8_t*>(FPixels.data()), FPixels.size() * 4);
@@ -343,8 +352,8 @@ TWebExport& Export() {
 val StartRun(const val& texts, int width, int height) {
     return Run().Start(texts, width, height);
 }
-val NextFrame() {
-    return Run().NextFrame();
+val FrameAt(int index) {
+    return Run().Frame(index);
 }
 val FramePixels() {
     return Run().Pixels();
@@ -375,7 +384,7 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("parseParameters", &ParseParameters);
     emscripten::function("formatParameters", &FormatParameters);
     emscripten::function("startRun", &StartRun);
-    emscripten::function("nextFrame", &NextFrame);
+    emscripten::function("frame", &FrameAt);
     emscripten::function("framePixels", &FramePixels);
     emscripten::function("startExport", &StartExport);
     emscripten::function("nextExportFrame", &NextExportFrame);
