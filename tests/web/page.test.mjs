@@ -236,6 +236,39 @@ test("a failure inside a tracing worker ends the run with a message and leaves t
   await page.close();
 });
 
+test("Stop ends a run at once while a frame traces for long, and the next run is not held up", async () => {
+  const page = await italianPage();
+  await page.click("#start");
+  await waitForFrame(page, 2);
+  // The next frame one tracing worker makes takes far longer than the watchdog, as a frame of
+  // a huge run would; the run comes to a stand at that frame.
+  let slowed = false;
+  for (const worker of page.workers()) {
+    slowed = await worker.evaluate(() => {
+      if (typeof handlers === "undefined") return false;
+      const frame = handlers.frame;
+      handlers.frame = (message) => {
+        handlers.frame = frame;
+        const end = performance.now() + 10 * 60_000;
+        while (performance.now() < end);
+        frame(message);
+      };
+      return true;
+    }).catch(() => false);
+    if (slowed) break;
+  }
+  assert.ok(slowed, "a tracing worker to slow down");
+  await refreshes(page, 30);
+  await page.click("#stop");
+  await waitForState(page, "idle");
+  // Were that frame still to be waited for, the next run would stand still too.
+  await page.click("#start");
+  await waitForFrame(page, 5);
+  await page.click("#stop");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
 test("the PNG download is a valid picture of the canvas's size", async () => {
   const page = await italianPage();
   const png = await browser.download("vortelin-frame.png", () => menuAction(page, "png"));
