@@ -1,6 +1,9 @@
 #include "platform/AtomicFile.h"
 
 #include <random>
+#include <utility>
+
+#include "platform/SignalCleanup.h"
 
 namespace {
 
@@ -36,6 +39,20 @@ std::string TemporaryPathBeside(const std::string& finalPath) {
 
 TAtomicFile::~TAtomicFile() {
     Remove();
+}
+
+bool TAtomicFile::CreateAs(const std::string& finalPath, const std::string& temporaryPath,
+                           std::string& error) {
+    Remove();
+    FFinalPath = finalPath;
+    // Marked for the signal cleanup before it exists, so no moment leaves it unmarked.
+    FCleanupSlot = ClaimCleanupSlot(temporaryPath);
+    if (!OpenExclusive(temporaryPath, error)) {
+        ReleaseCleanupSlot(std::exchange(FCleanupSlot, -1));
+        return false;
+    }
+    FPath = temporaryPath;
+    return true;
 }
 
 bool TAtomicFile::Create(const std::string& finalPath, std::string& error) {

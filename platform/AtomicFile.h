@@ -34,6 +34,9 @@ class TAtomicFile : public TByteSink {
     bool Commit(std::string& error);
 
   private:
+    // Opens `path` for writing as a new file, the platform's part of CreateAs: sets FHandle, or
+    // FNameTaken and `error` when it cannot.
+    bool OpenExclusive(const std::string& path, std::string& error);
     void Remove();
 
     std::string FFinalPath;

@@ -33,22 +33,12 @@ bool SyncFolder(const std::string& path, std::string& error) {
 
 }  // namespace
 
-bool TAtomicFile::CreateAs(const std::string& finalPath, const std::string& temporaryPath,
-                           std::string& error) {
-    Remove();
-    FFinalPath = finalPath;
-    // Marked for the signal cleanup before it exists, so no moment leaves it unmarked.
-    FCleanupSlot = ClaimCleanupSlot(temporaryPath);
-    FHandle = ::open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                     0666);
-    if (FHandle < 0) {
-        FNameTaken = errno == EEXIST;
-        error = std::strerror(errno);
-        ReleaseCleanupSlot(std::exchange(FCleanupSlot, -1));
-        return false;
-    }
-    FPath = temporaryPath;
-    return true;
+bool TAtomicFile::OpenExclusive(const std::string& path, std::string& error) {
+    FHandle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (FHandle >= 0) return true;
+    FNameTaken = errno == EEXIST;
+    error = std::strerror(errno);
+    return false;
 }
 
 bool TAtomicFile::Put(const std::uint8_t* bytes, std::size_t size, std::string& error) {

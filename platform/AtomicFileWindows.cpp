@@ -35,26 +35,20 @@ std::string LastErrorText() {
 
 }  // namespace
 
-bool TAtomicFile::CreateAs(const std::string& finalPath, const std::string& temporaryPath,
-                           std::string& error) {
-    Remove();
-    FFinalPath = finalPath;
-    FCleanupSlot = ClaimCleanupSlot(temporaryPath);
+bool TAtomicFile::OpenExclusive(const std::string& path, std::string& error) {
     // CREATE_NEW fails on any existing name, a link included; sharing deletion lets the signal
     // cleanup remove the file while it is still open.
-    const HANDLE handle = CreateFileW(Wide(temporaryPath).c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+    const HANDLE handle = CreateFileW(Wide(path).c_str(), GENERIC_WRITE, FILE_SHARE_DELETE, nullptr,
+                                      CREATE_NEW,
                                       FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        const DWORD code = GetLastError();
-        FNameTaken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
-        error = LastErrorText();
-        ReleaseCleanupSlot(std::exchange(FCleanupSlot, -1));
-        return false;
+    if (handle != INVALID_HANDLE_VALUE) {
+        FHandle = handle;
+        return true;
     }
-    FHandle = handle;
-    FPath = temporaryPath;
-    return true;
+    const DWORD code = GetLastError();
+    FNameTaken = code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS;
+    error = LastErrorText();
+    return false;
 }
 
 bool TAtomicFile::Put(const std::uint8_t* bytes, std::size_t size, std::string& error) {
