@@ -9,7 +9,7 @@
 // node bench/web/page_bench.mjs
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
-import { openBrowser, openPage, repository, startServer, watchdog } from "../../tests/web/support/harness.mjs";
+import { openBrowser, openPage, repository, startServer, tracingWorkers, watchdog } from "../../tests/web/support/harness.mjs";
 
 const renderer = join(repository, "build/release/tools/render/vortelin-render");
 const cases = {
@@ -44,18 +44,13 @@ async function setTexts(page, texts) {
 // stretch it ran: after a frame that took t, the worker spins for (rate - 1) t more and only
 // then answers, as a processor `rate` times slower would. The time recorded is the slowed one.
 async function timeWorkers(page) {
-  // The tracing workers are those whose script has set up its handlers, as many as the page
-  // says it runs: the page may start another (for exports), and a worker's script may still be
-  // loading the core.
+  // As many as the page says it runs: a worker's script may still be loading the core.
   const count = Number(await page.$eval("body", (body) => body.dataset.tracers));
   const deadline = Date.now() + watchdog;
   let workers = [];
   while (workers.length < count) {
     if (Date.now() > deadline) throw new Error(`the page started ${workers.length} of ${count} tracing workers`);
-    workers = [];
-    for (const candidate of page.workers()) {
-      if (await candidate.evaluate(() => typeof handlers !== "undefined").catch(() => false)) workers.push(candidate);
-    }
+    workers = await tracingWorkers(page);
     if (workers.length < count) {
       await Promise.race([new Promise((next) => page.once("workercreated", next)),
         new Promise((next) => setTimeout(next, 50))]);

@@ -7,7 +7,7 @@ import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { after, before, test } from "node:test";
-import { openBrowser, openPage, repository, startServer, watchdog } from "./support/harness.mjs";
+import { openBrowser, openPage, repository, startServer, tracingWorkers, watchdog } from "./support/harness.mjs";
 
 const renderer = join(repository, "build/release/tools/render/vortelin-render");
 const fields = ["omega", "k", "constants", "dt", "rmax", "dr"];
@@ -209,18 +209,13 @@ test("a failure inside a tracing worker ends the run with a message and leaves t
   await page.click("#start");
   await waitForFrame(page, 2);
   // One of the tracing workers fails on the next frame it is asked for.
-  let broken = 0;
-  for (const worker of page.workers()) {
-    const tracing = await worker.evaluate(() => {
-      if (typeof handlers === "undefined") return false;
-      handlers.frame = () => {
-        throw new Error("guasto di prova");
-      };
-      return true;
-    }).catch(() => false);
-    if (tracing && ++broken === 1) break;
-  }
-  assert.equal(broken, 1, "a tracing worker to break");
+  const [worker] = await tracingWorkers(page);
+  assert.ok(worker, "a tracing worker to break");
+  await worker.evaluate(() => {
+    handlers.frame = () => {
+      throw new Error("guasto di prova");
+    };
+  });
   await page.waitForSelector("#message[open]");
   const message = await page.$eval("#message-text", (element) => element.textContent);
   assert.equal(message, "Il calcolo si è interrotto: guasto di prova.");
@@ -242,22 +237,17 @@ test("Stop ends a run at once while a frame traces for long, and the next run is
   await waitForFrame(page, 2);
   // The next frame one tracing worker makes takes far longer than the watchdog, as a frame of
   // a huge run would; the run comes to a stand at that frame.
-  let slowed = false;
-  for (const worker of page.workers()) {
-    slowed = await worker.evaluate(() => {
-      if (typeof handlers === "undefined") return false;
-      const frame = handlers.frame;
-      handlers.frame = (message) => {
-        handlers.frame = frame;
-        const end = performance.now() + 10 * 60_000;
-        while (performance.now() < end);
-        frame(message);
-      };
-      return true;
-    }).catch(() => false);
-    if (slowed) break;
-  }
-  assert.ok(slowed, "a tracing worker to slow down");
+  const [worker] = await tracingWorkers(page);
+  assert.ok(worker, "a tracing worker to slow down");
+  await worker.evaluate(() => {
+    const frame = handlers.frame;
+    handlers.frame = (message) => {
+      handlers.frame = frame;
+      const end = performance.now() + 10 * 60_000;
+      while (performance.now() < end);
+      frame(message);
+    };
+  });
   await refreshes(page, 30);
   await page.click("#stop");
   await waitForState(page, "idle");

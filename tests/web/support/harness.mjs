@@ -116,6 +116,17 @@ export async function openPage(browser, url) {
   return page;
 }
 
+// The page's tracing workers as they stand: those whose script has set up its message handlers,
+// which a worker still loading its core has not. (An export's worker has them too, while the
+// export runs.)
+export async function tracingWorkers(page) {
+  const found = [];
+  for (const worker of page.workers()) {
+    if (await worker.evaluate(() => typeof handlers !== "undefined").catch(() => false)) found.push(worker);
+  }
+  return found;
+}
+
 export function buildExists() {
   return existsSync(join(repository, "build/web/index.html"));
 }
