@@ -1,0 +1,28 @@
+#pragma once
+// The names of the picture's palettes and overlays, as the renderer's options, the window's
+// settings and the page's storage spell them. Plain C++: every front end reads and writes the
+// same names.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// The colours the picture is drawn in: Classic is the program's own black picture, Projector a
+// white one that a projector does not wash out.
+enum class TPalette { Classic, Projector };
+
+// The overlays drawn over the picture besides the grid; all off by default.
+struct TOverlays {
+    bool Wavelength = false, Zones = false, Time = false, Pattern = false;
+    bool operator==(const TOverlays&) const = default;
+};
+
+// "classic" or "projector"; nothing for any other text.
+std::optional<TPalette> PaletteNamed(std::string_view name);
+std::string_view NameOf(TPalette palette);
+
+// A comma list of "wavelength", "zones", "time" and "pattern", in any order and any subset
+// ("" is none); nothing when a piece is no overlay's name.
+std::optional<TOverlays> OverlaysNamed(std::string_view list);
+// The overlays switched on, as a comma list in the order above ("" when none).
+std::string NamesOf(const TOverlays& overlays);
