@@ -3,7 +3,7 @@
 #include <QColor>
 
 #include "animation/PolarGrid.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot) {
     TCanvas& canvas = image.Canvas();

@@ -3,10 +3,10 @@
 #include <atomic>
 #include <functional>
 
-#include "frames/FrameClock.h"
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
-#include "platform/qt/Canvas.h"
+#include "frames/FrameClock.h"
+#include "qt/Canvas.h"
 
 // The frame loop and its data; runs on the worker. Only the settings below are touched from the
 // window's thread: FFrameInterval before the start, FFinishWithThisFrame inside a hand-over.

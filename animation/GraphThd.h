@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "engine/EngineState.h"
-#include "platform/qt/Thread.h"
+#include "qt/Thread.h"
 
 class TImage;
 class TAnimationWork;

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/EngineState.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 class TGridOverlay {
   public:

@@ -6,7 +6,7 @@
 #include "engine/EngineState.h"
 #include "frames/GridShape.h"
 #include "platform/NumberFormat.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "bench/ReferenceBenchmarks.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 #include "yardstick/Unoptimised.h"
 
 namespace {

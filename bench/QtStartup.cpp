@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 
 #include "animation/PolarGrid.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 TGraphView::TGraphView(const TImage& image, QSize size, QWidget* parent)
     : QWidget(parent), FImage(image) {

@@ -8,7 +8,7 @@
 
 #include "animation/GraphThd.h"
 #include "params/ParameterInput.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 class QAction;
 class QFrame;

@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <exception>
 
-#include "export/AnimationExport.h"
 #include "frames/FrameClock.h"
 #include "languages/Language.h"
+#include "ui/AnimationExport.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
 

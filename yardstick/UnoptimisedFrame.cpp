@@ -1,7 +1,7 @@
 #include <QColor>
 
 #include "animation/PolarGrid.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 #include "yardstick/Unoptimised.h"
 
 namespace unoptimised {

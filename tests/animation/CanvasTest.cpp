@@ -8,7 +8,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 #include "tests/support/PictureColours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "frames/FrameProducer.h"
 #include "frames/ThinnedLines.h"
 #include "params/ParameterInput.h"
-#include "platform/qt/ImagePixels.h"
+#include "qt/ImagePixels.h"
 #include "tests/support/PictureColours.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "platform/FloatError.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 #include "tests/support/EventWaiting.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "animation/GridOverlay.h"
 #include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <random>
 #include <vector>
 
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 struct TRecordedRect {
     int Left, Top, Right, Bottom;

@@ -14,7 +14,7 @@
 #include "animation/FrameTracer.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 #include "yardstick/ReferenceFrames.h"
 #include "yardstick/Unoptimised.h"
 

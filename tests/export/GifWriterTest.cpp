@@ -13,7 +13,7 @@
 #include "export/GifPalette.h"
 #include "export/GifWriter.h"
 #include "platform/ByteSink.h"
-#include "platform/qt/ImagePixels.h"
+#include "qt/ImagePixels.h"
 
 namespace {
 

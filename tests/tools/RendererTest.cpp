@@ -10,12 +10,12 @@
 #include <sstream>
 
 #include "animation/GraphThd.h"
-#include "animation/RunFrames.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
+#include "tests/support/RunFrames.h"
 #include "tools/render/Renderer.h"
 
 namespace {

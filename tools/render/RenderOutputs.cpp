@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/qt/ImagePixels.h"
+#include "qt/ImagePixels.h"
 #include "tools/render/OutputPaths.h"
 
 namespace {

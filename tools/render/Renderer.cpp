@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "animation/ParallelFrames.h"
 #include "engine/Tables.h"
 #include "languages/Language.h"
 #include "params/ParameterFile.h"
@@ -17,6 +16,7 @@
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
 #include "tools/render/OutputPaths.h"
+#include "tools/render/ParallelFrames.h"
 #include "tools/render/RenderOptions.h"
 #include "tools/render/RenderOutputs.h"
 

@@ -1,9 +1,9 @@
-#include "animation/RunFrames.h"
+#include "tests/support/RunFrames.h"
 
 #include <QEventLoop>
 
 #include "animation/GraphThd.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 std::string RunFrames(TGraphThread& thread, TImage& image, int frames,
                       const std::function<bool(int index)>& onFrame) {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "animation/GraphThd.h"
-#include "animation/ParallelFrames.h"
-#include "animation/RunFrames.h"
 #include "engine/Tables.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
+#include "tests/support/RunFrames.h"
+#include "tools/render/ParallelFrames.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "animation/ParallelFrames.h"
+#include "tools/render/ParallelFrames.h"
 
 #include <algorithm>
 #include <condition_variable>
@@ -11,7 +11,7 @@
 
 #include "animation/FrameDrawing.h"
 #include "animation/GridOverlay.h"
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <atomic>
 #include <memory>
 
-#include "platform/qt/WakeSignal.h"
+#include "qt/WakeSignal.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include <string>
 #include <thread>
 
-#include "platform/qt/WakeSignal.h"
+#include "qt/WakeSignal.h"
 
 class TThread;
 

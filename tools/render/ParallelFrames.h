@@ -1,5 +1,5 @@
 #pragma once
-// The frames of a run without a display, traced and drawn on several cores at once and handed
+// The renderer's batch driver: the frames of a run without a display, traced and drawn on several cores at once and handed
 // to the caller in order. A frame's time follows from Dt as the animation thread computes it,
 // so no frame waits for the one before: worker w draws frames w, w + n, w + 2n... into point
 // lists, a geometry and a picture of its own, and the frames come out exactly as one thread

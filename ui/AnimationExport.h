@@ -16,7 +16,7 @@
 #include "export/FrameCounts.h"
 #include "params/ParameterInput.h"
 #include "platform/MarkedText.h"
-#include "platform/qt/Thread.h"
+#include "qt/Thread.h"
 
 struct TExportRequest {
     TParameters Values;     // as the checks of the start button gave them

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <system_error>
 
-#include "platform/qt/WakeSignal.h"
+#include "qt/WakeSignal.h"
 
 struct TWakeSignal::TImpl {
     int Fd;

@@ -1,4 +1,4 @@
-#include "platform/qt/Thread.h"
+#include "qt/Thread.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "export/AnimationExport.h"
+#include "ui/AnimationExport.h"
 
 #include <stdexcept>
 #include <vector>
@@ -8,8 +8,8 @@
 #include "export/RunOutputs.h"
 #include "frames/FrameProducer.h"
 #include "platform/AtomicFile.h"
-#include "platform/qt/Canvas.h"
-#include "platform/qt/ImagePixels.h"
+#include "qt/Canvas.h"
+#include "qt/ImagePixels.h"
 
 void TAnimationExport::Execute(TThread& thread) {
     FOutcome = WriteFrames(thread)                     ? TExportOutcome::Written

@@ -1,4 +1,4 @@
-#include "platform/qt/Canvas.h"
+#include "qt/Canvas.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <type_traits>
 
-#include "platform/LargeBuffer.h"
 #include "frames/AliasedPolyline.h"
+#include "platform/LargeBuffer.h"
 
 // Polyline hands the point lists to the painter as they are stored, without a copy.
 static_assert(sizeof(TPoint) == sizeof(QPoint) && alignof(TPoint) == alignof(QPoint));

@@ -1,4 +1,4 @@
-#include "platform/qt/ImagePixels.h"
+#include "qt/ImagePixels.h"
 
 namespace {
 

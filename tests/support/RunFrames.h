@@ -1,5 +1,6 @@
 #pragma once
-// A run of a given number of frames, for callers without a window: the renderer and the tests.
+// A run of a given number of frames on the animation thread, for the tests that drive it without a
+// window.
 
 #include <functional>
 #include <string>
