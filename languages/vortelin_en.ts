@@ -283,4 +283,79 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <translation>&amp;Play</translation>
     </message>
 </context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Animazione ferma.</source>
+        <translation>Animation stopped.</translation>
+    </message>
+    <message>
+        <source>Animazione in corso.</source>
+        <translation>Animating.</translation>
+    </message>
+    <message>
+        <source>Animazione in pausa.</source>
+        <translation>Animation paused.</translation>
+    </message>
+    <message>
+        <source>Il calcolo si è interrotto</source>
+        <translation>The computation stopped</translation>
+    </message>
+    <message>
+        <source>Il file dei parametri non si può leggere.</source>
+        <translation>The parameter file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Il file dei parametri è troppo grande.</source>
+        <translation>The parameter file is too large.</translation>
+    </message>
+    <message>
+        <source>Il fotogramma non si può copiare negli appunti</source>
+        <translation>The frame cannot be copied to the clipboard</translation>
+    </message>
+    <message>
+        <source>Il programma non si è potuto avviare</source>
+        <translation>The program could not start</translation>
+    </message>
+    <message>
+        <source>Il sistema chiede poco movimento: l&apos;animazione parte solo con Procedi.</source>
+        <translation>Your system asks for little motion: the animation starts only with Start.</translation>
+    </message>
+    <message>
+        <source>Le linee incontrano l&apos;asse orizzontale a destra a r = %1.</source>
+        <translation>The lines meet the horizontal axis on the right at r = %1.</translation>
+    </message>
+    <message>
+        <source>Le linee non incontrano l&apos;asse orizzontale a destra.</source>
+        <translation>The lines do not meet the horizontal axis on the right.</translation>
+    </message>
+    <message>
+        <source>Linee di campo del dipolo oscillante</source>
+        <translation>Field lines of the oscillating dipole</translation>
+    </message>
+    <message>
+        <source>Linee di campo: %1.</source>
+        <translation>Field lines: %1.</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Menu del fotogramma</source>
+        <translation>Picture menu</translation>
+    </message>
+    <message>
+        <source>Sa&amp;lva parametri</source>
+        <translation>Sa&amp;ve parameters</translation>
+    </message>
+    <message>
+        <source>Tavolozza classica, nessuna sovrapposizione.</source>
+        <translation>Classic palette, no overlays.</translation>
+    </message>
+    <message>
+        <source>Tempo %1, pari a %2 periodi.</source>
+        <translation>Time %1, that is %2 periods.</translation>
+    </message>
+</context>
 </TS>

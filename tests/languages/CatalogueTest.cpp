@@ -1,6 +1,6 @@
-// The English catalogue against the code: it holds every marked text, each with a finished
-// translation that keeps the text's accelerator, line breaks and values; and the web edition's
-// JSON, converted from it, says the same.
+// The English catalogue against the code (the web page's marked texts included): it holds every
+// marked text, each with a finished translation that keeps the text's accelerator, line breaks
+// and values; and the web edition's JSON, converted from it, says the same.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -63,8 +63,10 @@ TEST(Catalogue, HoldsEveryMarkedTextOfTheCodeAndNothingElse) {
     const QString copy = folder.filePath("vortelin_en.ts");
     const QByteArray committed = FileBytes(VORTELIN_CATALOGUE);
     ASSERT_TRUE(QFile::copy(VORTELIN_CATALOGUE, copy));
+    const QString webTexts = folder.filePath("web_texts.cpp");
+    ASSERT_TRUE(RunInSources("python3", {VORTELIN_WEB_TEXTS, VORTELIN_SOURCE_DIR, webTexts}));
     QStringList arguments = QString(VORTELIN_LUPDATE_ARGUMENTS).split('|');
-    arguments << "-ts" << copy;
+    arguments << webTexts << "-ts" << copy;
     ASSERT_TRUE(RunInSources(VORTELIN_LUPDATE, arguments));
     EXPECT_EQ(FileBytes(copy), committed)
         << "the catalogue differs from the marked texts: build the target update_catalogue, "

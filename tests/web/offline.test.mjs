@@ -24,13 +24,13 @@ async function waitForServiceWorker(page) {
   return page.evaluate(() => caches.keys());
 }
 
-test("every asset is served with its type, and nothing outside the folder", async () => {
+test("every asset is served with its type, compressed and revalidated, and nothing outside the folder", async () => {
   const server = await startServer();
   try {
     const expected = {
       "": "text/html", "manifest.webmanifest": "application/manifest+json", "sw.js": "text/javascript",
       "icons/vortelin-192.png": "image/png", "icons/vortelin.svg": "image/svg+xml",
-      "texts-en.json": "application/json",
+      "app/texts-en.js": "text/javascript", "vortelin-core.wasm": "application/wasm",
     };
     for (const [path, type] of Object.entries(expected)) {
       const response = await fetch(server.url + path);
@@ -38,12 +38,25 @@ test("every asset is served with its type, and nothing outside the folder", asyn
       assert.equal(response.headers.get("content-type").split(";")[0], type, path);
     }
     const stamped = readFileSync(join(built, "sw.js"), "utf8").match(/^const BUILD = (.*);$/m);
-    assert.ok(JSON.parse(stamped[1]).assets.includes("texts-en.json"), "the English texts are precached");
+    for (const asset of ["app/texts-en.js", "vortelin-core.wasm"]) {
+      assert.ok(JSON.parse(stamped[1]).assets.includes(asset), `${asset} is precached`);
+    }
     for (const asset of JSON.parse(stamped[1]).assets) {
       const response = await fetch(server.url + asset);
       assert.equal(response.status, 200, asset);
       if (asset.endsWith(".wasm")) assert.equal(response.headers.get("content-type"), "application/wasm");
       if (asset.endsWith(".js")) assert.match(response.headers.get("content-type"), /^text\/javascript/);
+    }
+    // Compressed as the browser accepts, asked again each time and answered 304 while unchanged,
+    // and never framed by another site.
+    for (const [accepted, encoding] of [["br, gzip", "br"], ["gzip", "gzip"], ["identity", null]]) {
+      const response = await fetch(server.url + "vortelin-core.wasm", { headers: { "Accept-Encoding": accepted } });
+      assert.equal(response.headers.get("content-encoding"), encoding, accepted);
+      assert.equal(response.headers.get("cache-control"), "no-cache");
+      assert.equal(response.headers.get("content-security-policy"), "frame-ancestors 'self'");
+      const again = await fetch(server.url + "vortelin-core.wasm",
+        { headers: { "Accept-Encoding": accepted, "If-None-Match": response.headers.get("etag") } });
+      assert.equal(again.status, 304, accepted);
     }
     for (const path of ["../README.md", "%2e%2e/README.md", "missing.html"]) {
       const response = await fetch(server.url + path);
@@ -67,7 +80,8 @@ test("after one visit the page opens from the same profile with the server stopp
     await server.stop();
 
     second = await openBrowser({ profile });
-    const offline = await openPage(second.browser, server.url);
+    // Any query of the page (a shared link's settings) is answered from the cache.
+    const offline = await openPage(second.browser, `${server.url}?omega=1#picture`);
     await offline.waitForSelector("body[data-state=idle]");
     if (await offline.$("#start")) {
       await offline.click("#start");
@@ -118,10 +132,8 @@ test("vortelin.html works from disk and loads nothing from anywhere", async () =
       await page.click("#start");
       await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
       // The English texts travel inside the file too.
-      const english = JSON.parse(readFileSync(join(built, "texts-en.json"), "utf8")).texts;
       await page.select("#language", "en");
-      assert.equal(await page.$eval("#start", (element) => element.textContent),
-        english.TMain["&Procedi"].replace("&", ""));
+      assert.equal(await page.$eval("#start", (element) => element.textContent), "Start");
     }
     assert.deepEqual(loaded.filter((url) => url !== file && !/^(data|blob):/.test(url)), []);
     assert.deepEqual(page.errors, []);

@@ -6,30 +6,21 @@ import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { after, before, test } from "node:test";
-import { openBrowser, openPage, repository, startServer, tracingWorkers, watchdog } from "./support/harness.mjs";
+import { test } from "node:test";
+import { openPage, repository, sharedServerAndBrowser, tracingWorkers, watchdog } from "./support/harness.mjs";
 
 const renderer = join(repository, "build/release/tools/render/vortelin-render");
 const fields = ["omega", "k", "constants", "dt", "rmax", "dr"];
 const rendererOption = { omega: "--omega", k: "--k", constants: "--constants", dt: "--dt", rmax: "--rmax", dr: "--dr" };
 
-let server;
-let browser;
-before(async () => {
-  server = await startServer();
-  browser = await openBrowser();
-});
-after(async () => {
-  await browser?.close();
-  await server?.stop();
-});
+const shared = sharedServerAndBrowser();
 
 // A fresh page in Italian, the program's own language, with the default texts (the page
 // restores the texts an earlier test left), ready for input.
 async function italianPage(viewport, { resetTexts = true } = {}) {
-  const page = await openPage(browser.browser);
+  const page = await openPage(shared.browser.browser);
   if (viewport) await page.setViewport(viewport);
-  await page.goto(server.url, { waitUntil: "load" });
+  await page.goto(shared.server.url, { waitUntil: "load" });
   await page.waitForSelector("body[data-state=idle]");
   await page.select("#language", "it");
   if (resetTexts) await page.click("#defaults");
@@ -117,7 +108,7 @@ test("the CSV download equals vortelin-render --csv byte for byte", async () => 
       const page = await italianPage();
       for (const [id, text] of Object.entries(changes)) await setField(page, id, text);
       const texts = await fieldTexts(page);
-      const ours = await browser.download("vortelin.csv", () => menuAction(page, "csv"), watchdog * 10);
+      const ours = await shared.browser.download("vortelin.csv", () => menuAction(page, "csv"), watchdog * 10);
       const frames = new Set(ours.toString("latin1").split("\n").slice(1).filter(Boolean).map((line) => line.split(",")[0]));
       assert.ok(frames.size >= 1, JSON.stringify(texts));
       const theirs = join(folder, "render.csv");
@@ -261,7 +252,7 @@ test("Stop ends a run at once while a frame traces for long, and the next run is
 
 test("the PNG download is a valid picture of the canvas's size", async () => {
   const page = await italianPage();
-  const png = await browser.download("vortelin-frame.png", () => menuAction(page, "png"));
+  const png = await shared.browser.download("vortelin-frame.png", () => menuAction(page, "png"));
   assert.ok(png.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a])), "PNG signature");
   assert.equal(png.toString("latin1", 12, 16), "IHDR");
   assert.deepEqual([png.readUInt32BE(16), png.readUInt32BE(20)], [400, 400]);
@@ -272,7 +263,7 @@ test("the PNG download is a valid picture of the canvas's size", async () => {
 
 test("the GIF download is a valid animation of the canvas's size", async () => {
   const page = await italianPage();
-  const gif = await browser.download("vortelin.gif", () => menuAction(page, "gif"), watchdog * 3);
+  const gif = await shared.browser.download("vortelin.gif", () => menuAction(page, "gif"), watchdog * 3);
   assert.equal(gif.toString("latin1", 0, 6), "GIF89a");
   assert.deepEqual([gif.readUInt16LE(6), gif.readUInt16LE(8)], [400, 400]);
   assert.ok(gif.includes(Buffer.from("NETSCAPE2.0")), "the animation loops");

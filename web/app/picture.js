@@ -1,13 +1,84 @@
 // The picture: a frame's pixels as the core set them (black, red lines of one device pixel),
 // with the white polar grid, its labels and the time stamp drawn on top in canvas text, at the
-// device's pixel ratio. The grid's circles, lines and label texts come from the core; only
-// their drawing and the labels' placement by the font are the page's.
+// device's pixel ratio, on a picture of the core's size in CSS pixels. The grid's circles, lines
+// and label texts come from the core; only their drawing and the labels' placement by the font
+// are the page's.
 "use strict";
 
 (function (Vortelin) {
-  const CssSize = 400;
   const AngleStep = 30;
   const White = "#ffffff";
+  const Black = "#000000";
+  // The old dotted pen: three pixels drawn, three left as they are.
+  const Dots = [3, 3];
+
+  // The window's 10-point grid font on a 96-dpi screen: 13 pixels of a `cssSize` picture, scaled
+  // to a picture of `size` pixels.
+  function fontOf(size, cssSize) {
+    const px = 13 * size / cssSize;
+    return { css: `${px}px "MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif`, px };
+  }
+
+  // The height of a line of text in the context's font.
+  function textHeight(ctx, font) {
+    const m = ctx.measureText("Ag");
+    return Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
+      Math.ceil(font.px * 1.2);
+  }
+
+  // The grid's circles, radial lines and labels (the core's shape) in white, into any context
+  // with the canvas's 2D drawing calls (the build draws the empty picture into an SVG this way).
+  function drawGrid(ctx, shape, font) {
+    ctx.strokeStyle = White;
+    ctx.fillStyle = White;
+    ctx.lineWidth = 1;
+    ctx.font = font.css;
+    ctx.textBaseline = "top";
+    const height = textHeight(ctx, font);
+    ctx.setLineDash(Dots);
+    const labelTop = shape.centerY - height;
+    for (const c of shape.circles) {
+      if (c.drawCircle && c.right > c.left && c.bottom > c.top) {
+        ctx.beginPath();
+        ctx.ellipse((c.left + c.right) / 2, (c.top + c.bottom) / 2, (c.right - c.left) / 2,
+          (c.bottom - c.top) / 2, 0, 0, 2 * Math.PI);
+        ctx.stroke();
+      }
+      if (c.label !== undefined) ctx.fillText(c.label, c.right, labelTop);
+    }
+    for (const line of shape.radials) {
+      ctx.setLineDash(line.axis ? [] : Dots);
+      ctx.beginPath();
+      ctx.moveTo(shape.centerX + 0.5, shape.centerY + 0.5);
+      ctx.lineTo(line.x + 0.5, line.y + 0.5);
+      ctx.stroke();
+      // The right-hand axis's label would run off the picture, the downward one's below it.
+      let dx = 0;
+      let dy = 0;
+      if (line.angle === 90) dy = -height;
+      else if (line.angle === 0) dx = -height;
+      ctx.fillText(line.label, line.x + dx, line.y + dy);
+    }
+  }
+
+  // The time stamp in the picture's bottom left corner.
+  function drawStamp(ctx, stamp, size, font) {
+    ctx.fillStyle = White;
+    ctx.font = font.css;
+    ctx.textBaseline = "top";
+    ctx.fillText(stamp, 0, size - textHeight(ctx, font));
+  }
+
+  // The empty picture: black, its grid for rMax and Dr, and the stamp of time 0, drawn into
+  // `ctx` for a picture of `size` pixels.
+  function drawEmpty(ctx, core, size, rMax, gridStep) {
+    const font = fontOf(size, core.pictureSize());
+    ctx.fillStyle = Black;
+    ctx.fillRect(0, 0, size, size);
+    const shape = core.gridOf(rMax, gridStep, size, size, AngleStep);
+    if (!shape.error) drawGrid(ctx, shape, font);
+    drawStamp(ctx, core.timeStamp(0), size, font);
+  }
 
   class Picture {
     // `fixedSize`: a picture of that many pixels whatever the screen (an export's frames).
@@ -22,7 +93,7 @@
 
     // The canvas's pixels for the device's ratio; true when they changed.
     fit() {
-      const pixels = this.fixedSize || Math.round(CssSize * (self.devicePixelRatio || 1));
+      const pixels = this.fixedSize || Math.round(this.core.pictureSize() * (self.devicePixelRatio || 1));
       if (this.canvas.width === pixels && this.canvas.height === pixels) return false;
       this.canvas.width = pixels;
       this.canvas.height = pixels;
@@ -33,6 +104,10 @@
 
     get size() {
       return this.canvas.width;
+    }
+
+    font() {
+      return fontOf(this.size, this.core.pictureSize());
     }
 
     // The grid for r max and Dr, kept until they or the size change: drawn once into a layer
@@ -52,75 +127,24 @@
       if (pixels && pixels.byteLength === size * size * 4) {
         ctx.putImageData(new ImageData(new Uint8ClampedArray(pixels), size, size), 0, 0);
       } else {
-        ctx.fillStyle = "#000000";
+        ctx.fillStyle = Black;
         ctx.fillRect(0, 0, size, size);
       }
       if (this.grid && this.grid.layer) ctx.drawImage(this.grid.layer, 0, 0);
-      this.drawStamp(stamp);
+      if (stamp) {
+        ctx.save();
+        drawStamp(ctx, stamp, size, this.font());
+        ctx.restore();
+      }
     }
 
-    font() {
-      // The window's 10-point grid font on a 96-dpi screen: 13 pixels, scaled to the device.
-      const px = 13 * this.size / CssSize;
-      return { css: `${px}px "MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif`, px };
-    }
-
-    // The height of a line of text in the context's font.
-    textHeight(ctx) {
-      const m = ctx.measureText("Ag");
-      return Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
-        Math.ceil(this.font().px * 1.2);
-    }
-
-    // The grid's circles, radial lines and labels in white on a transparent canvas.
+    // The grid on a transparent canvas of its own.
     gridLayer(shape) {
       const layer = this.canvas.ownerDocument.createElement("canvas");
       layer.width = this.size;
       layer.height = this.size;
-      const ctx = layer.getContext("2d");
-      ctx.strokeStyle = White;
-      ctx.fillStyle = White;
-      ctx.lineWidth = 1;
-      ctx.font = this.font().css;
-      ctx.textBaseline = "top";
-      const height = this.textHeight(ctx);
-      // The old dotted pen: three pixels drawn, three left as they are.
-      ctx.setLineDash([3, 3]);
-      const labelTop = shape.centerY - height;
-      for (const c of shape.circles) {
-        if (c.drawCircle && c.right > c.left && c.bottom > c.top) {
-          ctx.beginPath();
-          ctx.ellipse((c.left + c.right) / 2, (c.top + c.bottom) / 2, (c.right - c.left) / 2,
-            (c.bottom - c.top) / 2, 0, 0, 2 * Math.PI);
-          ctx.stroke();
-        }
-        if (c.label !== undefined) ctx.fillText(c.label, c.right, labelTop);
-      }
-      for (const line of shape.radials) {
-        ctx.setLineDash(line.axis ? [] : [3, 3]);
-        ctx.beginPath();
-        ctx.moveTo(shape.centerX + 0.5, shape.centerY + 0.5);
-        ctx.lineTo(line.x + 0.5, line.y + 0.5);
-        ctx.stroke();
-        // The right-hand axis's label would run off the picture, the downward one's below it.
-        let dx = 0;
-        let dy = 0;
-        if (line.angle === 90) dy = -height;
-        else if (line.angle === 0) dx = -height;
-        ctx.fillText(line.label, line.x + dx, line.y + dy);
-      }
+      drawGrid(layer.getContext("2d"), shape, this.font());
       return layer;
-    }
-
-    drawStamp(stamp) {
-      if (!stamp) return;
-      const ctx = this.context;
-      ctx.save();
-      ctx.fillStyle = White;
-      ctx.font = this.font().css;
-      ctx.textBaseline = "top";
-      ctx.fillText(stamp, 0, this.size - this.textHeight(ctx));
-      ctx.restore();
     }
 
     // The picture's RGBA bytes.
@@ -136,5 +160,6 @@
     }
   }
 
+  Picture.drawEmpty = drawEmpty;
   Vortelin.Picture = Picture;
 })(self.Vortelin = self.Vortelin || {});

@@ -1,11 +1,13 @@
 // A Web Worker that traces: it owns one instance of the core and answers the page's messages
 // one at a time, so typing and buttons never wait for a frame. The page runs one or two, each
 // making every other frame of a run.
-//   {type: "init", coreUrl}                 -> {type: "ready"} | {type: "failed", message}
-//     (coreUrl null: the core's script came in one Blob with this one)
-//   {type: "start", run, texts, size}       -> {type: "started", run, rMax, gridStep}
+//   {type: "init", scripts, module}         -> {type: "ready"} | {type: "failed", message}
+//     (scripts: the core's scripts to load, none when they came in one Blob with this one;
+//     module: the core's compiled WebAssembly)
+//   {type: "start", run, texts, size}       -> {type: "started", run, omega, rMax, gridStep}
 //                                            | {type: "refused", run, failure}
-//   {type: "frame", run, index}             -> {type: "frame", run, index, stamp, pixels}
+//   {type: "frame", run, index}             -> {type: "frame", run, index, stamp, time, timeText,
+//                                               lines, crossings (radii on the right axis), pixels}
 //                                            | {..., error}   (frames in any order)
 //   {type: "spare", buffer}                 a frame's pixels the page has shown, to be used again
 //   {type: "export", texts, frames, gif}    -> {type: "export-frame", stamp, pixels, rMax, gridStep} for
@@ -26,7 +28,7 @@ function start(message) {
   if (started.message !== undefined) {
     postMessage({ type: "refused", run: message.run, failure: started });
   } else {
-    postMessage({ type: "started", run: message.run, rMax: started.rMax,
+    postMessage({ type: "started", run: message.run, omega: started.omega, rMax: started.rMax,
       gridStep: started.gridStep });
   }
 }
@@ -51,8 +53,9 @@ function frame(message) {
   let pixels = spareBuffers.pop();
   if (pixels === undefined || pixels.byteLength !== source.byteLength) pixels = new ArrayBuffer(source.byteLength);
   new Uint8Array(pixels).set(source);
-  postMessage({ type: "frame", run: message.run, index: message.index, stamp: traced.stamp, pixels },
-    [pixels]);
+  postMessage({ type: "frame", run: message.run, index: message.index, stamp: traced.stamp,
+    time: traced.time, timeText: traced.timeText, lines: traced.lines, crossings: traced.crossings,
+    pixels }, [pixels]);
 }
 
 // The export's state between the page's answers: the file's parts so far.
@@ -112,8 +115,8 @@ self.onmessage = event => {
   const message = event.data;
   if (message.type === "init") {
     try {
-      if (message.coreUrl) importScripts(message.coreUrl);
-      VortelinCore().then(
+      if (message.scripts.length > 0) importScripts(...message.scripts);
+      Vortelin.core.instantiate(VortelinCore, message.module).then(
         instance => {
           core = instance;
           postMessage({ type: "ready" });

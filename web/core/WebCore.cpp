@@ -27,6 +27,7 @@
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "platform/ByteSink.h"
+#include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
 
 using emscripten::val;
@@ -92,6 +93,31 @@ std::string TimeStamp(float time) {
     return "t=" + FormatExponent(time, 4);
 }
 
+// The radii, in units of r, where the last frame's lines meet the horizontal axis right of the
+// centre, from the traced points (the quadrant right of and below the centre, which the others
+// mirror), nearest first: one per run of points on the axis's row.
+val CrossingRadii(const TFrameProducer& producer) {
+    const TRunGeometry& geometry = producer.Run().Geometry;
+    std::vector<std::int32_t> columns;
+    for (int slot = 0; slot < producer.Run().Constants.Count; ++slot) {
+        const TPointList& list = producer.PointLists()[0][slot];
+        bool onAxis = false;
+        for (std::int32_t i = 0; i < list.KnownRepeatsFrom(); ++i) {
+            const TPoint& point = list.Points[i];
+            const bool here = point.Y == geometry.CenterY && point.X > geometry.CenterX;
+            if (here && !onAxis) columns.push_back(point.X);
+            onAxis = here;
+        }
+    }
+    std::sort(columns.begin(), columns.end());
+    columns.erase(std::unique(columns.begin(), columns.end()), columns.end());
+    val radii = val::array();
+    for (const std::int32_t column : columns) {
+        radii.call<void>("push", static_cast<float>(column - geometry.CenterX) / geometry.PixelsPerUnit);
+    }
+    return radii;
+}
+
 val BytesView(const std::uint8_t* bytes, std::size_t size) {
     return val(emscripten::typed_memory_view(size, bytes));
 }
@@ -111,6 +137,7 @@ class TWebRun {
         FPixels.assign(static_cast<std::size_t>(width) * height, Black);
         FIndex = 0;
         val started = val::object();
+        started.set("omega", values.Omega);
         started.set("rMax", values.RMax);
         started.set("gridStep", values.GridStep);
         return started;
@@ -137,6 +164,10 @@ class TWebRun {
         const TFrameRun& run = FProducer->Run();
         FProducer->DrawLines(TPixels{FPixels.data(), run.Width, run.Height, run.Width}, Red);
         frame.set("stamp", TimeStamp(FProducer->Time()));
+        frame.set("time", FProducer->Time());
+        frame.set("timeText", FormatExponent(FProducer->Time(), 4));
+        frame.set("lines", run.Constants.Count);
+        frame.set("crossings", CrossingRadii(*FProducer));
         ++FIndex;
         return frame;
     }
@@ -339,6 +370,35 @@ std::string FormatParameters(const val& texts) {
     return bytes;
 }
 
+// The page's names of the six texts, in the order of TParameterTexts and of the file.
+val ParameterFields() {
+    val names = val::array();
+    for (const char* name : {"omega", "k", "constants", "dt", "rmax", "dr"}) {
+        names.call<void>("push", std::string(name));
+    }
+    return names;
+}
+
+// How the page shows a message of the core: the catalogue context of the checks' messages, what
+// goes before an error a handler caught, and what after one no handler caught (as the window's
+// message boxes do).
+val MessageRules() {
+    val rules = val::object();
+    rules.set("context", std::string(ParameterMessageContext));
+    rules.set("errorPrefixContext", std::string(ErrorPrefixContext));
+    rules.set("errorPrefix", std::string(ErrorPrefix));
+    rules.set("uncaughtEnd", std::string("."));
+    return rules;
+}
+
+int PictureSizeOf() {
+    return ExportPictureSize;
+}
+
+double MaxParameterFileBytesOf() {
+    return static_cast<double>(MaxParameterFileBytes);
+}
+
 TWebRun& Run() {
     static TWebRun run;
     return run;
@@ -382,7 +442,11 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("gridOf", &GridOf);
     emscripten::function("timeStamp", &TimeStamp);
     emscripten::function("parseParameters", &ParseParameters);
-    emscripten::function("formatParameters", &FormatParameters);
+    emscripten::function("formatParameterFile", &FormatParameters);
+    emscripten::function("parameterFields", &ParameterFields);
+    emscripten::function("messageRules", &MessageRules);
+    emscripten::function("pictureSize", &PictureSizeOf);
+    emscripten::function("maxParameterFileBytes", &MaxParameterFileBytesOf);
     emscripten::function("startRun", &StartRun);
     emscripten::function("frame", &FrameAt);
     emscripten::function("framePixels", &FramePixels);

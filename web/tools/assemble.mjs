@@ -1,12 +1,20 @@
-// Finishes build/web/ once the page's files, its WebAssembly core and the icons are in it:
-// links the manifest, the icon and the service worker into index.html, stamps the service worker
-// with the build's content hash and its list of assets, and writes vortelin.html, the whole page
-// in one file that works when opened from disk.
+// Finishes build/web/ once the page's files, its WebAssembly core, the English catalogue as
+// texts-en.json and the icons are in it:
+// - writes the markup's marked texts into index.html in Italian, and the empty picture (black,
+//   the default grid, the stamp of time 0) as an inline SVG drawn by the page's own drawing code
+//   from the core run under Node, so the page shows whole before any script has run;
+// - turns the catalogue into app/texts-en.js (the page's English);
+// - links the manifest, the icons and the service worker's registration into index.html,
+//   stamps the service worker with the build's content hash and its list of assets;
+// - writes vortelin.html, the whole page in one file that works when opened from disk, under a
+//   policy that lets only its own inline scripts run (by their hashes).
 //
 // node web/tools/assemble.mjs OUT_FOLDER
 import { createHash } from "node:crypto";
-import { existsSync, readdirSync, readFileSync, renameSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
+import { createRequire } from "node:module";
 import { extname, join, relative, sep } from "node:path";
+import { runInNewContext } from "node:vm";
 
 const out = process.argv[2];
 if (!out) {
@@ -30,6 +38,107 @@ function filesUnder(folder) {
     .sort();
 }
 
+const escapeHtml = (text) =>
+  text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+const unescapeHtml = (text) =>
+  text.replace(/&quot;/g, "\"").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
+
+// The page's scripts that have no document to touch as they load, run here as the page would.
+function pageScripts(...names) {
+  const self = { Vortelin: {} };
+  for (const name of names) runInNewContext(readFileSync(join(out, "app", name), "utf8"), { self });
+  return self.Vortelin;
+}
+
+// The Italian of each marked text written in: a caption with its accelerator underlined, a
+// hint as the title, an accessible name as aria-label (app/panel.js writes the same at run time
+// in the chosen language).
+function writeTexts(html, captionParts) {
+  return html.replace(/<(\w+)\b([^>]*\sdata-context="[^"]*"[^>]*)>(<\/\1>)?/g, (tag, name, attributes, end) => {
+    const attribute = (key) => {
+      const value = attributes.match(new RegExp(`\\sdata-${key}="([^"]*)"`))?.[1];
+      return value === undefined ? undefined : unescapeHtml(value);
+    };
+    // A page assembled before (a test assembles a build again) keeps what it has.
+    let opening = attributes;
+    const title = attribute("title");
+    if (title !== undefined && !/\stitle=/.test(opening)) opening += ` title="${escapeHtml(title.replaceAll("^", "\n"))}"`;
+    const label = attribute("label");
+    if (label !== undefined && !/\saria-label=/.test(opening)) opening += ` aria-label="${escapeHtml(label)}"`;
+    const source = attribute("source");
+    if (source === undefined || end === undefined) return `<${name}${opening}>${end ?? ""}`;
+    const { before, key, after } = captionParts(source);
+    if (key && name !== "title") {
+      opening += ` data-accelerator="${escapeHtml(key.toLowerCase())}" aria-keyshortcuts="Alt+${escapeHtml(key.toUpperCase())}"`;
+      return `<${name}${opening}>${escapeHtml(before)}<u>${escapeHtml(key)}</u>${escapeHtml(after)}</${name}>`;
+    }
+    return `<${name}${opening}>${escapeHtml(source)}</${name}>`;
+  });
+}
+
+// A 2D context that writes SVG: the calls the page's drawing of the empty picture makes.
+class SvgContext {
+  constructor() {
+    this.parts = [];
+    this.path = [];
+    this.dash = [];
+    Object.assign(this, { fillStyle: "#000", strokeStyle: "#000", lineWidth: 1, font: "", textBaseline: "alphabetic" });
+  }
+  setLineDash(dash) { this.dash = [...dash]; }
+  beginPath() { this.path = []; }
+  moveTo(x, y) { this.path.push(`M${x} ${y}`); }
+  lineTo(x, y) { this.path.push(`L${x} ${y}`); }
+  ellipse(x, y, rx, ry) {
+    this.path.push(`M${x - rx} ${y}A${rx} ${ry} 0 1 0 ${x + rx} ${y}A${rx} ${ry} 0 1 0 ${x - rx} ${y}Z`);
+  }
+  stroke() {
+    const dash = this.dash.length ? ` stroke-dasharray="${this.dash.join(" ")}"` : "";
+    this.parts.push(`<path d="${this.path.join("")}" fill="none" stroke="${this.strokeStyle}" stroke-width="${this.lineWidth}"${dash}/>`);
+  }
+  fillRect(x, y, width, height) {
+    this.parts.push(`<rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${this.fillStyle}"/>`);
+  }
+  // No font to measure by: the page's drawing then takes its own line height.
+  measureText() { return {}; }
+  fillText(text, x, y) {
+    const baseline = this.textBaseline === "top" ? ' dominant-baseline="text-before-edge"' : "";
+    this.parts.push(`<text x="${x}" y="${y}" fill="${this.fillStyle}"${baseline}>${escapeHtml(text)}</text>`);
+  }
+  svg(size, font) {
+    const family = font.replace(/^[\d.]+px\s*/, "").replace(/"/g, "'");
+    const px = parseFloat(font);
+    return `<svg id="empty-picture" viewBox="0 0 ${size} ${size}" aria-hidden="true" font-size="${px}" font-family="${family}">` +
+      this.parts.join("") + "</svg>";
+  }
+}
+
+// The empty picture of the core's default texts, drawn by app/picture.js's drawing code.
+async function emptyPicture() {
+  const require = createRequire(import.meta.url);
+  const VortelinCore = require(join(process.cwd(), out, "vortelin-core.js"));
+  const core = await VortelinCore({ wasmBinary: readFileSync(join(out, "vortelin-core.wasm")) });
+  const { Picture } = pageScripts("picture.js");
+  const size = core.pictureSize();
+  const defaults = core.defaultTexts();
+  const fields = core.parameterFields();
+  const context = new SvgContext();
+  Picture.drawEmpty(context, core, size, Number(defaults[fields.indexOf("rmax")]),
+    Number(defaults[fields.indexOf("dr")]));
+  return context.svg(size, context.font);
+}
+
+// The English catalogue as the script app/texts-en.js; the JSON itself is not shipped.
+function writeEnglish() {
+  const json = join(out, "texts-en.json");
+  if (!existsSync(json) && existsSync(join(out, "app/texts-en.js"))) return;
+  const catalogue = JSON.parse(readFileSync(json, "utf8"));
+  const texts = JSON.stringify(catalogue.texts).replace(/</g, "\\u003c");
+  writeWhole(join(out, "app/texts-en.js"),
+    "// The English catalogue's texts, made by the build (web/tools/assemble.mjs): context -> Italian -> English.\n" +
+    `self.Vortelin = self.Vortelin || {};\nself.Vortelin.english = ${texts};\n`);
+  rmSync(json);
+}
+
 // What the page needs to be installable and to work offline, added where the page lacks it.
 function linkOffline(html) {
   const head = [];
@@ -40,13 +149,7 @@ function linkOffline(html) {
   }
   if (!/<link[^>]+rel="apple-touch-icon"/.test(html)) head.push('<link rel="apple-touch-icon" href="icons/vortelin-192.png">');
   if (!/<meta[^>]+name="theme-color"/.test(html)) head.push('<meta name="theme-color" content="#000000">');
-  if (!html.includes(serviceWorker)) {
-    // Only pages served over http(s) can have a service worker; from disk there is none to register.
-    head.push(
-      "<script>if (\"serviceWorker\" in navigator && location.protocol.startsWith(\"http\")) " +
-        `addEventListener("load", () => navigator.serviceWorker.register("${serviceWorker}"));</script>`,
-    );
-  }
+  if (!html.includes("app/offline.js")) head.push('<script src="app/offline.js" defer></script>');
   return html.replace("</head>", head.map((line) => `  ${line}\n`).join("") + "</head>");
 }
 
@@ -71,47 +174,68 @@ const dataUrl = (path) => `data:${mimeTypes[extname(path)]};base64,${readFileSyn
 // escapes keep their meaning ("<\/" is "</" in a string, a regular expression or a comment).
 const scriptSafe = (text) => text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!--/g, "<\\!--");
 const styleSafe = (text) => text.replace(/<\/(style)/gi, "<\\/$1");
+const sha256 = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 
 // Opened from disk, a page may load no file: styles and scripts are inlined where they were
-// linked (a script keeps its id: the page hands the core's source to its workers by it), the
-// worker's source is carried in <script id="worker-source">, which the page starts as a Blob, the
-// English texts in <script id="texts-en"> in the head, where the page finds them as it starts,
-// and the icons are data URLs. There is no manifest and no service worker.
+// linked (deferred scripts at the end of the body run in the same order inlined), the core's
+// WebAssembly rides along as base64 in <script type="application/octet-stream" id="core-wasm">,
+// the worker's source in <script type="text/plain" id="worker-source"> (both in the head, there
+// before the page's scripts run; the page starts its workers from a Blob of the inlined core
+// scripts and that source), and the icons are data URLs.
+// There is no manifest and no service worker. The policy lets exactly these scripts and this
+// style in, by their hashes, and workers from Blobs.
 function makeSingleFile() {
   let html = readFileSync(join(out, "index.html"), "utf8");
   html = html.replace(/^\s*<link[^>]+rel="manifest"[^>]*>\n?/gm, "");
-  html = html.replace(/^\s*<script>[^<]*serviceWorker[^<]*<\/script>\n?/gm, "");
+  html = html.replace(/^\s*<script src="app\/offline.js"[^>]*><\/script>\n?/gm, "");
+  const hashes = { script: [], style: [] };
   html = html.replace(/<link\b[^>]*>/g, (tag) => {
     const rel = tag.match(/\srel="([^"]+)"/)?.[1];
     const href = tag.match(/\shref="([^"]+)"/)?.[1];
-    if (rel === "stylesheet") return `<style>\n${styleSafe(readFileSync(join(out, href), "utf8"))}</style>`;
+    if (rel === "stylesheet") {
+      const style = `\n${styleSafe(readFileSync(join(out, href), "utf8"))}`;
+      hashes.style.push(sha256(style));
+      return `<style>${style}</style>`;
+    }
     if (rel === "icon" || rel === "apple-touch-icon") return tag.replace(href, dataUrl(href));
     return tag;
   });
   html = html.replace(/<script\b([^>]*?)\ssrc="([^"]+)"([^>]*)><\/script>/g, (all, before, src, after) => {
-    if (/\s(defer|async|type="module")/.test(before + after)) {
+    if (/\s(async|type="module")/.test(before + after)) {
       throw new Error(`${src} is not a plain classic script; the single file would run it at another time`);
     }
-    return `<script${before}${after}>\n${scriptSafe(readFileSync(join(out, src), "utf8"))}</script>`;
+    const script = `\n${scriptSafe(readFileSync(join(out, src), "utf8"))}`;
+    hashes.script.push(sha256(script));
+    return `<script${before}${after.replace(/\sdefer\b/, "")}>${script}</script>`;
   });
-  const worker = join(out, "app/worker.js");
-  if (existsSync(worker)) {
-    html = html.replace("</body>", () =>
-      `<script type="text/plain" id="worker-source">\n${scriptSafe(readFileSync(worker, "utf8"))}</script>\n</body>`);
+  const carried = [
+    ["app/worker.js", "text/plain", "worker-source", (text) => scriptSafe(text)],
+    ["vortelin-core.wasm", "application/octet-stream", "core-wasm", null],
+  ];
+  for (const [path, type, id, asText] of carried) {
+    const bytes = readFileSync(join(out, path));
+    const body = asText ? `\n${asText(bytes.toString("utf8"))}` : bytes.toString("base64");
+    html = html.replace("</head>", () => `<script type="${type}" id="${id}">${body}</script>\n</head>`);
   }
-  // The English texts ride along as JSON data; "<" is escaped so no tag can end the script.
-  const catalogue = join(out, "texts-en.json");
-  if (existsSync(catalogue)) {
-    const json = JSON.stringify(JSON.parse(readFileSync(catalogue, "utf8"))).replace(/</g, "\\u003c");
-    html = html.replace("</head>", () =>
-      `<script type="application/json" id="texts-en">${json}</script>\n</head>`);
-  }
+  const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
+  if (!policy) throw new Error("index.html has no Content-Security-Policy to adapt");
+  const single = policy[1]
+    .replace(/script-src [^;]*/, `script-src ${hashes.script.join(" ")} 'wasm-unsafe-eval'`)
+    .replace(/style-src [^;]*/, `style-src ${hashes.style.join(" ")}`)
+    .replace(/worker-src [^;]*/, "worker-src blob:");
+  html = html.replace(policy[0], () => `<meta http-equiv="Content-Security-Policy" content="${single}">`);
   const leftover = html.match(/\s(?:src|href)="(?!data:|#|https?:|mailto:)[^"]+"/);
   if (leftover) throw new Error(`${singleFile} would still load${leftover[0]}`);
   writeWhole(join(out, singleFile), html);
 }
 
+writeEnglish();
 let html = readFileSync(join(out, "index.html"), "utf8");
+html = writeTexts(html, pageScripts("texts.js").captionParts);
+if (!html.includes('<svg id="empty-picture"')) {
+  if (!html.includes("<!-- empty-picture -->")) throw new Error("index.html has no <!-- empty-picture --> to fill");
+  html = html.replace("<!-- empty-picture -->", await emptyPicture());
+}
 writeWhole(join(out, "index.html"), linkOffline(html));
 const assets = filesUnder(out);
 const version = stampServiceWorker(assets);

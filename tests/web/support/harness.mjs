@@ -7,6 +7,7 @@ import { readFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { after, before } from "node:test";
 import puppeteer from "puppeteer-core";
 
 export const repository = resolve(dirname(fileURLToPath(import.meta.url)), "../../..");
@@ -40,6 +41,21 @@ export async function startServer(folder) {
         server.kill("SIGTERM");
       }),
   };
+}
+
+// One server and one browser for the tests of a file: started before the first, ended after the
+// last. The returned object's `server` and `browser` are set once started.
+export function sharedServerAndBrowser() {
+  const shared = { server: null, browser: null };
+  before(async () => {
+    shared.server = await startServer();
+    shared.browser = await openBrowser();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.stop();
+  });
+  return shared;
 }
 
 export function temporaryFolder(prefix) {

@@ -1,43 +1,30 @@
-// What leaves the page as a file: downloads through an <a download> click, and the GIF or CSV
-// of one period traced by a Web Worker of its own, so that the animation goes on meanwhile. The file's
-// name and the export's progress are the page's; the bytes are the core's.
+// The page's Web Workers (app/worker.js): starting one with the core's compiled module, and the
+// GIF or CSV of one period traced by a worker of its own, so that the animation goes on
+// meanwhile. The export's progress is the page's; the bytes are the core's.
 "use strict";
 
 (function (Vortelin) {
-  function download(blob, name) {
-    const url = URL.createObjectURL(blob);
-    const link = document.createElement("a");
-    link.href = url;
-    link.download = name;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    // The download has taken the bytes once the click's task is over.
-    setTimeout(() => URL.revokeObjectURL(url), 0);
-  }
-
-  // A worker's script and the core's: from their files, or, when the page is one file opened
-  // from disk (the worker's source inlined beside it), one Blob holding both, since such a
-  // worker may load nothing more.
-  function workerSources() {
-    const inline = document.getElementById("worker-source");
-    const core = document.getElementById("core-script");
-    if (inline && core && !core.src) {
-      const source = new Blob([core.textContent, "\n", inline.textContent], { type: "text/javascript" });
-      return { worker: URL.createObjectURL(source), core: null };
+  // The worker's script: its file, which loads the core's scripts; or, when the page is one file
+  // opened from disk (the core's scripts inlined, the worker's carried as text), one Blob holding
+  // them all, since such a worker may load nothing more.
+  let blobUrl = null;
+  function workerSource() {
+    const carried = ["core-script", "core-loader", "worker-source"].map(id => document.getElementById(id));
+    if (carried.every(element => element && !element.src)) {
+      blobUrl ??= URL.createObjectURL(new Blob(carried.flatMap(element => [element.textContent, "\n"]),
+        { type: "text/javascript" }));
+      return { url: blobUrl, scripts: [] };
     }
-    return {
-      worker: new URL("app/worker.js", document.baseURI).href,
-      core: new URL(core ? core.getAttribute("src") : "vortelin-core.js", document.baseURI).href,
-    };
+    const url = name => new URL(name, document.baseURI).href;
+    return { url: url("app/worker.js"), scripts: [url("vortelin-core.js"), url("app/core.js")] };
   }
 
   // A worker whose core is ready: resolves with it, or rejects with the reason it failed.
-  function startWorker() {
+  async function startWorker() {
+    const module = await Vortelin.core.module();
     return new Promise((resolve, reject) => {
-      const sources = workerSources();
-      const worker = new Worker(sources.worker);
+      const source = workerSource();
+      const worker = new Worker(source.url);
       const fail = reason => {
         worker.terminate();
         reject(new Error(reason));
@@ -50,7 +37,7 @@
         if (event.data.type === "ready") resolve(worker);
         else if (event.data.type === "failed") fail(event.data.message);
       };
-      worker.postMessage({ type: "init", coreUrl: sources.core });
+      worker.postMessage({ type: "init", scripts: source.scripts, module });
     });
   }
 
@@ -86,5 +73,5 @@
     }
   }
 
-  Vortelin.exports = { download, startWorker, exportRun };
+  Vortelin.workers = { startWorker, exportRun };
 })(self.Vortelin = self.Vortelin || {});

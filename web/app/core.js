@@ -1,0 +1,47 @@
+// The core's WebAssembly, compiled once for the page and handed to its workers: fetched as
+// vortelin-core.wasm and compiled while it streams in, or, in the one-file page opened from disk,
+// decoded from the base64 the file carries in <script type="application/octet-stream"
+// id="core-wasm">. The compiling starts as this script runs; the page's own instance of the core
+// (for checks, messages and the grid) is made from it when first asked for. The workers load
+// this script too, for `instantiate`.
+"use strict";
+
+(function (Vortelin) {
+  function compile() {
+    const carried = document.getElementById("core-wasm");
+    if (carried) {
+      const text = atob(carried.textContent.trim());
+      const bytes = new Uint8Array(text.length);
+      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+      return WebAssembly.compile(bytes);
+    }
+    return WebAssembly.compileStreaming(fetch(new URL("vortelin-core.wasm", document.baseURI)));
+  }
+
+  // In a worker (which has no document) the page hands the compiled module over.
+  const compiled = self.document ? compile() : null;
+  // Caught here too, so a failure is reported once, by whoever waits for the core.
+  compiled?.catch(() => {});
+  let instance = null;
+
+  // A core instance of the compiled module; `VortelinCore` is the factory of vortelin-core.js.
+  function instantiate(factory, module) {
+    return factory({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(module, imports).then(made => receive(made, module));
+        return {};
+      },
+    });
+  }
+
+  Vortelin.core = {
+    // The compiled module, for the workers.
+    module: () => compiled,
+    // The page's instance, made once.
+    instance() {
+      instance ??= compiled.then(module => instantiate(VortelinCore, module));
+      return instance;
+    },
+    instantiate,
+  };
+})(self.Vortelin = self.Vortelin || {});

@@ -1,0 +1,79 @@
+// The picture described for those who cannot see it: the run's state, the time shown and the
+// time in periods (t·ω/2π), the number of lines, the palette and overlays, and, while paused,
+// the radii where the lines meet the horizontal axis on the right. The description
+// (#picture-description, the canvas's aria-describedby) is kept current, at most once a second
+// while the run animates; the polite live region (#announcer) speaks it on each change of state
+// and each step, never for a frame of the animation.
+"use strict";
+
+(function (Vortelin) {
+  const $ = id => document.getElementById(id);
+  const tr = Vortelin.tr;
+  const RefreshWhileRunningMs = 1000;
+  let state = "idle";
+  let omega = 0;
+  let frame = null;  // the last frame shown: {time, timeText, lines, crossings}
+  let refreshed = 0;
+
+  function stateText() {
+    if (state === "running") return tr("WebPage", "Animazione in corso.");
+    if (state === "paused") return tr("WebPage", "Animazione in pausa.");
+    return tr("WebPage", "Animazione ferma.");
+  }
+
+  // The palette and the overlays the picture shows.
+  function displayText() {
+    return tr("WebPage", "Tavolozza classica, nessuna sovrapposizione.");
+  }
+
+  function frameText() {
+    if (frame === null) return "";
+    const periods = (frame.time * omega / (2 * Math.PI)).toFixed(3);
+    const parts = [tr("WebPage", "Tempo %1, pari a %2 periodi.", frame.timeText, periods),
+      tr("WebPage", "Linee di campo: %1.", frame.lines)];
+    if (state === "paused") {
+      parts.push(frame.crossings.length === 0
+        ? tr("WebPage", "Le linee non incontrano l'asse orizzontale a destra.")
+        : tr("WebPage", "Le linee incontrano l'asse orizzontale a destra a r = %1.",
+          frame.crossings.map(r => Number(r.toPrecision(4))).join("; ")));
+    }
+    return parts.join(" ");
+  }
+
+  function text() {
+    return [stateText(), frameText(), displayText()].filter(Boolean).join(" ");
+  }
+
+  function refresh() {
+    $("picture-description").textContent = text();
+    refreshed = performance.now();
+  }
+  function announce() {
+    refresh();
+    $("announcer").textContent = $("picture-description").textContent;
+  }
+
+  Vortelin.description = {
+    // A new run of angular frequency `runOmega`.
+    runStarted(runOmega) {
+      omega = runOmega;
+    },
+    stateChanged(newState) {
+      state = newState;
+      announce();
+    },
+    // A frame shown: a step is announced, an animated frame only keeps the description current.
+    frameShown(shown, stepped) {
+      frame = shown;
+      if (stepped) announce();
+      else if (performance.now() - refreshed >= RefreshWhileRunningMs) refresh();
+    },
+    // The picture back to black, as before any run.
+    cleared() {
+      frame = null;
+      refresh();
+    },
+    refresh,
+    text,
+  };
+})(self.Vortelin = self.Vortelin || {});

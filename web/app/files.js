@@ -1,0 +1,143 @@
+// What goes to and comes from files: the parameter file (written and read by the core, within
+// the core's size limit), the frame as a PNG or on the clipboard, and the GIF or CSV of one
+// period at the core's picture size, each saved through an <a download> click.
+"use strict";
+
+(function (Vortelin) {
+  const $ = id => document.getElementById(id);
+  const tr = Vortelin.tr;
+  const dialogs = Vortelin.dialogs;
+  let core = null;
+  let picture = null;
+  let exporting = false;
+
+  function download(blob, name) {
+    const url = URL.createObjectURL(blob);
+    const link = document.createElement("a");
+    link.href = url;
+    link.download = name;
+    link.hidden = true;
+    document.body.append(link);
+    link.click();
+    link.remove();
+    // The download has taken the bytes once the click's task is over.
+    setTimeout(() => URL.revokeObjectURL(url), 0);
+  }
+
+  // ---- Parameter file -------------------------------------------------------------------------
+
+  function saveParams() {
+    const bytes = core.formatParameterFile(Vortelin.panel.fieldTexts());
+    download(new Blob([bytes], { type: "text/plain" }), "vortelin.ini");
+  }
+
+  async function loadParams(file) {
+    const tooLarge = () => dialogs.showMessage(tr("WebPage", "Il file dei parametri è troppo grande."));
+    if (file.size > core.maxParameterFileBytes()) {
+      tooLarge();
+      return;
+    }
+    let text;
+    try {
+      const bytes = new Uint8Array(await file.arrayBuffer());
+      // Six lines of typed numbers: no zero bytes and valid UTF-8, else not a parameter file.
+      if (bytes.includes(0)) throw new Error("binary");
+      text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+    } catch (unreadable) {
+      dialogs.showMessage(tr("WebPage", "Il file dei parametri non si può leggere."));
+      return;
+    }
+    const parsed = core.parseParameters(text);
+    if (!Array.isArray(parsed)) {
+      tooLarge();
+      return;
+    }
+    Vortelin.panel.setFieldTexts(parsed);
+  }
+
+  // ---- The picture ----------------------------------------------------------------------------
+
+  async function savePng() {
+    try {
+      download(await picture.png(), "vortelin-frame.png");
+    } catch (error) {
+      dialogs.showError(tr("TMain", "impossibile salvare %1: %2", "vortelin-frame.png", error.message));
+    }
+  }
+
+  async function copyFrame() {
+    try {
+      const blob = await picture.png();
+      await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
+    } catch (error) {
+      dialogs.showUncaught(tr("WebPage", "Il fotogramma non si può copiare negli appunti"));
+    }
+  }
+
+  // How many frames an export writes: one period, or what the person answers above the core's
+  // limit for an export without asking.
+  async function exportFrames(texts, caption) {
+    const checked = core.exportFrames(texts);
+    if (checked.message !== undefined) {
+      dialogs.showFailure(checked);
+      return null;
+    }
+    if (checked.frames !== undefined) return checked.frames;
+    return dialogs.askNumber(caption, tr("TMain", "Un periodo conta più di %1 fotogrammi. Quanti salvarne?", checked.ask),
+      checked.ask, checked.max);
+  }
+
+  // The GIF or CSV of one period of the fields' texts, at the core's picture size.
+  async function saveExport(gif) {
+    if (exporting) return;
+    const texts = Vortelin.panel.fieldTexts();
+    const caption = gif ? tr("TMain", "Salva animazione come GIF...") : tr("TMain", "Salva i punti come CSV...");
+    const frames = await exportFrames(texts, caption);
+    if (frames === null || exporting) return;
+    const name = gif ? "vortelin.gif" : "vortelin.csv";
+    exporting = true;
+    Vortelin.menu.update();
+    const progress = $("progress");
+    progress.hidden = false;
+    progress.textContent = tr("TMain", "Salvataggio di %1...", name);
+    let frame = null;
+    const compose = m => {
+      if (frame === null) frame = new Vortelin.Picture(document.createElement("canvas"), core, core.pictureSize());
+      frame.useGrid(m.rMax, m.gridStep);
+      frame.show(m.pixels, m.stamp);
+      return frame.rgba();
+    };
+    try {
+      const result = await Vortelin.workers.exportRun(texts, frames, gif, compose, done => {
+        progress.textContent = tr("TMain", "Salvataggio di %1...", name) + " " + done + "/" + frames;
+      });
+      if (result instanceof Blob) download(result, name);
+      else if (result.failure) dialogs.showFailure(result.failure);
+      else dialogs.showError(result.error);
+    } catch (error) {
+      dialogs.showStopped(dialogs.stopped.worker(), error.message);
+    } finally {
+      exporting = false;
+      progress.hidden = true;
+      Vortelin.menu.update();
+    }
+  }
+
+  function bind(theCore, thePicture) {
+    core = theCore;
+    picture = thePicture;
+    $("params-file").addEventListener("change", event => {
+      const file = event.target.files[0];
+      event.target.value = "";
+      if (file) loadParams(file);
+    });
+  }
+
+  Vortelin.files = {
+    bind, saveParams, savePng, copyFrame,
+    loadParams: () => $("params-file").click(),
+    saveGif: () => saveExport(true),
+    saveCsv: () => saveExport(false),
+    exporting: () => exporting,
+  };
+})(self.Vortelin = self.Vortelin || {});

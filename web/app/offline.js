@@ -1,0 +1,7 @@
+// The service worker that keeps the page working offline (sw.js); only a page served over http(s)
+// can have one, so the one-file page opened from disk leaves this script out.
+"use strict";
+
+if ("serviceWorker" in navigator && location.protocol.startsWith("http")) {
+  addEventListener("load", () => navigator.serviceWorker.register("sw.js"));
+}
