@@ -24,13 +24,16 @@
   compiled?.catch(() => {});
   let instance = null;
 
-  // A core instance of the compiled module; `VortelinCore` is the factory of vortelin-core.js.
+  // A core instance of the compiled module; `factory` is VortelinCore of vortelin-core.js. Rejects
+  // when the module cannot be instantiated (the loader itself would wait for ever).
   function instantiate(factory, module) {
-    return factory({
-      instantiateWasm(imports, receive) {
-        WebAssembly.instantiate(module, imports).then(made => receive(made, module));
-        return {};
-      },
+    return new Promise((resolve, reject) => {
+      factory({
+        instantiateWasm(imports, receive) {
+          WebAssembly.instantiate(module, imports).then(made => receive(made, module), reject);
+          return {};
+        },
+      }).then(resolve, reject);
     });
   }
 

@@ -1,14 +1,17 @@
 // The page's dialogs: the message box (messages queue, one shown at a time, each with OK), the
 // question of how many frames to export, and the About box. How a message of the core reads
 // (its catalogue context, the "Errore: " before an error a handler caught, the full stop after
-// one no handler caught) is the core's, handed over by useCore.
+// one no handler caught) is the core's, asked for when first needed.
 "use strict";
 
 (function (Vortelin) {
   const $ = id => document.getElementById(id);
   const tr = Vortelin.tr;
-  // The core's rules for its messages; until the core has loaded, messages show as they are.
-  let rules = { context: "", errorPrefixContext: "", errorPrefix: "", uncaughtEnd: "" };
+  // The core's rules for its messages: a function that resolves with them (bind), and their
+  // promise once asked.
+  let rulesSource = null;
+  let rulesAsked = null;
+  const rules = () => (rulesAsked ??= rulesSource());
   const queue = [];
   // True while a closing dialog hands the focus back, which then means nothing to the panel.
   let closing = false;
@@ -39,20 +42,23 @@
   }
 
   // A message of the core, written in Italian, in the page's language.
-  function coreText(message) {
-    return Vortelin.texts.translated(rules.context, message);
+  async function coreText(message) {
+    return Vortelin.texts.translated((await rules()).context, message);
   }
   // An error a handler caught: "Errore: " before its message.
-  function showError(message) {
-    return showMessage(Vortelin.texts.translated(rules.errorPrefixContext, rules.errorPrefix) + coreText(message));
+  async function showError(message) {
+    const { errorPrefixContext, errorPrefix } = await rules();
+    return showMessage(Vortelin.texts.translated(errorPrefixContext, errorPrefix) + await coreText(message));
   }
   // A failed check shows its message; an error a handler caught has "Errore: " before it.
-  function showFailure(failure) {
-    return failure.kind === "check" ? showMessage(coreText(failure.message)) : showError(failure.message);
+  async function showFailure(failure) {
+    return failure.kind === "check" ? showMessage(await coreText(failure.message)) : showError(failure.message);
   }
-  // An error no handler caught: its message and a full stop.
-  function showUncaught(text) {
-    return showMessage(text + rules.uncaughtEnd);
+  // An error no handler caught: its message and a full stop (none when even the core could not
+  // be made).
+  async function showUncaught(text) {
+    const end = await rules().then(found => found.uncaughtEnd, () => "");
+    return showMessage(text + end);
   }
   // The page's own failures: what stopped, and why (the reason's own full stop dropped).
   function showStopped(what, reason) {
@@ -83,7 +89,9 @@
     return $("message").open || $("about-box").open || $("question").open;
   }
 
-  function bind() {
+  // `source`: resolves with the core's rules for its messages.
+  function bind(source) {
+    rulesSource = source;
     $("message-ok").addEventListener("click", closeMessage);
     $("message").addEventListener("cancel", event => {
       event.preventDefault();
@@ -94,9 +102,6 @@
   }
 
   Vortelin.dialogs = {
-    useCore(core) {
-      rules = core.messageRules();
-    },
     showMessage, showError, showFailure, showUncaught, showStopped, askNumber, anyOpen, bind,
     get closing() { return closing; },
   };

@@ -123,18 +123,22 @@
     }
   }
 
-  function bind(theCore, thePicture) {
-    core = theCore;
-    picture = thePicture;
+  // `needsCore(action)`: the action, run once the core is there.
+  function bind(needsCore) {
+    const load = needsCore(loadParams);
     $("params-file").addEventListener("change", event => {
       const file = event.target.files[0];
       event.target.value = "";
-      if (file) loadParams(file);
+      if (file) load(file);
     });
   }
 
   Vortelin.files = {
     bind, saveParams, savePng, copyFrame,
+    useCore(theCore, thePicture) {
+      core = theCore;
+      picture = thePicture;
+    },
     loadParams: () => $("params-file").click(),
     saveGif: () => saveExport(true),
     saveCsv: () => saveExport(false),

@@ -33,9 +33,14 @@
     shown: 0,         // frames shown so far, which is the index of the next one to show
     stepPending: false,
   };
+  let animating = false;  // whether the display loop (animate) is scheduled
 
   function setState(state) {
     run.state = state;
+    if (state === "running" && !animating) {
+      animating = true;
+      requestAnimationFrame(animate);
+    }
     listener.state(state);
   }
   function setFrameCount(count) {
@@ -124,9 +129,14 @@
     return true;
   }
 
-  // One frame per display refresh at most, each shown once.
+  // One frame per display refresh at most, each shown once, while the run animates; the loop
+  // ends with it, so a page at rest asks the browser for no frames.
   function animate() {
-    if (run.state === "running") showNextFrame(false);
+    if (run.state !== "running") {
+      animating = false;
+      return;
+    }
+    showNextFrame(false);
     requestAnimationFrame(animate);
   }
 
@@ -192,19 +202,19 @@
       });
   }
 
-  // Starts the workers and the display loop; `theListener`: {state, started, shown} as above.
-  function begin(thePicture, theListener) {
-    picture = thePicture;
+  // Starts the workers; `theListener`: {state, started, shown} as above. A run needs the picture
+  // (usePicture) first.
+  function begin(theListener) {
     listener = theListener;
     setState("idle");
     setFrameCount(0);
     for (let slot = 0; slot < TracerCount; ++slot) startTracer(slot);
     document.body.dataset.tracers = String(TracerCount);
-    requestAnimationFrame(animate);
   }
 
   Vortelin.frames = {
     begin, start, stop, pause, step,
+    usePicture: thePicture => { picture = thePicture; },
     state: () => run.state,
   };
 })(self.Vortelin = self.Vortelin || {});

@@ -1,5 +1,6 @@
-// The page's start-up and its keys: the language, the core, the picture, the panel's buttons
-// and the picture's menu tied to the frame pipeline, the files and the description. The page's
+// The page's start-up and its keys: the language, the page's core made on first need, the
+// picture, the panel's buttons and the picture's menu tied to the frame pipeline, the files and
+// the description. The page's
 // state is published on <body>: data-state "loading" | "idle" | "running" | "paused",
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
@@ -11,17 +12,39 @@
   const { dialogs, frames, panel, files, menu, description } = Vortelin;
   let core = null;
   let picture = null;
+  let loading = null;
+
+  // The page's own instance of the core (checks, messages, the grid), made on first need: the
+  // page shows whole without it (the build wrote the texts, the fields' defaults and the empty
+  // picture into the HTML), so a first visit does not wait for it.
+  function withCore() {
+    loading ??= Vortelin.core.instance().then(made => {
+      core = made;
+      picture = new Vortelin.Picture($("picture"), core);
+      panel.useCore(core);
+      files.useCore(core, picture);
+      frames.usePicture(picture);
+      return core;
+    }, error => {
+      dialogs.showStopped(dialogs.stopped.core(), error.message);
+      throw error;
+    });
+    return loading;
+  }
+  // `action` once the core is there; nothing when it could not be made (that was said once).
+  const needsCore = action => (...args) => withCore().then(() => action(...args), () => {});
 
   function showEmptyPicture() {
-    picture.show(null, core.timeStamp(0));
+    picture.showEmpty(core.timeStamp(0));
     description.cleared();
   }
 
   function formCreate() {
     const defaults = core.defaultTexts();
+    const fields = core.parameterFields();
     panel.showDefaults();
     picture.fit();
-    picture.useGrid(Number(defaults[4]), Number(defaults[5]));
+    picture.useGrid(Number(defaults[fields.indexOf("rmax")]), Number(defaults[fields.indexOf("dr")]));
     showEmptyPicture();
   }
 
@@ -43,10 +66,10 @@
   }
 
   const menuActions = {
-    png: files.savePng,
-    gif: files.saveGif,
-    csv: files.saveCsv,
-    copy: files.copyFrame,
+    png: needsCore(files.savePng),
+    gif: needsCore(files.saveGif),
+    csv: needsCore(files.saveCsv),
+    copy: needsCore(files.copyFrame),
     step: frames.step,
   };
   function menuItemEnabled(action) {
@@ -78,10 +101,10 @@
       const key = event.key.toLowerCase();
       if (key === "s") {
         event.preventDefault();
-        (event.shiftKey ? files.saveGif : files.savePng)();
+        (event.shiftKey ? menuActions.gif : menuActions.png)();
       } else if (key === "c" && !event.shiftKey && !String(getSelection())) {
         event.preventDefault();
-        files.copyFrame();
+        menuActions.copy();
       }
     } else if (event.key === "ContextMenu" && event.target === $("picture")) {
       event.preventDefault();
@@ -90,16 +113,16 @@
   }
 
   function bind() {
-    panel.bind(core, {
-      start: startClick,
+    panel.bind(withCore, {
+      start: needsCore(startClick),
       stop: frames.stop,
       pause: frames.pause,
-      defaults: defaultsClick,
-      saveParams: files.saveParams,
+      defaults: needsCore(defaultsClick),
+      saveParams: needsCore(files.saveParams),
       loadParams: files.loadParams,
     });
-    files.bind(core, picture);
-    dialogs.bind();
+    files.bind(needsCore);
+    dialogs.bind(() => withCore().then(made => made.messageRules()));
     menu.bind(menuActions, menuItemEnabled);
     $("language").addEventListener("change", event => {
       Vortelin.texts.choose(event.target.value);
@@ -107,30 +130,25 @@
       description.refresh();
     });
     document.addEventListener("keydown", pageKeys);
+    // Whatever the person does first, the core is made meanwhile.
+    for (const name of ["focusin", "pointerdown", "keydown"]) {
+      document.addEventListener(name, () => withCore().catch(() => {}), { once: true, capture: true });
+    }
     // A window moved to a screen of another ratio draws the next run at that ratio; the picture
     // shown meanwhile is redrawn black with its grid.
     matchMedia(`(resolution: ${self.devicePixelRatio}dppx)`).addEventListener?.("change", () => {
-      if (frames.state() === "idle" && picture.fit()) showEmptyPicture();
+      if (picture && frames.state() === "idle" && picture.fit()) showEmptyPicture();
     });
   }
 
-  async function main() {
+  function main() {
     Vortelin.texts.start();
     panel.applyLanguage("idle");
     $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
-    try {
-      core = await Vortelin.core.instance();
-    } catch (error) {
-      dialogs.showStopped(dialogs.stopped.core(), error.message);
-      return;
-    }
-    dialogs.useCore(core);
-    picture = new Vortelin.Picture($("picture"), core);
     bind();
     const remembered = panel.rememberedTexts();
-    formCreate();
     if (remembered) panel.setFieldTexts(remembered);
-    frames.begin(picture, {
+    frames.begin({
       state(state) {
         panel.showState(state);
         menu.update();

@@ -1,6 +1,7 @@
 // The panel: its six fields (the keys they take, k and Δt derived from ω, the texts remembered
 // across visits), its buttons' state table, and every marked text of the page's markup shown in
-// the current language. The fields' order is the core's (the parameter file's).
+// the current language. The fields' order is the core's (the parameter file's), which the build
+// wrote into the panel's data-fields with the fields' defaults.
 "use strict";
 
 (function (Vortelin) {
@@ -8,7 +9,8 @@
   const tr = Vortelin.tr;
   const TextsKey = "vortelin.texts";
   let core = null;
-  let fieldIds = [];
+  let withCore = null;
+  const fieldIds = $("panel").dataset.fields.split(" ");
 
   // ---- Texts ----------------------------------------------------------------------------------
 
@@ -102,27 +104,42 @@
   }
 
   // The keys a field takes: "," becomes ".", "e" becomes "E", "/" only in C; typed text only.
+  // Text typed before the core is there waits for it, in order, and is then filtered.
   function filterTyping(event) {
     if (event.inputType !== "insertText" || event.data === null) return;
-    const constants = event.target.id === "constants";
-    let filtered = "";
-    for (const ch of event.data) {
-      const code = ch.codePointAt(0);
-      const kept = code < 128 ? core.filterKey(code, constants) : 0;
-      if (kept !== 0) filtered += String.fromCharCode(kept);
-    }
-    if (filtered === event.data) return;
-    event.preventDefault();
     const field = event.target;
-    if (filtered !== "") {
-      field.setRangeText(filtered, field.selectionStart, field.selectionEnd, "end");
-      rememberTexts();
+    if (core === null) {
+      event.preventDefault();
+      withCore().then(() => insertFiltered(field, event.data), () => {});
+      return;
     }
+    if (keptOf(field, event.data) === event.data) return;
+    event.preventDefault();
+    insertFiltered(field, event.data);
+  }
+  // What the field keeps of the typed text.
+  function keptOf(field, typed) {
+    const constants = field.id === "constants";
+    let kept = "";
+    for (const ch of typed) {
+      const code = ch.codePointAt(0);
+      const key = code < 128 ? core.filterKey(code, constants) : 0;
+      if (key !== 0) kept += String.fromCharCode(key);
+    }
+    return kept;
+  }
+  function insertFiltered(field, typed) {
+    const kept = keptOf(field, typed);
+    if (kept === "") return;
+    field.setRangeText(kept, field.selectionStart, field.selectionEnd, "end");
+    rememberTexts();
   }
 
   // k and Δt follow ω whenever its field gains or loses the focus.
+  function omegaFocusChanged() {
+    if (!Vortelin.dialogs.closing) withCore().then(deriveFromOmega, () => {});
+  }
   function deriveFromOmega() {
-    if (Vortelin.dialogs.closing) return;
     const derived = core.derivedFromOmega($("omega").value);
     if (derived === null) return;
     if (derived.k !== undefined) $("k").value = derived.k;
@@ -140,16 +157,16 @@
     deriveFromOmega();
   }
 
-  // `buttons`: {start, stop, pause, defaults, saveParams, loadParams}, each the button's click.
-  function bind(theCore, buttons) {
-    core = theCore;
-    fieldIds = core.parameterFields();
+  // `theWithCore`: resolves with the core, made on first need; `buttons`: {start, stop, pause,
+  // defaults, saveParams, loadParams}, each the button's click.
+  function bind(theWithCore, buttons) {
+    withCore = theWithCore;
     for (const id of fieldIds) {
       $(id).addEventListener("beforeinput", filterTyping);
       $(id).addEventListener("input", rememberTexts);
     }
-    $("omega").addEventListener("focus", deriveFromOmega);
-    $("omega").addEventListener("blur", deriveFromOmega);
+    $("omega").addEventListener("focus", omegaFocusChanged);
+    $("omega").addEventListener("blur", omegaFocusChanged);
     // The panel is a form for its labels and autocomplete; it is never sent anywhere.
     $("panel").addEventListener("submit", event => event.preventDefault());
     const ids = { start: "start", stop: "stop", pause: "pause", defaults: "defaults",
@@ -166,5 +183,6 @@
   Vortelin.panel = {
     applyLanguage, showState, fieldTexts, setFieldTexts, rememberedTexts, showDefaults, bind,
     acceleratorTargets,
+    useCore: theCore => { core = theCore; },
   };
 })(self.Vortelin = self.Vortelin || {});

@@ -86,9 +86,17 @@
       this.canvas = canvas;
       this.fixedSize = fixedSize || 0;
       this.core = core;
-      this.context = canvas.getContext("2d", { alpha: false, willReadFrequently: this.fixedSize > 0 });
+      this.ownContext = null;
       this.grid = null;
+      this.empty = false;
       this.fit();
+    }
+
+    // Made when first drawn into: until then the canvas is transparent over the empty picture
+    // the build drew into the page.
+    get context() {
+      this.ownContext ??= this.canvas.getContext("2d", { alpha: false, willReadFrequently: this.fixedSize > 0 });
+      return this.ownContext;
     }
 
     // The canvas's pixels for the device's ratio; true when they changed.
@@ -110,20 +118,32 @@
       return fontOf(this.size, this.core.pictureSize());
     }
 
-    // The grid for r max and Dr, kept until they or the size change: drawn once into a layer
-    // of its own, laid over each frame.
+    // The grid for r max and Dr, kept until they or the size change: drawn once, when first
+    // shown, into a layer of its own, laid over each frame.
     useGrid(rMax, gridStep) {
       const size = this.size;
       if (this.grid && this.grid.rMax === rMax && this.grid.gridStep === gridStep &&
           this.grid.size === size) return;
-      const shape = this.core.gridOf(rMax, gridStep, size, size, AngleStep);
-      this.grid = { rMax, gridStep, size, layer: shape.error ? null : this.gridLayer(shape) };
+      this.grid = { rMax, gridStep, size, layer: undefined };
+    }
+
+    // The empty picture of the grid in use, black with `stamp`. Before anything was drawn, the
+    // one the build drew into the page (the default texts' grid, time 0) shows through the
+    // transparent canvas instead, and it is drawn only when the picture is saved.
+    showEmpty(stamp) {
+      if (this.ownContext) this.show(null, stamp);
+      else this.empty = true;
     }
 
     // Shows a frame: its pixels (RGBA, size x size) or black, then the grid and the stamp.
     show(pixels, stamp) {
       const ctx = this.context;
       const size = this.size;
+      this.empty = false;
+      if (this.grid && this.grid.layer === undefined) {
+        const shape = this.core.gridOf(this.grid.rMax, this.grid.gridStep, size, size, AngleStep);
+        this.grid.layer = shape.error ? null : this.gridLayer(shape);
+      }
       if (pixels && pixels.byteLength === size * size * 4) {
         ctx.putImageData(new ImageData(new Uint8ClampedArray(pixels), size, size), 0, 0);
       } else {
@@ -147,13 +167,20 @@
       return layer;
     }
 
+    // The empty picture drawn, for saving it.
+    drawIfEmpty() {
+      if (this.empty) this.show(null, this.core.timeStamp(0));
+    }
+
     // The picture's RGBA bytes.
     rgba() {
+      this.drawIfEmpty();
       return this.context.getImageData(0, 0, this.size, this.size).data.buffer;
     }
 
     // The picture as a PNG blob.
     png() {
+      this.drawIfEmpty();
       return new Promise((resolve, reject) => {
         this.canvas.toBlob(blob => (blob ? resolve(blob) : reject(new Error("PNG"))), "image/png");
       });

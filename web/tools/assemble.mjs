@@ -1,8 +1,9 @@
 // Finishes build/web/ once the page's files, its WebAssembly core, the English catalogue as
 // texts-en.json and the icons are in it:
-// - writes the markup's marked texts into index.html in Italian, and the empty picture (black,
-//   the default grid, the stamp of time 0) as an inline SVG drawn by the page's own drawing code
-//   from the core run under Node, so the page shows whole before any script has run;
+// - writes the markup's marked texts into index.html in Italian, the fields' order and default
+//   texts, and the empty picture (black, the default grid, the stamp of time 0) as an inline SVG
+//   drawn by the page's own drawing code, all from the core run under Node, so the page shows
+//   whole before any script has run;
 // - turns the catalogue into app/texts-en.js (the page's English);
 // - links the manifest, the icons and the service worker's registration into index.html,
 //   stamps the service worker with the build's content hash and its list of assets;
@@ -13,7 +14,7 @@
 import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { extname, join, relative, sep } from "node:path";
+import { extname, join, relative, resolve, sep } from "node:path";
 import { runInNewContext } from "node:vm";
 
 const out = process.argv[2];
@@ -112,11 +113,30 @@ class SvgContext {
   }
 }
 
-// The empty picture of the core's default texts, drawn by app/picture.js's drawing code.
-async function emptyPicture() {
+// The core, run under Node.
+async function loadCore() {
   const require = createRequire(import.meta.url);
-  const VortelinCore = require(join(process.cwd(), out, "vortelin-core.js"));
-  const core = await VortelinCore({ wasmBinary: readFileSync(join(out, "vortelin-core.wasm")) });
+  const VortelinCore = require(resolve(out, "vortelin-core.js"));
+  return VortelinCore({ wasmBinary: readFileSync(join(out, "vortelin-core.wasm")) });
+}
+
+// The fields' order (the panel's data-fields) and their default texts, k and Δt derived from ω
+// as the page derives them when it shows the defaults.
+function writeFields(html, core) {
+  const fields = core.parameterFields();
+  const texts = core.defaultTexts();
+  const derived = core.derivedFromOmega(texts[fields.indexOf("omega")]) ?? {};
+  if (derived.k !== undefined) texts[fields.indexOf("k")] = derived.k;
+  if (derived.dt !== undefined) texts[fields.indexOf("dt")] = derived.dt;
+  html = html.replace(/<form id="panel"(?![^>]*data-fields)/, `$& data-fields="${fields.join(" ")}"`);
+  fields.forEach((id, i) => {
+    html = html.replace(new RegExp(`<input id="${id}"(?![^>]*\\svalue=)`), (tag) => `${tag} value="${escapeHtml(texts[i])}"`);
+  });
+  return html;
+}
+
+// The empty picture of the core's default texts, drawn by app/picture.js's drawing code.
+function emptyPicture(core) {
   const { Picture } = pageScripts("picture.js");
   const size = core.pictureSize();
   const defaults = core.defaultTexts();
@@ -232,9 +252,11 @@ function makeSingleFile() {
 writeEnglish();
 let html = readFileSync(join(out, "index.html"), "utf8");
 html = writeTexts(html, pageScripts("texts.js").captionParts);
+const core = await loadCore();
+html = writeFields(html, core);
 if (!html.includes('<svg id="empty-picture"')) {
   if (!html.includes("<!-- empty-picture -->")) throw new Error("index.html has no <!-- empty-picture --> to fill");
-  html = html.replace("<!-- empty-picture -->", await emptyPicture());
+  html = html.replace("<!-- empty-picture -->", emptyPicture(core));
 }
 writeWhole(join(out, "index.html"), linkOffline(html));
 const assets = filesUnder(out);
