@@ -1,6 +1,7 @@
-// The page before any script and under its policy: its HTML alone shows the panel and the empty
-// picture with its grid; an injected inline script and a fetch to elsewhere are refused, in the
-// served page and in the one file opened from disk, which still works.
+// The page before any script and under its policy: its HTML alone shows the panel (captions and
+// the fields' defaults) and the empty picture with its grid; an injected inline script and a
+// fetch to elsewhere are refused, in the served page and in the one file opened from disk, which
+// still works.
 import assert from "node:assert/strict";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -25,6 +26,7 @@ test("with scripts blocked the page shows the panel's captions and the picture's
       load: document.getElementById("load-params").textContent,
       language: document.getElementById("language-label").textContent,
       omegaHint: document.getElementById("omega").title,
+      fields: [...document.querySelectorAll("#panel input[type=text]")].map((field) => field.value),
       title: document.title,
       panel: box(document.getElementById("panel")),
       picture: box(document.getElementById("picture-frame")),
@@ -40,6 +42,8 @@ test("with scripts blocked the page shows the panel's captions and the picture's
   assert.equal(shown.language, "Lingua");
   assert.equal(shown.omegaHint, "Frequenza operativa");
   assert.equal(shown.title, "Animazione Vortelin");
+  assert.equal(shown.fields.length, 6);
+  assert.ok(shown.fields.every((text) => /^[-\d.E/+]+$/.test(text)), shown.fields.join(" "));
   assert.ok(shown.panel.width > 100 && shown.panel.height > 300, JSON.stringify(shown.panel));
   assert.ok(shown.grid, "the empty picture is in the HTML");
   assert.ok(Math.abs(shown.grid.width - 400) < 1 && Math.abs(shown.grid.height - 400) < 1, JSON.stringify(shown.grid));
