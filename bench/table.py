@@ -2,11 +2,13 @@
 """Prints the benchmark table: measure, ours, straightforward version, ratio, target, held?
 
 Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON] [--soft SOFT_BUILD_DIR]
-                [--wasm WASM_BUILD_DIR]
+                [--wasm WASM_BUILD_DIR] [--lighthouse LIGHTHOUSE_JSON]
 
 BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
 vortelin_window_cpu printed; WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
-headless Chromium, beside the native renderer's time per frame for the same texts.
+headless Chromium, beside the native renderer's time per frame for the same texts;
+LIGHTHOUSE_JSON what bench/web/lighthouse.mjs printed: Lighthouse's mobile audit of a first visit
+(median of its runs) and the core's weight.
 SOFT_BUILD_DIR holds the benchmarks built with the software extended type
 (-DVORTELIN_SOFT_EXTENDED=ON): its frames and BUILD_DIR's are timed in turns. WASM_BUILD_DIR holds
 the core built for WebAssembly (scripts/test-wasm): its vortelin_core_frame runs under Node in
@@ -118,10 +120,43 @@ def web_rows(web, rows):
                  "< 1000 ms", "yes" if first < 1000 else "NO"))
 
 
+# The page's first visit before it showed from HTML alone and had its core as a separate,
+# compressed .wasm: the median of three runs of bench/web/lighthouse.mjs on the same machine, the
+# service worker's first filling of its cache included, as Lighthouse counts it.
+FIRST_VISIT_BYTES_BEFORE = 1386216
+
+
+def lighthouse_rows(audit, rows):
+    """Lighthouse's mobile audit of a first visit (the median of its runs) against the targets,
+    and the core's weight."""
+    median = audit["median"]
+    runs = len(audit["runs"])
+    for key, label, target, held in (
+            ("performance", "performance score", ">= 0.95", lambda v: v >= 0.95),
+            ("accessibility", "accessibility score", "1.0", lambda v: v >= 1),
+            ("bestPractices", "best practices score", "1.0", lambda v: v >= 1)):
+        rows.append((f"web first visit, Lighthouse mobile, {label} (median of {runs})",
+                     f"{median[key]:.2f}", "-", "-", target, "yes" if held(median[key]) else "NO"))
+    for key, label, limit in (("totalBlockingTimeMs", "total blocking time", 200),
+                              ("firstContentfulPaintMs", "first contentful paint", 1500)):
+        rows.append((f"web first visit, Lighthouse mobile, {label} (median of {runs})",
+                     f"{median[key]:.0f} ms", "-", "-", f"< {limit} ms",
+                     "yes" if median[key] < limit else "NO"))
+    sent = median["bytesTransferred"]
+    rows.append((f"web first visit, bytes sent, compressed (median of {runs})", f"{sent / 1024:.0f} KiB",
+                 f"{FIRST_VISIT_BYTES_BEFORE / 1024:.0f} KiB (before)", f"{FIRST_VISIT_BYTES_BEFORE / sent:.1f}x",
+                 "-", "-"))
+    core = audit["core"]
+    if core:
+        rows.append(("web core (.wasm + loader), raw / gzip / brotli",
+                     f"{core['raw'] / 1024:.0f} / {core['gzip'] / 1024:.0f} / {core['brotli'] / 1024:.0f} KiB",
+                     "-", "-", "-", "-"))
+
+
 def main():
     arguments = sys.argv[1:]
     options = {}
-    for option in ("--soft", "--wasm"):
+    for option in ("--soft", "--wasm", "--lighthouse"):
         if option in arguments:
             at = arguments.index(option)
             if at + 1 >= len(arguments):
@@ -179,6 +214,9 @@ def main():
     core_rows(build, options.get("--soft"), options.get("--wasm"), rows)
     if web:
         web_rows(web, rows)
+    if "--lighthouse" in options:
+        with open(options["--lighthouse"]) as f:
+            lighthouse_rows(json.load(f), rows)
 
     header = ("measure", "ours", "straightforward", "ratio", "target", "held?")
     widths = [max(len(r[i]) for r in rows + [header]) for i in range(len(header))]
