@@ -13,7 +13,7 @@
 
 #include <cstdint>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 #include "platform/Extended.h"
 
 // The constants of one line of one frame that the look-ahead reads.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "engine/ArcTanDirection.h"
+#include "engine/EngineState.h"
 #include "engine/EvenMoves.h"
 #include "engine/FieldFactor.h"
 #include "engine/TablePathLookAhead.h"

@@ -5,7 +5,8 @@
 // the four lists of one slot. The sweep also ends when the bank-0 list is full, or where the
 // working step has become too small to move r at a radius that has no point.
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
+#include "engine/RunGeometry.h"
 #include "engine/Tables.h"
 
 void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,

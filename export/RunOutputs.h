@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 #include "export/CsvWriter.h"
 #include "export/GifWriter.h"
 #include "frames/Pixels.h"

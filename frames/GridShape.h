@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/RunGeometry.h"
 
 // One step out from the centre that draws something: a circle whose rectangle differs from the
 // last one, or a label that does. Grid, labels and pen are all unblended white, so drawing a

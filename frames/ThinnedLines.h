@@ -13,7 +13,7 @@
 
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 
 struct TThinnedSlot {
     // One polyline per bank; empty when the list draws nothing (fewer than three points).

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/EngineState.h"
+#include "engine/ConstantList.h"
 
 // The fields' texts, in the order of the parameter file: ω, k, C, Dt, r max, Dr.
 struct TParameterTexts {

@@ -16,7 +16,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 #include "frames/FrameProducer.h"
 
 class QImage;

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 #include "export/RunOutputs.h"
 #include "platform/AtomicFile.h"
 #include "tools/render/RenderOptions.h"
