@@ -7,16 +7,6 @@
 #include "frames/AliasedPolyline.h"
 #include "frames/FrameClock.h"
 
-TFrameRun MakeFrameRun(const TParameters& values, int width, int height) {
-    return {values.Omega,
-            values.TimeStep,
-            values.WaveNumber,
-            values.Constants,
-            MakeRunGeometry(values.RMax, values.GridStep, width, height),
-            width,
-            height};
-}
-
 std::string MessageOfError(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);

@@ -15,25 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/PointLists.h"
 #include "frames/Pixels.h"
 #include "frames/ThinnedLines.h"
-#include "params/ParameterInput.h"
-
-// What a run draws: the checked values and the picture's size, with the geometry they make.
-struct TFrameRun {
-    float Omega = 0;
-    float TimeStep = 0;
-    float WaveNumber = 0;
-    TConstantList Constants;
-    TRunGeometry Geometry;  // MakeRunGeometry of the run's RMax and grid step, Width x Height
-    int Width = 0;
-    int Height = 0;
-};
-
-// The run of `values` (as the start button's checks gave them) on a width x height picture;
-// raises the geometry's errors (an RMax of zero, a scale beyond the single range).
-TFrameRun MakeFrameRun(const TParameters& values, int width, int height);
+#include "params/RunSetup.h"
 
 // The red the lines are drawn in, as a 0xAARRGGBB pixel.
 constexpr std::uint32_t LineColour = 0xFFFF0000u;

@@ -39,15 +39,14 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
     std::string reason;
     if (withGif && !gifFile.Create(request.GifPath, reason)) return failed(request.GifPath, reason);
     if (withCsv && !csvFile.Create(request.CsvPath, reason)) return failed(request.CsvPath, reason);
-    if (!outputs.Open(withGif ? &gifFile : nullptr, withCsv ? &csvFile : nullptr, request.Width,
-                      request.Height, request.FramesPerSecond))
+    if (!outputs.Open(withGif ? &gifFile : nullptr, withCsv ? &csvFile : nullptr, request.Run.Width,
+                      request.Run.Height, request.FramesPerSecond))
         return outputFailed();
 
     // On this thread alone: the window's animation keeps the other cores.
-    TFrameProducer producer({request.Values.Omega, request.Values.TimeStep,
-                             request.Values.WaveNumber, request.Values.Constants, request.Geometry,
-                             request.Width, request.Height});
-    TImage image(request.Width, request.Height);
+    const TFrameRun& run = request.Run;
+    TFrameProducer producer(run);
+    TImage image(run.Width, run.Height);
     TGridOverlay grid;
     const std::vector<std::uint8_t> noGif;
     for (int frame = 0; frame < request.Frames; ++frame) {
@@ -55,11 +54,11 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
         // The error that ends the animation at this frame ends the export, as the thread reports
         // it.
         if (!producer.Produce(frame)) throw std::runtime_error(producer.Error());
-        DrawFrame(image, grid, request.Geometry, producer.ThinnedSlots(),
-                  request.Values.Constants.Count, producer.Time());
+        DrawFrame(image, grid, run.Geometry, producer.ThinnedSlots(), run.Constants.Count,
+                  producer.Time());
         const std::vector<std::uint8_t> encoded =
             withGif ? outputs.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
-        if (!outputs.Write(frame, encoded, producer.Time(), request.Values.Constants,
+        if (!outputs.Write(frame, encoded, producer.Time(), run.Constants,
                            producer.PointLists()))
             return outputFailed();
         FDone.store(frame + 1);

@@ -12,17 +12,13 @@
 #include <atomic>
 #include <string>
 
-#include "engine/EngineState.h"
 #include "export/FrameCounts.h"
-#include "params/ParameterInput.h"
+#include "params/RunSetup.h"
 #include "platform/MarkedText.h"
 #include "qt/Thread.h"
 
 struct TExportRequest {
-    TParameters Values;     // as the checks of the start button gave them
-    TRunGeometry Geometry;  // MakeRunGeometry of the values for a Width x Height picture
-    int Width = 0;
-    int Height = 0;
+    TFrameRun Run;  // as SetUpRun gave it
     int Frames = 0;
     int FramesPerSecond = DefaultFramesPerSecond;
     std::string GifPath;  // empty: no GIF

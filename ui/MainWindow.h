@@ -8,6 +8,7 @@
 
 #include "animation/GraphThd.h"
 #include "params/ParameterInput.h"
+#include "params/RunSetup.h"
 #include "qt/Canvas.h"
 
 class QAction;
@@ -109,7 +110,7 @@ class TMain : public QWidget {
     void SetFieldTexts(const TParameterTexts& texts);
 
     // Run control.
-    void StartAnimation(const TParameters& values);
+    void StartAnimation(const TFrameRun& run);
     void PausePlayClick();
     void DisattivaButClick();
     void ThdTerminated(TThread& sender);
@@ -125,6 +126,8 @@ class TMain : public QWidget {
     // Gives the picture the device pixels of the window's screen (its scale rounded to whole
     // pixels) and fonts to match, before a run or the empty grid is drawn.
     void FitPictureToScreen();
+    // The picture's side in pixels at the screen's scale, as FitPictureToScreen sets it.
+    int PicturePixels() const;
     void SavePngClick();
     void CopyClick();
     void StepClick();

@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QPushButton>
 #include <exception>
+#include <variant>
 
 #include "animation/PolarGrid.h"
 #include "languages/Language.h"
 #include "params/ParameterFile.h"
+#include "params/RunSetup.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberSyntax.h"
 #include "ui/HintText.h"
@@ -81,12 +83,13 @@ void TMain::FreqEditExit() {
 
 void TMain::AttivaButClick() {
     try {
-        TParameters values;
-        if (const std::optional<std::string> message = CheckParameters(FieldTexts(), values)) {
-            ShowCheckError(this, ShownText(ParameterMessageContext, *message));
+        const int pixels = PicturePixels();
+        const std::variant<TFrameRun, TRunFailure> setup = SetUpRun(FieldTexts(), pixels, pixels);
+        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
+            ShowRunFailure(this, *failure);
             return;
         }
-        StartAnimation(values);
+        StartAnimation(std::get<TFrameRun>(setup));
     } catch (const std::exception& error) {
         ShowHandlerError(this, ToQt(error.what()));
     }

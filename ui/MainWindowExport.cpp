@@ -7,9 +7,11 @@
 #include <QProgressDialog>
 #include <QTimer>
 #include <exception>
+#include <variant>
 
 #include "frames/FrameClock.h"
 #include "languages/Language.h"
+#include "params/RunSetup.h"
 #include "ui/AnimationExport.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -37,23 +39,22 @@ void TMain::SaveCsvClick() {
 void TMain::StartExport(bool gif) {
     if (Export) return;
     TExportRequest request;
-    request.Width = PictureSize;
-    request.Height = PictureSize;
     // The same checks and messages as the start button, the geometry's errors included.
     try {
-        if (const auto message = CheckParameters(FieldTexts(), request.Values)) {
-            ShowCheckError(this, ShownText(ParameterMessageContext, *message));
+        const std::variant<TFrameRun, TRunFailure> setup =
+            SetUpRun(FieldTexts(), PictureSize, PictureSize);
+        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
+            ShowRunFailure(this, *failure);
             return;
         }
-        request.Geometry = MakeRunGeometry(request.Values.RMax, request.Values.GridStep,
-                                           request.Width, request.Height);
+        request.Run = std::get<TFrameRun>(setup);
     } catch (const std::exception& error) {
         ShowHandlerError(this, QString::fromStdString(error.what()));
         return;
     }
 
     const std::optional<int> period =
-        FramesOfOnePeriod(request.Values.Omega, request.Values.TimeStep, FramesWithoutAsking);
+        FramesOfOnePeriod(request.Run.Omega, request.Run.TimeStep, FramesWithoutAsking);
     if (period) {
         request.Frames = *period;
     } else {

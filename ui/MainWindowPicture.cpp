@@ -76,11 +76,14 @@ void TMain::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
+int TMain::PicturePixels() const {
+    return qRound(PictureSize * devicePixelRatioF());
+}
+
 void TMain::FitPictureToScreen() {
-    const double scale = devicePixelRatioF();
-    const int pixels = qRound(PictureSize * scale);
+    const int pixels = PicturePixels();
     if (Graph.Width() != pixels || Graph.Height() != pixels) Graph.Resize(pixels, pixels);
-    Graph.Canvas().SetFontScale(scale);
+    Graph.Canvas().SetFontScale(devicePixelRatioF());
 }
 
 void TMain::PresentGraph() {

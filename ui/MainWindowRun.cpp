@@ -31,13 +31,14 @@ TMain::~TMain() {
     Export.reset();
 }
 
-void TMain::StartAnimation(const TParameters& values) {
+void TMain::StartAnimation(const TFrameRun& run) {
     GraphThread.reset();
-    // A window moved to a screen of another scale draws the next run at that scale.
+    // A window moved to a screen of another scale draws the next run at that scale, the size
+    // the run was set up for.
     FitPictureToScreen();
-    GraphThread =
-        std::make_unique<TGraphThread>(Graph, values.Omega, values.TimeStep, values.WaveNumber,
-                                       values.RMax, values.GridStep, values.Constants);
+    GraphThread = std::make_unique<TGraphThread>(Graph, run.Omega, run.TimeStep, run.WaveNumber,
+                                                 run.Geometry.RMax, run.Geometry.GridStep,
+                                                 run.Constants);
     TGraphThread* const thread = GraphThread.get();
     thread->SetFrameInterval(RefreshInterval(screen()));
     DisattivaBut->setEnabled(true);

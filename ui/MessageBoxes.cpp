@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "languages/Language.h"
-#include "platform/FloatError.h"
+#include "params/RunSetup.h"
 #include "ui/Application.h"
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
@@ -23,6 +23,14 @@ void ShowCheckError(QWidget* parent, const QString& text) {
 
 void ShowHandlerError(QWidget* parent, const QString& message) {
     ShowCheckError(parent, ShownText(ErrorPrefixContext, ErrorPrefix) + message);
+}
+
+void ShowRunFailure(QWidget* parent, const TRunFailure& failure) {
+    if (failure.Kind == TRunFailure::TKind::Check) {
+        ShowCheckError(parent, ShownText(ParameterMessageContext, failure.Message));
+    } else {
+        ShowHandlerError(parent, QString::fromStdString(failure.Message));
+    }
 }
 
 void ShowUncaughtError(QWidget* parent, const QString& message) {

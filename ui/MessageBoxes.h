@@ -5,6 +5,7 @@
 #include <QString>
 
 class QWidget;
+struct TRunFailure;
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
@@ -13,6 +14,10 @@ void ShowCheckError(QWidget* parent, const QString& text);
 
 // An error that a handler caught: "Errore: " and the error's message, captioned "Error".
 void ShowHandlerError(QWidget* parent, const QString& message);
+
+// Why a run could not be set up, as the start button shows it: a failed check as ShowCheckError,
+// an error as ShowHandlerError.
+void ShowRunFailure(QWidget* parent, const TRunFailure& failure);
 
 // An error that no handler caught: its message and a full stop, captioned with the program's name.
 void ShowUncaughtError(QWidget* parent, const QString& message);

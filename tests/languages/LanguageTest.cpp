@@ -8,7 +8,7 @@
 
 #include "languages/Language.h"
 #include "params/ParameterInput.h"
-#include "platform/FloatError.h"
+#include "params/RunSetup.h"
 
 namespace {
 

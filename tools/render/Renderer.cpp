@@ -7,12 +7,14 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/Tables.h"
 #include "languages/Language.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
+#include "params/RunSetup.h"
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
 #include "tools/render/OutputPaths.h"
@@ -86,11 +88,11 @@ bool WriteOut(std::ostream& out, std::ostream& err, const std::string& text) {
     return false;
 }
 
-void PrintValues(std::ostream& err, const TParameterTexts& texts, const TParameters& values) {
+void PrintValues(std::ostream& err, const TParameterTexts& texts, const TFrameRun& run) {
     err << "omega = " << texts.Omega << '\n'
-        << "k     = " << FormatExponent(Extended(values.WaveNumber), 5) << '\n'
+        << "k     = " << FormatExponent(Extended(run.WaveNumber), 5) << '\n'
         << "C     = " << texts.Constants << '\n'
-        << "dt    = " << FormatExponent(Extended(values.TimeStep), 5) << '\n'
+        << "dt    = " << FormatExponent(Extended(run.TimeStep), 5) << '\n'
         << "rmax  = " << texts.RMax << '\n'
         << "dr    = " << texts.GridStep << '\n';
 }
@@ -136,8 +138,6 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
 
     BuildTables();
     TParameterTexts texts;
-    TParameters values;
-    TFrameRun run;
     try {
         std::string fileError;
         const auto collected = CollectTexts(*options, fileError);
@@ -146,16 +146,21 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
             return ExitBadInput;
         }
         texts = *collected;
-        if (const auto message = CheckParameters(texts, values)) {
-            err << Shown(ParameterMessageContext, *message) << '\n';
-            return ExitBadInput;
-        }
-        run = MakeFrameRun(values, options->Width, options->Height);
     } catch (const EFloatError& error) {
         err << Shown(ErrorPrefixContext, ErrorPrefix) << error.what() << '\n';
         return ExitBadInput;
     }
-    PrintValues(err, texts, values);
+    const auto setup = SetUpRun(texts, options->Width, options->Height);
+    if (const auto* failure = std::get_if<TRunFailure>(&setup)) {
+        if (failure->Kind == TRunFailure::TKind::Check) {
+            err << Shown(ParameterMessageContext, failure->Message) << '\n';
+        } else {
+            err << Shown(ErrorPrefixContext, ErrorPrefix) << failure->Message << '\n';
+        }
+        return ExitBadInput;
+    }
+    const TFrameRun& run = std::get<TFrameRun>(setup);
+    PrintValues(err, texts, run);
 
     TRenderOutputs outputs;
     std::string outputError;

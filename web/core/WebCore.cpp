@@ -15,9 +15,10 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
-#include "engine/EngineState.h"
+#include "engine/RunGeometry.h"
 #include "engine/Tables.h"
 #include "export/FrameCounts.h"
 #include "export/RunOutputs.h"
@@ -26,6 +27,7 @@
 #include "frames/GridShape.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
+#include "params/RunSetup.h"
 #include "platform/ByteSink.h"
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
@@ -57,35 +59,32 @@ val ArrayOf(const TParameterTexts& texts) {
     return array;
 }
 
-// A failed check: its message as the window shows it in its check box.
-val CheckFailure(const std::string& message) {
+// A failure to show: "check" (a field's check, marked under the parameters' context) or "error"
+// (an error a handler caught, a float error: the page puts "Errore: " before it).
+val Failure(const std::string& message, const char* kind) {
     val failure = val::object();
     failure.set("message", message);
-    failure.set("kind", std::string("check"));
+    failure.set("kind", std::string(kind));
     return failure;
 }
 
-// An error a handler caught (a float error): the page puts "Errore: " before it.
 val HandlerFailure(const std::exception& error) {
-    val failure = val::object();
-    failure.set("message", std::string(error.what()));
-    failure.set("kind", std::string("error"));
-    return failure;
+    return Failure(error.what(), "error");
 }
 
-// The checks of the start button and the run's geometry for a width x height picture; nothing
-// or the failure to show.
-std::optional<val> CheckRun(const TParameterTexts& texts, int width, int height,
-                            TParameters& values, TRunGeometry& geometry) {
+// The run of the start button's checks and geometry for a width x height picture, or the
+// failure to show.
+std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int height) {
     try {
-        if (const std::optional<std::string> message = CheckParameters(texts, values)) {
-            return CheckFailure(*message);
+        const std::variant<TFrameRun, TRunFailure> setup = SetUpRun(texts, width, height);
+        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
+            return Failure(failure->Message,
+                           failure->Kind == TRunFailure::TKind::Check ? "check" : "error");
         }
-        geometry = MakeRunGeometry(values.RMax, values.GridStep, width, height);
+        return std::get<TFrameRun>(setup);
     } catch (const std::exception& error) {
         return HandlerFailure(error);
     }
-    return std::nullopt;
 }
 
 // The picture's time stamp, as the window draws it.
@@ -127,19 +126,16 @@ class TWebRun {
   public:
     // The run's checks and producer for a width x height picture; {message, kind} on failure.
     val Start(const val& texts, int width, int height) {
-        TParameters values;
-        TRunGeometry geometry;
-        if (const std::optional<val> failure =
-                CheckRun(TextsOf(texts), width, height, values, geometry)) {
-            return *failure;
-        }
-        FProducer = std::make_unique<TFrameProducer>(MakeFrameRun(values, width, height));
+        std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
+        if (val* failure = std::get_if<val>(&setup)) return *failure;
+        const TFrameRun& run = std::get<TFrameRun>(setup);
+        FProducer = std::make_unique<TFrameProducer>(run);
         FPixels.assign(static_cast<std::size_t>(width) * height, Black);
         FIndex = 0;
         val started = val::object();
-        started.set("omega", values.Omega);
-        started.set("rMax", values.RMax);
-        started.set("gridStep", values.GridStep);
+        started.set("omega", run.Omega);
+        started.set("rMax", run.Geometry.RMax);
+        started.set("gridStep", run.Geometry.GridStep);
         return started;
     }
 
@@ -293,15 +289,12 @@ int FilterKey(int typed, bool constants) {
 // The frames of one period for an export: {frames}, {ask} when it has more than the page
 // exports without asking, or the failure of the checks.
 val ExportFrames(const val& texts) {
-    TParameters values;
-    TRunGeometry geometry;
-    if (const std::optional<val> failure =
-            CheckRun(TextsOf(texts), ExportPictureSize, ExportPictureSize, values, geometry)) {
-        return *failure;
-    }
+    std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), ExportPictureSize, ExportPictureSize);
+    if (val* failure = std::get_if<val>(&setup)) return *failure;
+    const TFrameRun& run = std::get<TFrameRun>(setup);
     val result = val::object();
     const std::optional<int> period =
-        FramesOfOnePeriod(values.Omega, values.TimeStep, FramesWithoutAsking);
+        FramesOfOnePeriod(run.Omega, run.TimeStep, FramesWithoutAsking);
     if (period) {
         result.set("frames", *period);
     } else {

@@ -1,0 +1,25 @@
+#include "params/RunSetup.h"
+
+#include "platform/FloatError.h"
+
+TFrameRun MakeFrameRun(const TParameters& values, int width, int height) {
+    return {values.Omega,
+            values.TimeStep,
+            values.WaveNumber,
+            values.Constants,
+            MakeRunGeometry(values.RMax, values.GridStep, width, height),
+            width,
+            height};
+}
+
+std::variant<TFrameRun, TRunFailure> SetUpRun(const TParameterTexts& texts, int width, int height) {
+    try {
+        TParameters values;
+        if (const std::optional<std::string> message = CheckParameters(texts, values)) {
+            return TRunFailure{TRunFailure::TKind::Check, *message};
+        }
+        return MakeFrameRun(values, width, height);
+    } catch (const EFloatError& error) {
+        return TRunFailure{TRunFailure::TKind::Error, error.what()};
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// A run set up from the six parameter texts and a picture's size: the start button's checks in
+// their order, then the geometry of the picture. The window's start and export, the renderer and
+// the web page all set their runs up here, so they accept the same runs and fail with the same
+// messages.
+
+#include <string>
+#include <variant>
+
+#include "engine/ConstantList.h"
+#include "engine/RunGeometry.h"
+#include "params/ParameterInput.h"
+#include "platform/MarkedText.h"
+
+// What a run draws: the checked values and the picture's size, with the geometry they make.
+struct TFrameRun {
+    float Omega = 0;
+    float TimeStep = 0;
+    float WaveNumber = 0;
+    TConstantList Constants;
+    TRunGeometry Geometry;  // MakeRunGeometry of the run's RMax and grid step, Width x Height
+    int Width = 0;
+    int Height = 0;
+};
+
+// The run of `values` (as the start button's checks gave them) on a width x height picture;
+// raises the geometry's errors (an RMax of zero, a scale beyond the single range).
+TFrameRun MakeFrameRun(const TParameters& values, int width, int height);
+
+// What the program shows before the message of an error it caught, such as a floating-point
+// fault; the messages themselves read the same in every language.
+constexpr const char* ErrorPrefixContext = "Errors";
+constexpr const char* ErrorPrefix = MARKED_TEXT("Errors", "Errore: ");
+
+// Why a run could not be set up, as the start button reports it.
+struct TRunFailure {
+    enum class TKind {
+        Check,  // a field failed its check: Message is marked under ParameterMessageContext
+        Error,  // a floating-point error (a value beyond the single range, a scale of zero):
+                // Message is the error's own, shown after ErrorPrefix
+    };
+    TKind Kind;
+    std::string Message;
+};
+
+// The run of `texts` on a width x height picture, or the first failure.
+std::variant<TFrameRun, TRunFailure> SetUpRun(const TParameterTexts& texts, int width, int height);
