@@ -33,9 +33,14 @@ std::string ParameterFilePath(const std::string& programPath) {
     return (hasExtension ? programPath.substr(0, dot) : programPath) + FileExtension;
 }
 
-void SaveParameterFile(const std::string& path, const TParameterTexts& texts) {
+std::string FormatParameterFile(const TParameterTexts& texts) {
     std::string bytes;
     for (const auto line : FileLines) bytes += texts.*line + LineEnd;
+    return bytes;
+}
+
+void SaveParameterFile(const std::string& path, const TParameterTexts& texts) {
+    const std::string bytes = FormatParameterFile(texts);
     // Whole or not at all: a write that fails leaves the old file as it was.
     std::string ignored;
     WriteWholeFile(path, bytes.data(), bytes.size(), ignored);

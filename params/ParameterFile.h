@@ -14,7 +14,11 @@ constexpr std::size_t MaxParameterFileBytes = std::size_t{4} << 20;
 // The program's path with its extension replaced by ".ini" (appended when it has none).
 std::string ParameterFilePath(const std::string& programPath);
 
-// Writes the six texts; never reports a failure, never throws, and never destroys an existing
+// The file's bytes: the six texts in the fields' order, each line ended by CR LF. The window's
+// save writes them, and the web page offers them as a download.
+std::string FormatParameterFile(const TParameterTexts& texts);
+
+// Writes the six texts as FormatParameterFile gives them; never reports a failure, never throws, and never destroys an existing
 // file when writing fails halfway.
 void SaveParameterFile(const std::string& path, const TParameterTexts& texts);
 

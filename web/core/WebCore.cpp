@@ -29,7 +29,6 @@
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
 #include "platform/ByteSink.h"
-#include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
 
 using emscripten::val;
@@ -352,15 +351,8 @@ val ParseParameters(const std::string& bytes) {
     return ArrayOf(ParseParameterFile(bytes));
 }
 
-// The file's six lines, each ended by CR LF.
 std::string FormatParameters(const val& texts) {
-    const TParameterTexts parsed = TextsOf(texts);
-    std::string bytes;
-    for (const std::string* text : {&parsed.Omega, &parsed.WaveNumber, &parsed.Constants,
-                                    &parsed.TimeStep, &parsed.RMax, &parsed.GridStep}) {
-        bytes += *text + "\r\n";
-    }
-    return bytes;
+    return FormatParameterFile(TextsOf(texts));
 }
 
 // The page's names of the six texts, in the order of TParameterTexts and of the file.
