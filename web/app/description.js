@@ -59,8 +59,10 @@
       omega = runOmega;
     },
     stateChanged(newState) {
+      const changed = newState !== state;
       state = newState;
-      announce();
+      if (changed) announce();
+      else refresh();
     },
     // A frame shown: a step is announced, an animated frame only keeps the description current.
     frameShown(shown, stepped) {

@@ -143,7 +143,8 @@
 
   function main() {
     Vortelin.texts.start();
-    panel.applyLanguage("idle");
+    // The build wrote the Italian in.
+    if (Vortelin.texts.language() !== "it") panel.applyLanguage("idle");
     $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
     bind();
     const remembered = panel.rememberedTexts();
