@@ -282,6 +282,78 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>&amp;Play</source>
         <translation>&amp;Play</translation>
     </message>
+    <message>
+        <source>Frequenza angolare ω</source>
+        <translation>Angular frequency ω</translation>
+    </message>
+    <message>
+        <source>in radianti al secondo; k e Δt ne seguono.</source>
+        <translation>in radians per second; k and Δt follow from it.</translation>
+    </message>
+    <message>
+        <source>Numero d&apos;onda k</source>
+        <translation>Wave number k</translation>
+    </message>
+    <message>
+        <source>Numero d&apos;onda in radianti per unità di r, ricavato da ω.</source>
+        <translation>Wave number in radians per unit of r, derived from ω.</translation>
+    </message>
+    <message>
+        <source>Costanti C</source>
+        <translation>Constants C</translation>
+    </message>
+    <message>
+        <source>Passo temporale Δt</source>
+        <translation>Time step Δt</translation>
+    </message>
+    <message>
+        <source>Raggio massimo ρ</source>
+        <translation>Largest radius ρ</translation>
+    </message>
+    <message>
+        <source>Passo della griglia Δr</source>
+        <translation>Grid spacing Δr</translation>
+    </message>
+    <message>
+        <source>Controlla i campi e avvia l&apos;animazione.</source>
+        <translation>Checks the fields and starts the animation.</translation>
+    </message>
+    <message>
+        <source>Ferma l&apos;animazione.</source>
+        <translation>Stops the animation.</translation>
+    </message>
+    <message>
+        <source>Sospende o riprende l&apos;animazione.</source>
+        <translation>Pauses or resumes the animation.</translation>
+    </message>
+    <message>
+        <source>Rimette nei campi i valori di default.</source>
+        <translation>Puts the default values back into the fields.</translation>
+    </message>
+    <message>
+        <source>Salva i sei campi nel file dei parametri.</source>
+        <translation>Saves the six fields to the parameter file.</translation>
+    </message>
+    <message>
+        <source>Carica i sei campi dal file dei parametri.</source>
+        <translation>Loads the six fields from the parameter file.</translation>
+    </message>
+    <message>
+        <source>Mostra le informazioni sul programma.</source>
+        <translation>Shows information about the program.</translation>
+    </message>
+    <message>
+        <source>Chiude il programma.</source>
+        <translation>Closes the program.</translation>
+    </message>
+    <message>
+        <source>Linee di forza del dipolo</source>
+        <translation>Field lines of the dipole</translation>
+    </message>
+    <message>
+        <source>Le linee di forza del campo elettrico di un dipolo oscillante, in rosso su una griglia polare, con il tempo in basso a sinistra. Il tasto menu o il clic destro apre il menu dell&apos;immagine.</source>
+        <translation>The lines of force of the electric field of an oscillating dipole, in red over a polar grid, with the time at the bottom left. The menu key or a right click opens the picture&apos;s menu.</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>

@@ -71,6 +71,7 @@ TMain::TMain()
     setFixedSize(ClientWidth, ClientHeight);
     BuildLayout();
     SetTabOrder();
+    DescribeForAssistiveTechnology();
     ConnectHandlers();
     BuildPictureMenu();
     Graph.SetPresenter([this] { PresentGraph(); });

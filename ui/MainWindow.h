@@ -95,6 +95,8 @@ class TMain : public QWidget {
     void BuildParameterFields();
     void BuildButtons();
     void SetTabOrder();
+    // Accessible names and descriptions of the controls and the picture.
+    void DescribeForAssistiveTechnology();
     void ConnectHandlers();
 
     // Parameter entry.
