@@ -63,6 +63,9 @@ Frames:
                     defaults); a frame whose time lies beyond the single-precision
                     range ends the run with &quot;Errore: Floating point overflow&quot; (exit 2)
   --size WxH        picture size in pixels (default 400x400)
+  --jobs N          frames drawn at once, from 1 to the number of cores (default: one
+                    per core, at most 8, and no more than keep the memory they hold
+                    under a quarter of physical memory)
 
 Outputs (any combination; with none, the time per frame is printed):
   --png DIR         one PNG per frame, DIR/frame-0000.png ...
@@ -103,6 +106,9 @@ Frames:
                     defaults); a frame whose time lies beyond the single-precision
                     range ends the run with &quot;Error: Floating point overflow&quot; (exit 2)
   --size WxH        picture size in pixels (default 400x400)
+  --jobs N          frames drawn at once, from 1 to the number of cores (default: one
+                    per core, at most 8, and no more than keep the memory they hold
+                    under a quarter of physical memory)
 
 Outputs (any combination; with none, the time per frame is printed):
   --png DIR         one PNG per frame, DIR/frame-0000.png ...

@@ -2,8 +2,11 @@
 
 #include <QImage>
 #include <memory>
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "animation/GraphThd.h"
@@ -134,6 +137,29 @@ TEST(DrawFramesInParallel, EndsWithTheFrameTheCallerRefusesOrAWorkerFailsAt) {
     const TSeenRun none = InParallel(values, 0, 2);
     EXPECT_EQ(none.Fatal, "");
     EXPECT_TRUE(none.Frames.empty());
+}
+
+TEST(FrameWorkers, OnePerCoreAtMostEightAndOnlyAsManyAsAQuarterOfTheMemoryHolds) {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const unsigned byCores = std::min(cores, 8u);
+    const std::uint64_t worker = WorkerBytes(8192, 8192);
+    EXPECT_GT(worker, 8192ull * 8192 * 4 + sizeof(TOwnLines) - 1);  // a picture and the lists
+    const struct {
+        int Frames;
+        std::uint64_t Memory;
+        unsigned Workers;
+    } cases[] = {
+        {100, 0, byCores},                 // memory unknown: no limit
+        {100, 4 * worker * 64, byCores},   // plenty
+        {2, 4 * worker * 64, std::min(byCores, 2u)},
+        {100, 4 * worker * 2, std::min(byCores, 2u)},
+        {100, 4 * worker - 1, 1},          // not even one fits: one all the same
+        {0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FrameWorkers(c.Frames, 8192, 8192, c.Memory), c.Workers)
+            << c.Frames << " frames, " << c.Memory << " bytes";
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "params/ParameterInput.h"
 #include "qt/Canvas.h"
 #include "tests/support/RunFrames.h"
+#include "tools/render/RenderOptions.h"
 #include "tools/render/Renderer.h"
 
 namespace {
@@ -208,6 +209,13 @@ TEST(Renderer, HostileAndCarelessUseEndsWithItsStatusAMessageAndNoBrokenFile) {
         {withOutputs({"--frames", "2147483647"}), ExitBadInput, "from 1 to 100000", {}},
         {withOutputs({"--size", "400"}), ExitBadInput, "--size needs", {}},
         {withOutputs({"--fps", "abc"}), ExitBadInput, "--fps needs", {}},
+        {withOutputs({"--jobs", "0"}), ExitBadInput, "--jobs needs a whole number from 1 to", {}},
+        {withOutputs({"--jobs", "-1"}), ExitBadInput, "--jobs needs", {}},
+        {withOutputs({"--jobs", "two"}), ExitBadInput, "--jobs needs", {}},
+        {withOutputs({"--jobs", std::to_string(MostJobs() + 1)}),
+         ExitBadInput,
+         "from 1 to " + std::to_string(MostJobs()) + " (the number of cores)",
+         {}},
         {withOutputs({"--colour", "red"}), ExitBadInput, "unknown option --colour", {}},
         {{"--frames"}, ExitBadInput, "--frames needs a value", {}},
         // Parameter files that cannot be used, whatever they are.
@@ -329,6 +337,23 @@ TEST(Renderer, ReadsTheParameterFileAndLetsOptionsOverrideIt) {
                            "rmax  = 0.2\ndr    = 0.05\n"),
               std::string::npos)
         << run.Err;
+}
+
+TEST(Renderer, AnyNumberOfJobsWritesTheSameBytes) {
+    QTemporaryDir dir;
+    std::vector<std::string> gifs;
+    for (const int jobs : {1, MostJobs()}) {
+        const std::string gif = dir.filePath(QString("jobs-%1.gif").arg(jobs)).toStdString();
+        const TRun run = Render({"--frames", "3", "--jobs", std::to_string(jobs), "--gif", gif});
+        ASSERT_EQ(run.Status, ExitDone) << run.Err;
+        EXPECT_NE(run.Err.find("jobs  = " + std::to_string(std::min(jobs, 3)) + "\n"),
+                  std::string::npos)
+            << run.Err;
+        std::ifstream file(gif, std::ios::binary);
+        gifs.emplace_back(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
+    EXPECT_FALSE(gifs[0].empty());
+    EXPECT_EQ(gifs[0], gifs[1]);
 }
 
 TEST(Renderer, HelpAndVersion) {

@@ -138,9 +138,22 @@ std::string TParallelFrames::Run(const std::function<bool(const TDrawnFrame&)>& 
 
 }  // namespace
 
-unsigned FrameWorkers(int frames) {
+std::uint64_t WorkerBytes(int width, int height) {
+    // The ARGB picture, and as much again for its encodings (the GIF's indices and code stream,
+    // the PNG) at their largest.
+    constexpr std::uint64_t bytesPerPixel = 8;
+    const std::uint64_t pixels = static_cast<std::uint64_t>(std::max(width, 0)) * std::max(height, 0);
+    return sizeof(TOwnLines) + pixels * bytesPerPixel;
+}
+
+unsigned FrameWorkers(int frames, int width, int height, std::uint64_t physicalMemory) {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    return std::min({cores, MostWorkers, static_cast<unsigned>(std::max(frames, 1))});
+    unsigned workers = std::min({cores, MostWorkers, static_cast<unsigned>(std::max(frames, 1))});
+    if (physicalMemory > 0) {
+        const std::uint64_t fitting = physicalMemory / 4 / WorkerBytes(width, height);
+        workers = static_cast<unsigned>(std::min<std::uint64_t>(workers, fitting));
+    }
+    return std::max(workers, 1u);
 }
 
 std::string DrawFramesInParallel(const TFrameRun& run, int frames, unsigned workers,

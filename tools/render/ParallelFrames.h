@@ -13,6 +13,7 @@
 // until it marks its frame drawn; from then until the caller's in-order step returns, the caller
 // alone reads them. The workers are threads started and joined inside DrawFramesInParallel.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -30,9 +31,14 @@ struct TDrawnFrame {
     unsigned Worker;  // 0 .. workers - 1: lets the caller keep per-worker results
 };
 
-// How many workers to use for `frames` frames on this machine: one per core, at most one per
-// frame and at most 8 (each holds a picture and up to 64 MB of lists).
-unsigned FrameWorkers(int frames);
+// The memory one worker holds for a width x height picture, as far as it grows with the picture:
+// the picture, what it is encoded into, and the point lists (64 MB).
+std::uint64_t WorkerBytes(int width, int height);
+
+// How many workers to use for `frames` frames of width x height on this machine: one per core,
+// at most one per frame and at most 8, and no more than keep their WorkerBytes under a quarter
+// of `physicalMemory` (0: unknown, no such limit); at least one.
+unsigned FrameWorkers(int frames, int width, int height, std::uint64_t physicalMemory);
 
 // Draws frames 0 .. frames - 1 of `run` on `workers` threads. `onWorker` runs on the worker right after
 // it drew a frame (to encode it, say); `inOrder` runs on the calling thread for each frame in

@@ -1,7 +1,9 @@
 #include "tools/render/RenderOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
+#include <thread>
 
 #include "platform/MarkedText.h"
 
@@ -25,6 +27,9 @@ const char* const RenderUsage = MARKED_TEXT(
     "                    defaults); a frame whose time lies beyond the single-precision\n"
     "                    range ends the run with \"Errore: Floating point overflow\" (exit 2)\n"
     "  --size WxH        picture size in pixels (default 400x400)\n"
+    "  --jobs N          frames drawn at once, from 1 to the number of cores (default: one\n"
+    "                    per core, at most 8, and no more than keep the memory they hold\n"
+    "                    under a quarter of physical memory)\n"
     "\n"
     "Outputs (any combination; with none, the time per frame is printed):\n"
     "  --png DIR         one PNG per frame, DIR/frame-0000.png ...\n"
@@ -66,6 +71,10 @@ bool ReadSize(const std::string& text, int& width, int& height) {
 
 }  // namespace
 
+int MostJobs() {
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}
+
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
                                                  std::string& error) {
     TRenderOptions options;
@@ -99,6 +108,10 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
         } else if (name == "--fps") {
             if (!ReadPositive(value, options.FramesPerSecond) || options.FramesPerSecond > 100)
                 error = "--fps needs a whole number from 1 to 100";
+        } else if (name == "--jobs") {
+            if (!ReadPositive(value, options.Jobs) || options.Jobs > MostJobs())
+                error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs()) +
+                        " (the number of cores)";
         } else if (name == "--size") {
             if (!ReadSize(value, options.Width, options.Height))
                 error = "--size needs WxH, each from 1 to 8192, e.g. 400x400";

@@ -16,10 +16,14 @@ struct TRenderOptions {
     int Width = 400;
     int Height = 400;
     int FramesPerSecond = DefaultFramesPerSecond;
+    int Jobs = 0;  // workers drawing frames at once; 0: as FrameWorkers chooses
     std::optional<std::string> PngDir, GifFile, CsvFile;
     bool Help = false;
     bool Version = false;
 };
+
+// The most --jobs takes: the number of cores.
+int MostJobs();
 
 // Parses the arguments (without the program name). On a usage error returns nothing and sets
 // `error`.

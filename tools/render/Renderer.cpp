@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "params/RunSetup.h"
 #include "platform/FloatError.h"
 #include "platform/NumberFormat.h"
+#include "platform/PhysicalMemory.h"
 #include "tools/render/OutputPaths.h"
 #include "tools/render/ParallelFrames.h"
 #include "tools/render/RenderOptions.h"
@@ -160,7 +162,14 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         return ExitBadInput;
     }
     const TFrameRun& run = std::get<TFrameRun>(setup);
+    // Asked for, or as many as the machine holds; never more than there are frames.
+    const unsigned workers =
+        options->Jobs > 0 ? std::min(static_cast<unsigned>(options->Jobs),
+                                     static_cast<unsigned>(options->Frames))
+                          : FrameWorkers(options->Frames, options->Width, options->Height,
+                                         PhysicalMemoryBytes());
     PrintValues(err, texts, run);
+    err << "jobs  = " << workers << '\n';
 
     TRenderOutputs outputs;
     std::string outputError;
@@ -172,7 +181,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TProgress progress(err, options->Frames);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-    const unsigned workers = FrameWorkers(options->Frames);
+
     // Each worker encodes the frame it drew; the frames are written in order.
     std::vector<TEncodedFrame> encoded(workers);
     const std::string fatal = DrawFramesInParallel(
