@@ -14,11 +14,9 @@ unsigned TFrameTracer::DefaultHelpers() {
     return cores > 1 ? std::min(cores - 1, 3u) : 0;
 }
 
-TFrameTracer::TFrameTracer(unsigned helpers, std::chrono::nanoseconds shareAbove)
-    : FLines(QuadrantLines), FHelpers(helpers), FShareAbove(shareAbove) {}
-
-TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers)
-    : FLines(lines), FGeometry(&geometry), FHelpers(helpers), FShareAbove(DefaultShareAbove) {}
+TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers,
+                           std::chrono::nanoseconds shareAbove)
+    : FLines(lines), FGeometry(geometry), FHelpers(helpers), FShareAbove(shareAbove) {}
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots,
@@ -73,7 +71,6 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
-    const TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
-    TraceFieldLine(geometry, FLines[0][slot], FLines[1][slot], FLines[2][slot], FLines[3][slot],
+    TraceFieldLine(FGeometry, FLines[0][slot], FLines[1][slot], FLines[2][slot], FLines[3][slot],
                    omega, t, k, constant);
 }

@@ -21,13 +21,11 @@ class TFrameTracer {
     // Frames whose previous one took less than this are traced on the caller alone.
     static constexpr std::chrono::nanoseconds DefaultShareAbove = std::chrono::milliseconds(4);
 
-    // `helpers` extra threads trace beside the caller once a frame took `shareAbove` or more;
-    // zero helpers traces on the caller alone.
-    explicit TFrameTracer(unsigned helpers = DefaultHelpers(),
-                          std::chrono::nanoseconds shareAbove = DefaultShareAbove);
-    // Traces into `lines` with `geometry` (both outliving the tracer) instead of QuadrantLines
-    // and the shared geometry.
-    TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers);
+    // Traces into `lines` (outliving the tracer) with `geometry`: the window's animation passes
+    // QuadrantLines and CurrentRunGeometry(). `helpers` extra threads trace beside the caller once
+    // a frame took `shareAbove` or more; zero helpers traces on the caller alone.
+    TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers = DefaultHelpers(),
+                 std::chrono::nanoseconds shareAbove = DefaultShareAbove);
     virtual ~TFrameTracer() = default;
     TFrameTracer(const TFrameTracer&) = delete;
     TFrameTracer& operator=(const TFrameTracer&) = delete;
@@ -52,7 +50,7 @@ class TFrameTracer {
                      const std::function<void(int slot)>& afterSlot);
 
     TLineBanks& FLines;
-    const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
+    const TRunGeometry FGeometry;
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took

@@ -63,7 +63,7 @@ void TAnimationWork::Execute(TThread& thread) {
     const float dt = FTimeStep;
     AnimTime = FirstFrameTime(dt);
 
-    TFrameTracer tracer;
+    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
     const std::function<void(int)> thinSlot = [this](int slot) { FDrawing.ThinSlot(slot); };
     auto nextHandOver = std::chrono::steady_clock::now();

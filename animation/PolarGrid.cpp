@@ -40,10 +40,6 @@ void DrawRadialLines(TCanvas& canvas, const TGridShape& shape) {
 
 }  // namespace
 
-void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time) {
-    DrawPolarGrid(image, CurrentRunGeometry(), maxRadius, gridStep, angleStep, time);
-}
-
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
                    float angleStep, float time) {
     DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep);

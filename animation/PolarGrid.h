@@ -17,9 +17,7 @@ constexpr float GridAngleStep = 30;
 // Never clears the picture.
 // Leaves the canvas with a clear brush, a white pen in the last radial line's style, the white
 // 10-point grid font and a transparent text background.
-void DrawPolarGrid(TImage& image, float maxRadius, float gridStep, float angleStep, float time);
-
-// The same around the centre and at the scale of `geometry` instead of the shared ones.
+// Around the centre and at the scale of `geometry` (CurrentRunGeometry() for the window's run).
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
                    float angleStep, float time);
 

@@ -25,7 +25,7 @@ struct TDrawing {
 
 void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer().TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
     for (auto _ : state) drawing.Frame(p);
 }
@@ -40,7 +40,7 @@ void BM_DrawStraightforward(benchmark::State& state, TReferenceFrame frame) {
 void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
-    TFrameTracer tracer;
+    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     // As the animation thread does: each slot thinned on the thread that traced it.
     const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
     for (auto _ : state) {

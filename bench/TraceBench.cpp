@@ -17,7 +17,7 @@ int TotalPoints(const TConstantList& constants) {
 
 void BM_Trace(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer tracer;
+    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
         benchmark::ClobberMemory();

@@ -8,7 +8,6 @@
 #include <limits>
 
 #include "engine/ArcTanDirection.h"
-#include "engine/EngineState.h"
 #include "engine/EvenMoves.h"
 #include "engine/FieldFactor.h"
 #include "engine/TablePathLookAhead.h"
@@ -325,9 +324,4 @@ void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList&
     } else {
         TraceArcTanPath(geometry, lists, omega, t, k, c);
     }
-}
-
-void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
-                    float omega, float t, float k, float c) {
-    TraceFieldLine(CurrentRunGeometry(), bank0, bank1, bank2, bank3, omega, t, k, c);
 }

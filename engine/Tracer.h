@@ -9,9 +9,7 @@
 #include "engine/RunGeometry.h"
 #include "engine/Tables.h"
 
-void TraceFieldLine(TPointList& bank0, TPointList& bank1, TPointList& bank2, TPointList& bank3,
-                    float omega, float t, float k, float c);
-
-// The same with the view and radial step of `geometry` instead of the shared ones.
+// With the view and radial step of `geometry`: the window's animation passes
+// CurrentRunGeometry(), a run of its own its own geometry.
 void TraceFieldLine(const TRunGeometry& geometry, TPointList& bank0, TPointList& bank1,
                     TPointList& bank2, TPointList& bank3, float omega, float t, float k, float c);

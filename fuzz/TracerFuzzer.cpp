@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         // As the animation thread's constructor prepares a run; the tracer never reads GridStep.
         SetRunGeometry(rMax, GridStep, width, height);
-        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+        TraceFieldLine(CurrentRunGeometry(), QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
                        QuadrantLines[3][slot], omega, t, k, constant);
         CheckSlot(slot);
     } catch (const EFloatError&) {

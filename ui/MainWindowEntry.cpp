@@ -56,7 +56,7 @@ void TMain::FormCreate() {
     // a fifth of it) is read only by the tracer, after a run has set its own.
     SetRunGeometry(DefaultValue(defaults.RMax), DefaultValue(defaults.GridStep), Graph.Width(),
                    Graph.Height());
-    DrawPolarGrid(Graph, RMax, GridStep, GridAngleStep, 0);
+    DrawPolarGrid(Graph, CurrentRunGeometry(), RMax, GridStep, GridAngleStep, 0);
     Graph.Present();
 
     ThreadRunning = false;

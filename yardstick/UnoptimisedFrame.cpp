@@ -37,7 +37,7 @@ void DrawFrame(TImage& image, const TConstantList& constants) {
         DrawLineSet(image, QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
                     QuadrantLines[3][slot]);
     }
-    DrawPolarGrid(image, RMax, GridStep, 30, AnimTime);
+    DrawPolarGrid(image, CurrentRunGeometry(), RMax, GridStep, 30, AnimTime);
 }
 
 }  // namespace unoptimised

@@ -13,7 +13,7 @@ namespace {
 class TFailingTracer : public TFrameTracer {
   public:
     TFailingTracer(unsigned helpers, std::map<int, TFloatFault> failing)
-        : TFrameTracer(helpers, std::chrono::nanoseconds(0)), Failing(std::move(failing)) {}
+        : TFrameTracer(QuadrantLines, CurrentRunGeometry(), helpers, std::chrono::nanoseconds(0)), Failing(std::move(failing)) {}
 
     std::map<int, TFloatFault> Failing;
     std::atomic<int> Calls{0};

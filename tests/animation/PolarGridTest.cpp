@@ -24,7 +24,7 @@ class PolarGrid : public testing::Test {
     void Draw(float maxRadius, float gridStep, float angleStep = 30, float time = 0) {
         RMax = maxRadius;
         SetViewGeometry(400, 400);
-        DrawPolarGrid(Picture.Image, maxRadius, gridStep, angleStep, time);
+        DrawPolarGrid(Picture.Image, CurrentRunGeometry(), maxRadius, gridStep, angleStep, time);
     }
     int LineHeight() const { return Picture.Calls.TextHeight("A"); }
 
@@ -173,7 +173,7 @@ TEST_F(PolarGrid, NegativeLargestRadiusDrawsOnlyTheRadialLines) {
 void DrawHalfUnitGrid(TRecordedImage& picture, float gridStep) {
     RMax = 0.5f;
     SetViewGeometry(400, 400);
-    DrawPolarGrid(picture.Image, 0.5f, gridStep, 30, 0);
+    DrawPolarGrid(picture.Image, CurrentRunGeometry(), 0.5f, gridStep, 30, 0);
 }
 
 // Fine spacings walk every circle out to the largest radius, each label with its circle; circles
@@ -235,7 +235,7 @@ TEST(PolarGridStalledSteps, EndTheCircles) {
         EXPECT_EQ(grid.Calls.Lines.size(), 13u);
     }
     TRecordedImage picture(400, 400);
-    DrawPolarGrid(picture.Image, 0.5f, 0.125f, 0, 0);
+    DrawPolarGrid(picture.Image, CurrentRunGeometry(), 0.5f, 0.125f, 0, 0);
     EXPECT_EQ(picture.Calls.Lines.size(), 3601u);
 }
 

@@ -53,7 +53,7 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     // On the calling thread alone, thinned afterwards; then shared with a helper from the first
     // frame on, each slot thinned on the thread that traced it, as the animation thread does.
     for (const unsigned helpers : {0u, 1u}) {
-        TFrameTracer tracer(helpers, std::chrono::nanoseconds(0));
+        TFrameTracer tracer(QuadrantLines, CurrentRunGeometry(), helpers, std::chrono::nanoseconds(0));
         if (helpers == 0) {
             tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
             drawing.Thin(p.Constants.Count);
@@ -113,7 +113,7 @@ TEST(SameAsFirstVersionLines, RandomLines) {
         const float c = random() % 2 ? magnitude : -magnitude;
         unoptimised::TraceFieldLine<TRounding::AsFirstWritten>(
             firstLists[0], firstLists[1], firstLists[2], firstLists[3], omega, t, k, c);
-        TraceFieldLine(ourLists[0], ourLists[1], ourLists[2], ourLists[3], omega, t, k, c);
+        TraceFieldLine(CurrentRunGeometry(), ourLists[0], ourLists[1], ourLists[2], ourLists[3], omega, t, k, c);
         for (int bank = 0; bank < BankCount; ++bank) {
             const std::vector<TPoint> first(firstLists[bank].Points,
                                             firstLists[bank].Points + firstLists[bank].Count);

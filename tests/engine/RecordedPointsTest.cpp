@@ -37,7 +37,7 @@ TTracedFrame TraceAndHash(const TFrameParameters& p) {
     TTracedFrame traced;
     TFnv1a64 hash;
     for (int slot = 0; slot < p.Constants.Count; ++slot) {
-        TraceFieldLine(QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
+        TraceFieldLine(CurrentRunGeometry(), QuadrantLines[0][slot], QuadrantLines[1][slot], QuadrantLines[2][slot],
                        QuadrantLines[3][slot], p.Omega, p.Time, p.WaveNumber,
                        p.Constants.Values[slot]);
         for (int bank = 0; bank < BankCount; ++bank) {

@@ -19,7 +19,7 @@ class TraceFixture : public ::testing::Test {
     }
 
     void Trace(float omega, float t, float k, float c) {
-        TraceFieldLine(*Lists[0], *Lists[1], *Lists[2], *Lists[3], omega, t, k, c);
+        TraceFieldLine(CurrentRunGeometry(), *Lists[0], *Lists[1], *Lists[2], *Lists[3], omega, t, k, c);
     }
 
     int Count() const { return Lists[0]->Count; }

@@ -145,7 +145,7 @@ TEST(Renderer, CsvHoldsEveryPointOfEveryListExactly) {
     SetRunGeometry(values.RMax, values.GridStep, 400, 400);
     for (const auto& [key, tc] : timeAndConstant) {
         static TPointList banks[BankCount];
-        TraceFieldLine(banks[0], banks[1], banks[2], banks[3], values.Omega, tc.first,
+        TraceFieldLine(CurrentRunGeometry(), banks[0], banks[1], banks[2], banks[3], values.Omega, tc.first,
                        values.WaveNumber, tc.second);
         for (int bank = 0; bank < BankCount; ++bank) {
             const auto& rows = lists[{key.first, key.second, bank}];
