@@ -121,9 +121,9 @@ def web_rows(web, rows):
 
 
 # The page's first visit before it showed from HTML alone and had its core as a separate,
-# compressed .wasm: the median of three runs of bench/web/lighthouse.mjs on the same machine, the
-# service worker's first filling of its cache included, as Lighthouse counts it.
-FIRST_VISIT_BYTES_BEFORE = 1386216
+# compressed .wasm: the median of three runs of bench/web/lighthouse.mjs on the same machine
+# (493 KiB).
+FIRST_VISIT_BYTES_BEFORE = 505128
 
 
 def lighthouse_rows(audit, rows):
