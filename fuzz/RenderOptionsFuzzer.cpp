@@ -1,8 +1,8 @@
 // The renderer's command line, then the start button's checks, on an argument list cut from the
 // input at NUL bytes. Nothing is rendered and no file is read: a --params file stands for the
 // defaults. A usage error always names itself; options that parse keep the picture within
-// 8192 x 8192, and values that pass the checks are finite and usable. EFloatError is the one
-// failure the checks (and k and Dt derived from ω) may raise: the renderer reports it.
+// 8192 x 8192; settings that the reader passes (a float fault is one of its failures) are
+// finite and usable.
 
 #include <cmath>
 #include <cstddef>
@@ -12,8 +12,7 @@
 #include <vector>
 
 #include "fuzz/FuzzCheck.h"
-#include "params/ParameterInput.h"
-#include "platform/FloatError.h"
+#include "params/LaunchSettings.h"
 #include "tools/render/RenderOptions.h"
 
 namespace {
@@ -29,28 +28,6 @@ std::vector<std::string> SplitAtNul(std::string_view input) {
         arguments.emplace_back(input.substr(start, end - start));
         start = end + 1;
     }
-}
-
-// The options over the defaults, with k and Dt not given derived from ω, as the window derives
-// them.
-TParameterTexts TextsOf(const TRenderOptions& options) {
-    TParameterTexts texts = DefaultParameterTexts();
-    texts.Omega = options.Omega.value_or(texts.Omega);
-    texts.Constants = options.Constants.value_or(texts.Constants);
-    texts.RMax = options.RMax.value_or(texts.RMax);
-    texts.GridStep = options.GridStep.value_or(texts.GridStep);
-    const std::optional<float> omega = ReadOmega(texts.Omega);
-    if (options.WaveNumber) {
-        texts.WaveNumber = *options.WaveNumber;
-    } else if (omega) {
-        texts.WaveNumber = WaveNumberText(*omega);
-    }
-    if (options.TimeStep) {
-        texts.TimeStep = *options.TimeStep;
-    } else if (omega) {
-        texts.TimeStep = TimeStepText(*omega);
-    }
-    return texts;
 }
 
 void CheckValues(const TParameters& values) {
@@ -79,10 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the picture size stays within 1..8192");
     Require(options->Frames >= 1, "at least one frame");
     Require(options->FramesPerSecond >= 1 && options->FramesPerSecond <= 100, "fps within 1..100");
-    try {
-        TParameters values;
-        if (!CheckParameters(TextsOf(*options), values)) CheckValues(values);
-    } catch (const EFloatError&) {
+    const TSettingsRead read = ReadLaunchSettings(options->Settings);
+    if (read.Failure) {
+        Require(!read.Failure->Message.empty(), "a failed setting has a message");
+        return 0;
     }
+    TParameters values;
+    Require(!CheckParameters(read.Settings.Texts, values), "settings read pass the checks");
+    CheckValues(values);
     return 0;
 }

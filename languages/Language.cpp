@@ -34,6 +34,10 @@ TLanguage LanguageOfLocales(const QStringList& locales) {
     return TLanguage::English;
 }
 
+TLanguage LanguageNamed(const std::string& name) {
+    return name == "en" ? TLanguage::English : TLanguage::Italian;
+}
+
 TLanguage SystemLanguage() {
     // The locale of messages: LC_ALL beats LC_MESSAGES beats LANG.
     QString messages;

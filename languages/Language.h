@@ -20,6 +20,9 @@ TLanguage LanguageOfLocales(const QStringList& locales);
 // empty. Read anew on every call; needs no locale generated on the system.
 TLanguage SystemLanguage();
 
+// The language of a launch setting's name: "en" English, "it" Italian.
+TLanguage LanguageNamed(const std::string& name);
+
 // Every text translated from here on is shown in `language`: the running application's
 // catalogue is installed or removed. Call with an application object alive.
 void UseLanguage(TLanguage language);

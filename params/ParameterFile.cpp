@@ -90,3 +90,19 @@ TParameterFileRead ReadParameterFile(const std::string& path) {
 TParameterTexts LoadParameterFile(const std::string& path) {
     return ReadParameterFile(path).Texts;
 }
+
+std::optional<std::string> ParameterFileProblem(const std::string& path,
+                                                TParameterFileStatus status) {
+    switch (status) {
+        case TParameterFileStatus::Read:
+            return std::nullopt;
+        case TParameterFileStatus::CannotOpen:
+            return "cannot open the parameter file " + path;
+        case TParameterFileStatus::CannotRead:
+            return "cannot read the parameter file " + path;
+        case TParameterFileStatus::TooLarge:
+            return "the parameter file " + path + " is larger than " +
+                   std::to_string(MaxParameterFileBytes >> 20) + " MiB";
+    }
+    return std::nullopt;
+}

@@ -2,6 +2,7 @@
 // The six field texts saved beside the program and loaded back: six lines, each ended by CR LF.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ struct TParameterFileRead {
 
 // Reads the file as far as its six lines go, at most MaxParameterFileBytes; never throws.
 TParameterFileRead ReadParameterFile(const std::string& path);
+
+// Why the file at `path` gave no texts (for a command line: the renderer's and the window's
+// --params), in English; nothing when it was read.
+std::optional<std::string> ParameterFileProblem(const std::string& path,
+                                                TParameterFileStatus status);
 
 // The window's load: a file that cannot be opened or read, or is too large, reads as six
 // empty texts, silently.

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "animation/GraphThd.h"
+#include "params/LaunchSettings.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
 #include "qt/Canvas.h"
@@ -72,6 +73,11 @@ class TMain : public QWidget {
     QAction* SaveCsvAction;
     QAction* CopyAction;
     QAction* StepAction;
+
+    // Takes the settings a command line gave: the fields show their texts; a value that failed
+    // is reported in the box the start button shows for it, and nothing starts; otherwise
+    // `Play` presses the start button.
+    void Launch(const TSettingsRead& read);
 
     // True from a successful start until the animation thread has reported its end.
     bool IsThreadRunning() const { return ThreadRunning; }

@@ -95,6 +95,19 @@ void TMain::AttivaButClick() {
     }
 }
 
+void TMain::Launch(const TSettingsRead& read) {
+    SetFieldTexts(read.Settings.Texts);
+    if (const auto& failure = read.Failure) {
+        if (failure->Kind == TSettingsFailure::TKind::Error) {
+            ShowHandlerError(this, ToQt(failure->Message));
+        } else {
+            ShowCheckError(this, ShownText(failure->Context, failure->Message));
+        }
+        return;
+    }
+    if (read.Settings.Play) AttivaButClick();
+}
+
 void TMain::Button1Click() {
     if (!ThreadRunning) {
         FormCreate();

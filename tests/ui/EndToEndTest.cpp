@@ -1,6 +1,7 @@
 // The real program under an X server, driven by real key presses and mouse clicks: Alt+P starts
 // the animation, red field lines appear over the grid on screen, and Alt+C ends the program at
-// once; a run ended with the mouse leaves typed k and Dt alone; Ctrl+Shift+S and a path typed
+// once; the command line fills the fields and starts at once, or prints its usage and opens
+// nothing; a run ended with the mouse leaves typed k and Dt alone; Ctrl+Shift+S and a path typed
 // into the save window save the animation as a GIF; after a pause a click on the picture lets the
 // Right arrow step.
 // Run under xvfb-run; needs xdotool.
@@ -91,11 +92,11 @@ int ThreadsOf(qint64 pid) {
 // The program started on the X server with its main window found.
 class TProgram {
   public:
-    TProgram() {
+    explicit TProgram(const QStringList& arguments = {}) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "xcb");
         FProcess.setProcessEnvironment(environment);
-        FProcess.start(VORTELIN_PROGRAM, {});
+        FProcess.start(VORTELIN_PROGRAM, arguments);
         if (!FProcess.waitForStarted(5000)) return;
         Window = Xdotool({"search", "--sync", "--onlyvisible", "--name", "^Vortelin\\.\\.\\.$"})
                      .split('\n')
@@ -145,7 +146,9 @@ class TProgram {
     QProcess FProcess;
 };
 
+constexpr QRect OmegaField = MainWindowLayout::FreqEdit;
 constexpr QRect KField = MainWindowLayout::KEdit;
+constexpr QRect ConstantsField = MainWindowLayout::Cedit;
 constexpr QRect DtField = MainWindowLayout::DTEdit;
 constexpr QRect StartButton = MainWindowLayout::AttivaBut;
 constexpr QRect StopButton = MainWindowLayout::DisattivaBut;
@@ -201,6 +204,38 @@ TEST(EndToEnd, AltPStartsTheAnimationOnScreenAndAltCEndsTheProgram) {
 // Paused with Alt+P while the ω field has the focus, a click on the picture gives the picture
 // the focus, and the Right arrow then steps it on by one frame instead of moving the field's
 // cursor.
+// The command line fills the fields over the parameter file it names and, with --play, starts
+// the animation without a key pressed.
+TEST(EndToEnd, ACommandLineWithAFileAndPlayShowsItsTextsAndAnimates) {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("lesson.ini");
+    QFile lesson(file);
+    ASSERT_TRUE(lesson.open(QIODevice::WriteOnly));
+    lesson.write("1e9\r\n5\r\n-3/1/8\r\n1E-10\r\n0.5\r\n0.125\r\n");
+    lesson.close();
+
+    TProgram program({"--omega", "2e9", "--play", file});
+    ASSERT_FALSE(program.Window.isEmpty());
+    const QPoint topLeft = ClientTopLeft(program.Window);
+    TColourCount animated;
+    EXPECT_TRUE(WaitUntil([&] { return (animated = CountPictureColours(topLeft)).Red > 100; }));
+    // The ω field has the focus: reading it first moves none (leaving it would derive k and Dt).
+    EXPECT_EQ(program.ReadField(OmegaField), "2e9");
+    EXPECT_EQ(program.ReadField(ConstantsField), "-3/1/8");
+}
+
+TEST(EndToEnd, AnUnknownOptionPrintsTheUsageAndEndsWithStatusTwo) {
+    QProcess process;
+    process.start(VORTELIN_PROGRAM, {"--omega", "1e9", "--bogus"});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 2);
+    const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+    EXPECT_TRUE(error.contains("vortelin: unknown option --bogus\n")) << error.toStdString();
+    EXPECT_TRUE(error.contains("Usage: vortelin [options] [FILE]")) << error.toStdString();
+    EXPECT_TRUE(process.readAllStandardOutput().isEmpty());
+}
+
 TEST(EndToEnd, AfterAltPAClickOnThePictureLetsTheRightArrowStep) {
     TProgram program;
     ASSERT_FALSE(program.Window.isEmpty());

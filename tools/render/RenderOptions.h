@@ -1,16 +1,18 @@
 #pragma once
 // The command line of vortelin-render.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "export/FrameCounts.h"
+#include "params/QueryText.h"
 
 struct TRenderOptions {
-    // Field texts as given; an empty optional takes the window's default (k and Dt: derived
-    // from ω as the panel derives them).
-    std::optional<std::string> Omega, WaveNumber, Constants, TimeStep, RMax, GridStep;
+    // The launch settings given (field texts, palette, overlays, language), for
+    // ReadLaunchSettings over the parameter file's texts or the defaults.
+    TNamedValues Settings;
     std::optional<std::string> ParamsFile;
     int Frames = 16;
     int Width = 400;
@@ -30,5 +32,5 @@ int MostJobs();
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
                                                  std::string& error);
 
-// The --help text, marked for translation under "Renderer".
-extern const char* const RenderUsage;
+// The --help text, each piece in the language `shown` gives it.
+std::string RenderUsage(const std::function<std::string(const char* context, const char* text)>& shown);

@@ -13,6 +13,7 @@
 
 #include "engine/Tables.h"
 #include "languages/Language.h"
+#include "params/LaunchSettings.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
@@ -32,53 +33,27 @@ std::string Shown(const char* context, const std::string& text) {
 }
 
 std::string Usage() {
-    return Shown("Renderer", RenderUsage);
+    return RenderUsage([](const char* context, const char* text) { return Shown(context, text); });
 }
 
-// Why the parameter file gave no texts; nothing when it was read.
-std::optional<std::string> ParameterFileProblem(const std::string& path,
-                                                TParameterFileStatus status) {
-    switch (status) {
-        case TParameterFileStatus::Read:
-            return std::nullopt;
-        case TParameterFileStatus::CannotOpen:
-            return "cannot open the parameter file " + path;
-        case TParameterFileStatus::CannotRead:
-            return "cannot read the parameter file " + path;
-        case TParameterFileStatus::TooLarge:
-            return "the parameter file " + path + " is larger than " +
-                   std::to_string(MaxParameterFileBytes >> 20) + " MiB";
+// The parameter file's texts, or nothing and a message when it cannot be read; no file given
+// reads as nothing without a message.
+std::optional<TParameterTexts> FileTexts(const TRenderOptions& options, std::string& error) {
+    if (!options.ParamsFile) return std::nullopt;
+    TParameterFileRead read = ReadParameterFile(*options.ParamsFile);
+    if (auto problem = ParameterFileProblem(*options.ParamsFile, read.Status)) {
+        error = std::move(*problem);
+        return std::nullopt;
     }
-    return std::nullopt;
+    return std::move(read.Texts);
 }
 
-// Defaults, then the parameter file, then the single options; k and Dt not given anywhere are
-// derived from ω as the window's panel derives them (which may raise, e.g. for ω = 0). A
-// parameter file that cannot be read gives nothing and a message.
-std::optional<TParameterTexts> CollectTexts(const TRenderOptions& options, std::string& error) {
-    TParameterTexts texts = DefaultParameterTexts();
-    const bool fromFile = options.ParamsFile.has_value();
-    if (fromFile) {
-        TParameterFileRead read = ReadParameterFile(*options.ParamsFile);
-        if (auto problem = ParameterFileProblem(*options.ParamsFile, read.Status)) {
-            error = std::move(*problem);
-            return std::nullopt;
-        }
-        texts = std::move(read.Texts);
+// A failed setting as the window's start button words it.
+std::string FailureText(const TSettingsFailure& failure) {
+    if (failure.Kind == TSettingsFailure::TKind::Error) {
+        return Shown(ErrorPrefixContext, ErrorPrefix) + failure.Message;
     }
-    if (options.Omega) texts.Omega = *options.Omega;
-    if (options.Constants) texts.Constants = *options.Constants;
-    if (options.RMax) texts.RMax = *options.RMax;
-    if (options.GridStep) texts.GridStep = *options.GridStep;
-    if (!fromFile) {
-        if (const auto omega = ReadOmega(texts.Omega)) {
-            if (!options.WaveNumber) texts.WaveNumber = WaveNumberText(*omega);
-            if (!options.TimeStep) texts.TimeStep = TimeStepText(*omega);
-        }
-    }
-    if (options.WaveNumber) texts.WaveNumber = *options.WaveNumber;
-    if (options.TimeStep) texts.TimeStep = *options.TimeStep;
-    return texts;
+    return Shown(failure.Context, failure.Message);
 }
 
 // Standard output carries the result of --help, --version and a run without outputs: a write
@@ -138,20 +113,22 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         return ExitBadInput;
     }
 
-    BuildTables();
-    TParameterTexts texts;
-    try {
-        std::string fileError;
-        const auto collected = CollectTexts(*options, fileError);
-        if (!collected) {
-            err << "vortelin-render: " << fileError << '\n';
-            return ExitBadInput;
-        }
-        texts = *collected;
-    } catch (const EFloatError& error) {
-        err << Shown(ErrorPrefixContext, ErrorPrefix) << error.what() << '\n';
+    // Defaults or the parameter file, then the single options over them.
+    std::string fileError;
+    const std::optional<TParameterTexts> fileTexts = FileTexts(*options, fileError);
+    if (!fileError.empty()) {
+        err << "vortelin-render: " << fileError << '\n';
         return ExitBadInput;
     }
+    const TSettingsRead settings = ReadLaunchSettings(options->Settings, fileTexts);
+    if (!settings.Settings.Language.empty()) UseLanguage(LanguageNamed(settings.Settings.Language));
+    if (settings.Failure) {
+        err << FailureText(*settings.Failure) << '\n';
+        return ExitBadInput;
+    }
+
+    BuildTables();
+    const TParameterTexts& texts = settings.Settings.Texts;
     const auto setup = SetUpRun(texts, options->Width, options->Height);
     if (const auto* failure = std::get_if<TRunFailure>(&setup)) {
         if (failure->Kind == TRunFailure::TKind::Check) {

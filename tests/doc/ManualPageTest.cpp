@@ -1,9 +1,11 @@
-// The renderer's manual page lists the same options and exit statuses as its --help text, so
-// that neither is changed without the other. Both are parsed, not compared as text.
+// Each program's manual page lists the same options and exit statuses as its --help text, which
+// prints the programs' one table of options, so that neither is changed without the other.
+// Both are parsed, not compared as text.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <set>
@@ -50,9 +52,16 @@ std::string Section(const std::string& text, const std::string& heading, const s
     return text.substr(start, stop == std::string::npos ? std::string::npos : stop - start);
 }
 
+const std::regex HelpOption(R"((?:^|\n)[ \t]+(--[a-z][a-z-]*))");
+
 // --help lists each option at the start of an indented line.
 std::set<std::string> HelpOptions(const std::string& help) {
-    return AllMatches(help, std::regex(R"((?:^|\n)[ \t]+(--[a-z][a-z-]*))"));
+    return AllMatches(help, HelpOption);
+}
+
+std::ptrdiff_t HelpOptionLines(const std::string& help) {
+    return std::distance(std::sregex_iterator(help.begin(), help.end(), HelpOption),
+                         std::sregex_iterator());
 }
 
 // The paragraph that begins "Exit status": each status is a number that opens the paragraph, a
@@ -72,12 +81,24 @@ std::set<std::string> TaggedWords(const std::string& section) {
     return words;
 }
 
-TEST(RendererManualPage, ListsTheOptionsAndExitStatusesOfTheHelpText) {
-    const std::string help = Output(VORTELIN_RENDER " --help");
-    const std::string page = FileText(VORTELIN_RENDER_MANUAL_PAGE);
+struct TProgramPage {
+    const char* Program;
+    const char* Page;
+};
+
+void PrintTo(const TProgramPage& page, std::ostream* out) {
+    *out << page.Program;
+}
+
+class ManualPage : public testing::TestWithParam<TProgramPage> {};
+
+TEST_P(ManualPage, ListsTheOptionsAndExitStatusesOfTheHelpTextOnceEach) {
+    const std::string help = Output(std::string(GetParam().Program) + " --help");
+    const std::string page = FileText(GetParam().Page);
 
     const std::set<std::string> helpOptions = HelpOptions(help);
     ASSERT_TRUE(helpOptions.contains("--help")) << help;
+    EXPECT_EQ(HelpOptionLines(help), static_cast<std::ptrdiff_t>(helpOptions.size())) << help;
     EXPECT_EQ(TaggedWords(Section(page, ".SH OPTIONS", ".SH ")), helpOptions);
 
     const std::set<std::string> helpStatuses = HelpExitStatuses(help);
@@ -85,14 +106,22 @@ TEST(RendererManualPage, ListsTheOptionsAndExitStatusesOfTheHelpText) {
     EXPECT_EQ(TaggedWords(Section(page, ".SH EXIT STATUS", ".SH ")), helpStatuses);
 }
 
-TEST(RendererManualPage, CarriesTheProgramsVersion) {
-    const std::string version = Output(VORTELIN_RENDER " --version");
+TEST_P(ManualPage, CarriesTheProgramsVersion) {
+    const std::string version = Output(std::string(GetParam().Program) + " --version");
     std::smatch number;
     ASSERT_TRUE(std::regex_search(version, number, std::regex(R"([0-9]+\.[0-9]+\.[0-9]+)")))
         << version;
-    const std::string page = FileText(VORTELIN_RENDER_MANUAL_PAGE);
+    const std::string page = FileText(GetParam().Page);
     EXPECT_NE(page.find("\"Vortelin " + number.str() + "\""), std::string::npos)
         << "the .TH line should name version " << number.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Programs, ManualPage,
+                         testing::Values(TProgramPage{VORTELIN_RENDER, VORTELIN_RENDER_MANUAL_PAGE},
+                                         TProgramPage{VORTELIN_WINDOW, VORTELIN_WINDOW_MANUAL_PAGE}),
+                         [](const testing::TestParamInfo<TProgramPage>& info) {
+                             return info.index == 0 ? std::string("Renderer")
+                                                    : std::string("Window");
+                         });
 
 }  // namespace

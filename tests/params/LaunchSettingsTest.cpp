@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "params/LaunchSettings.h"
+
+namespace {
+
+using TKind = TSettingsFailure::TKind;
+
+struct TExpected {
+    TParameterTexts texts;
+    std::optional<TSettingsFailure> failure;
+};
+
+TParameterTexts Defaults() {
+    return DefaultParameterTexts();
+}
+
+TParameterTexts With(std::string TParameterTexts::*field, std::string text,
+                     TParameterTexts texts = Defaults()) {
+    texts.*field = std::move(text);
+    return texts;
+}
+
+TSettingsFailure CheckFailure(const char* message) {
+    return {TKind::Check, ParameterMessageContext, message};
+}
+
+TSettingsFailure SettingsFailure(const char* message) {
+    return {TKind::Check, SettingsMessageContext, message};
+}
+
+TSettingsFailure ErrorFailure(const char* message) {
+    return {TKind::Error, "Errors", message};
+}
+
+// The texts for ω = 1e9 with k and Dt derived from it.
+TParameterTexts OmegaOneE9() {
+    return {"1e9", "3.3333E+000", "-10/-8/-3/-1/1/3/8/10", "3.9270E-010", "0.5", "0.125"};
+}
+
+TEST(ReadLaunchSettings, FieldTextsAsTheStartButtonChecksThem) {
+    using T = TParameterTexts;
+    struct Case {
+        std::string query;
+        TExpected expected;
+    };
+    const std::string hugeNumber(100000, '9');
+    const Case cases[] = {
+        {"", {Defaults(), {}}},
+        {"omega=1e9", {OmegaOneE9(), {}}},
+        {"k=2&omega=1e9", {With(&T::WaveNumber, "2", OmegaOneE9()), {}}},
+        {"omega=1e9&dt=1E-9", {With(&T::TimeStep, "1E-9", OmegaOneE9()), {}}},
+        {"omega=1e9&k=&dt=", {With(&T::TimeStep, "", With(&T::WaveNumber, "", OmegaOneE9())),
+                              CheckFailure("Errore nel parametro k!")}},
+        // ω no number: k and Dt keep the defaults, as the panel leaves them.
+        {"omega=abc", {With(&T::Omega, "abc"), CheckFailure("Errore nella frequenza inserita!")}},
+        {"omega=", {With(&T::Omega, ""), CheckFailure("Errore nella frequenza inserita!")}},
+        {"constants=1//2", {With(&T::Constants, "1//2"), CheckFailure("Errore nel parametro c!")}},
+        {"constants=", {With(&T::Constants, ""), {}}},
+        {"rmax=x&dr=0", {With(&T::GridStep, "0", With(&T::RMax, "x")),
+                         CheckFailure("Errore nel raggio massimo inserito!")}},
+        {"dr=0", {With(&T::GridStep, "0"), CheckFailure("Errore nel passo raggio inserito!")}},
+        {"dt=0", {With(&T::TimeStep, "0"), CheckFailure("Errore nel passo temporale!")}},
+        // ω of zero: k follows, Dt cannot (as the panel reports it).
+        {"omega=0", {{"0", "0.0000E+000", "-10/-8/-3/-1/1/3/8/10", "6.9444E-011", "0.5", "0.125"},
+                     ErrorFailure("Floating point division by zero")}},
+        {"omega=1E39", {With(&T::Omega, "1E39"), ErrorFailure("Floating point overflow")}},
+        {"omega=" + hugeNumber, {With(&T::Omega, hugeNumber), ErrorFailure("Floating point overflow")}},
+        {"rmax=-1E39", {With(&T::RMax, "-1E39"), ErrorFailure("Floating point overflow")}},
+        {"rmax=" + hugeNumber, {With(&T::RMax, hugeNumber), ErrorFailure("Floating point overflow")}},
+        {"rmax=%0A0.5", {With(&T::RMax, "\n0.5"), CheckFailure("Errore nel raggio massimo inserito!")}},
+        {"omega=%3Cscript%3Ealert(1)%3C/script%3E",
+         {With(&T::Omega, "<script>alert(1)</script>"),
+          CheckFailure("Errore nella frequenza inserita!")}},
+        // The last of a repeated name counts; unknown names, and names in other cases, are
+        // ignored.
+        {"omega=abc&omega=1e9", {OmegaOneE9(), {}}},
+        {"omega=1e9&omega=abc", {With(&T::Omega, "abc"), CheckFailure("Errore nella frequenza inserita!")}},
+        {"OMEGA=abc&Omega=1&size=9&%00=1", {Defaults(), {}}},
+        // The fields first, in the start button's order; then the display options.
+        {"palette=bad&dr=x&k=y", {With(&T::GridStep, "x", With(&T::WaveNumber, "y")),
+                                  CheckFailure("Errore nel parametro k!")}},
+    };
+    for (const Case& c : cases) {
+        const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query));
+        const std::string shown = c.query.substr(0, 80);
+        EXPECT_EQ(read.Settings.Texts, c.expected.texts) << shown;
+        EXPECT_EQ(read.Failure, c.expected.failure) << shown;
+    }
+}
+
+TEST(ReadLaunchSettings, DisplayOptionsAndFlags) {
+    struct Case {
+        std::string query;
+        TPalette palette;
+        std::string overlays;
+        std::string language;
+        bool play, presentation;
+        std::optional<TSettingsFailure> failure;
+    };
+    const auto bad = SettingsFailure;
+    const Case cases[] = {
+        {"", TPalette::Classic, "", "", false, false, {}},
+        {"palette=projector&show=zones,wavelength&lang=en&play&presentation=1",
+         TPalette::Projector, "wavelength,zones", "en", true, true, {}},
+        {"palette=classic&show=&lang=it&play=0&presentation=0", TPalette::Classic, "", "it",
+         false, false, {}},
+        {"show=time,pattern,time", TPalette::Classic, "time,pattern", "", false, false, {}},
+        {"play=&play=1", TPalette::Classic, "", "", true, false, {}},
+        {"palette=Projector", TPalette::Classic, "", "", false, false,
+         bad("Tavolozza sconosciuta: si accetta classic o projector.")},
+        {"palette=", TPalette::Classic, "", "", false, false,
+         bad("Tavolozza sconosciuta: si accetta classic o projector.")},
+        {"show=zones,<b>", TPalette::Classic, "", "", false, false,
+         bad("Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time e "
+             "pattern, separati da virgole.")},
+        {"lang=de&palette=projector", TPalette::Projector, "", "", false, false,
+         bad("Lingua sconosciuta: si accetta it o en.")},
+        {"play=yes&presentation=2", TPalette::Classic, "", "", false, false,
+         bad("Valore di play non valido: si accetta 1, 0 o nessun valore.")},
+        {"presentation=true", TPalette::Classic, "", "", false, false,
+         bad("Valore di presentation non valido: si accetta 1, 0 o nessun valore.")},
+    };
+    for (const Case& c : cases) {
+        const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query));
+        EXPECT_EQ(read.Settings.Texts, Defaults()) << c.query;
+        EXPECT_EQ(read.Settings.Palette, c.palette) << c.query;
+        EXPECT_EQ(NamesOf(read.Settings.Overlays), c.overlays) << c.query;
+        EXPECT_EQ(read.Settings.Language, c.language) << c.query;
+        EXPECT_EQ(read.Settings.Play, c.play) << c.query;
+        EXPECT_EQ(read.Settings.Presentation, c.presentation) << c.query;
+        EXPECT_EQ(read.Failure, c.failure) << c.query;
+    }
+}
+
+TEST(ReadLaunchSettings, ThousandPairsTakeTheLastOfEach) {
+    std::string query;
+    for (int i = 0; i < 1000; ++i) query += "rmax=" + std::to_string(i) + "&x" + std::to_string(i) + "=1&";
+    const TSettingsRead read = ReadLaunchSettings(ParseQuery(query));
+    EXPECT_EQ(read.Settings.Texts.RMax, "999");
+    EXPECT_EQ(read.Failure, std::nullopt);
+}
+
+TEST(ReadLaunchSettings, ABaseReplacesTheDefaultsAndNothingIsDerived) {
+    const TParameterTexts file{"1e9", "k of the file", "1/2", "dt of the file", "2", "1"};
+    const TSettingsRead read = ReadLaunchSettings(ParseQuery("omega=2e9&dr=0.5"), file);
+    EXPECT_EQ(read.Settings.Texts,
+              (TParameterTexts{"2e9", "k of the file", "1/2", "dt of the file", "2", "0.5"}));
+    EXPECT_EQ(read.Failure, CheckFailure("Errore nel parametro k!"));
+}
+
+TEST(LinkQuery, LeavesOutWhatTheDefaultsGive) {
+    struct Case {
+        std::string query;
+        std::string link;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"omega=5654866777&k=1.8850E%2B001&rmax=0.5&palette=classic&show=&play=0", ""},
+        {"omega=1e9", "omega=1e9"},
+        {"k=3.3333E%2B000&omega=1e9&dt=3.9270E-010", "omega=1e9"},
+        {"omega=1e9&k=2", "omega=1e9&k=2"},
+        {"dr=0.25&constants=-3/1/8&rmax=1", "constants=-3/1/8&rmax=1&dr=0.25"},
+        {"rmax=%2B1", "rmax=%2B1"},
+        {"rmax=+1", "rmax=+1"},
+        {"rmax=", "rmax"},
+        {"omega=abc", "omega=abc"},
+        {"omega=0", "omega=0"},
+        {"presentation&play=1&lang=en&show=pattern,zones&palette=projector",
+         "palette=projector&show=zones,pattern&lang=en&play&presentation"},
+        {"omega=%3Cb%3E%26%23", "omega=%3Cb%3E%26%23"},
+    };
+    for (const Case& c : cases) {
+        const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query));
+        EXPECT_EQ(LinkQuery(read.Settings), c.link) << c.query;
+        // The link opens exactly these settings again.
+        EXPECT_EQ(ReadLaunchSettings(ParseQuery(c.link)).Settings, read.Settings) << c.query;
+    }
+}
+
+}  // namespace
