@@ -1,9 +1,9 @@
 // The program's own C++ as the web page's core, bound to JavaScript with embind: the parameter
 // texts, checks and messages of params/, the animation's frames (the frame producer's lines set
-// into RGBA pixels), the grid's geometry and texts, and the GIF and CSV of an export written by
-// the outputs the renderer and the window use. The page and each of its workers hold an
-// instance of their own and call it from their one thread; messages are returned in Italian,
-// the page translates them.
+// into RGBA pixels), the grid's geometry and texts, the GIF and CSV of an export written by the
+// outputs the renderer and the window use, and the launch settings of the page's address with
+// the shortest link back. The page and each of its workers hold an instance of their own and
+// call it from their one thread; messages are returned in Italian, the page translates them.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -25,6 +25,7 @@
 #include "frames/FrameClock.h"
 #include "frames/FrameProducer.h"
 #include "frames/GridShape.h"
+#include "params/LaunchSettings.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
@@ -384,6 +385,49 @@ double MaxParameterFileBytesOf() {
     return static_cast<double>(MaxParameterFileBytes);
 }
 
+// The settings of the page's address: its query, then the same after '#' (which hosts that
+// strip queries keep), a name there counting over the query's. {texts, palette, show, lang,
+// play, presentation, failure}; failure is null or {message, kind, context} in Italian, the
+// page translates it.
+val ReadAddress(const std::string& query, const std::string& fragment) {
+    TNamedValues pairs = ParseQuery(query);
+    for (TNamedValue& pair : ParseQuery(fragment)) pairs.push_back(std::move(pair));
+    const TSettingsRead read = ReadLaunchSettings(pairs);
+    const TLaunchSettings& settings = read.Settings;
+    val result = val::object();
+    result.set("texts", ArrayOf(settings.Texts));
+    result.set("palette", std::string(NameOf(settings.Palette)));
+    result.set("show", NamesOf(settings.Overlays));
+    result.set("lang", settings.Language);
+    result.set("play", settings.Play);
+    result.set("presentation", settings.Presentation);
+    if (const auto& failure = read.Failure) {
+        val shown = val::object();
+        shown.set("message", failure->Message);
+        shown.set("kind", std::string(failure->Kind == TSettingsFailure::TKind::Error ? "error"
+                                                                                       : "check"));
+        shown.set("context", std::string(failure->Context));
+        result.set("failure", shown);
+    } else {
+        result.set("failure", val::null());
+    }
+    return result;
+}
+
+// The shortest query (without '?') that ReadAddress reads back as these settings, given as
+// ReadAddress returns them; a palette or overlay name the reader does not know is left out.
+std::string LinkQueryOf(const val& given) {
+    TLaunchSettings settings;
+    settings.Texts = TextsOf(given["texts"]);
+    settings.Palette =
+        PaletteNamed(given["palette"].as<std::string>()).value_or(TPalette::Classic);
+    settings.Overlays = OverlaysNamed(given["show"].as<std::string>()).value_or(TOverlays{});
+    settings.Language = given["lang"].as<std::string>();
+    settings.Play = given["play"].as<bool>();
+    settings.Presentation = given["presentation"].as<bool>();
+    return LinkQuery(settings);
+}
+
 TWebRun& Run() {
     static TWebRun run;
     return run;
@@ -439,4 +483,6 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("nextExportFrame", &NextExportFrame);
     emscripten::function("exportPixels", &ExportPixels);
     emscripten::function("writeExportFrame", &WriteExportFrame);
+    emscripten::function("readAddress", &ReadAddress);
+    emscripten::function("linkQuery", &LinkQueryOf);
 }
