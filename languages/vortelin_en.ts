@@ -435,5 +435,25 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Tempo %1, pari a %2 periodi.</source>
         <translation>Time %1, that is %2 periods.</translation>
     </message>
+    <message>
+        <source>Codice QR</source>
+        <translation>QR code</translation>
+    </message>
+    <message>
+        <source>Collegamento copiato negli appunti:</source>
+        <translation>Link copied to the clipboard:</translation>
+    </message>
+    <message>
+        <source>Copia collegamento</source>
+        <translation>Copy link</translation>
+    </message>
+    <message>
+        <source>Copia questo collegamento:</source>
+        <translation>Copy this link:</translation>
+    </message>
+    <message>
+        <source>Il collegamento come codice QR</source>
+        <translation>The link as a QR code</translation>
+    </message>
 </context>
 </TS>

@@ -67,6 +67,16 @@ TSettingsFailure SettingsCheckFailure(const char* message) {
 
 }  // namespace
 
+bool IsLaunchSettingName(std::string_view name) {
+    for (const TTextName& text : TextNames) {
+        if (text.Name == name) return true;
+    }
+    for (const std::string_view other : {"palette", "show", "lang", "play", "presentation"}) {
+        if (other == name) return true;
+    }
+    return false;
+}
+
 TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
                                  const std::optional<TParameterTexts>& base) {
     // The last value of each known name.

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "params/DisplayOptions.h"
 #include "params/ParameterInput.h"
@@ -55,6 +56,9 @@ struct TSettingsRead {
 // defaults, with k and Dt derived from ω as the window's panel derives them.
 TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
                                  const std::optional<TParameterTexts>& base = std::nullopt);
+
+// True for a name ReadLaunchSettings reads.
+bool IsLaunchSettingName(std::string_view name);
 
 // The query (without '?') that ReadLaunchSettings reads back as `settings`, leaving out what
 // the defaults give: texts equal to the defaults (k and Dt: equal to those derived from ω),

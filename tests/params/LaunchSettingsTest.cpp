@@ -152,6 +152,16 @@ TEST(ReadLaunchSettings, ABaseReplacesTheDefaultsAndNothingIsDerived) {
     EXPECT_EQ(read.Failure, CheckFailure("Errore nel parametro k!"));
 }
 
+TEST(IsLaunchSettingName, KnowsTheReadersNamesOnly) {
+    for (const char* name : {"omega", "k", "constants", "dt", "rmax", "dr", "palette", "show",
+                             "lang", "play", "presentation"}) {
+        EXPECT_TRUE(IsLaunchSettingName(name)) << name;
+    }
+    for (const char* name : {"", "OMEGA", "size", "frames", "params", "help"}) {
+        EXPECT_FALSE(IsLaunchSettingName(name)) << name;
+    }
+}
+
 TEST(LinkQuery, LeavesOutWhatTheDefaultsGive) {
     struct Case {
         std::string query;

@@ -41,9 +41,10 @@
     if (done) done.resolve();
   }
 
-  // A message of the core, written in Italian, in the page's language.
-  async function coreText(message) {
-    return Vortelin.texts.translated((await rules()).context, message);
+  // A message of the core, written in Italian under `context` (by default the checks'), in the
+  // page's language.
+  async function coreText(message, context) {
+    return Vortelin.texts.translated(context ?? (await rules()).context, message);
   }
   // An error a handler caught: "Errore: " before its message.
   async function showError(message) {
@@ -52,7 +53,7 @@
   }
   // A failed check shows its message; an error a handler caught has "Errore: " before it.
   async function showFailure(failure) {
-    return failure.kind === "check" ? showMessage(await coreText(failure.message)) : showError(failure.message);
+    return failure.kind === "check" ? showMessage(await coreText(failure.message, failure.context)) : showError(failure.message);
   }
   // An error no handler caught: its message and a full stop (none when even the core could not
   // be made).
@@ -86,7 +87,7 @@
   }
 
   function anyOpen() {
-    return $("message").open || $("about-box").open || $("question").open;
+    return $("message").open || $("about-box").open || $("question").open || $("qr-dialog").open;
   }
 
   // `source`: resolves with the core's rules for its messages.

@@ -4,12 +4,12 @@
 // state is published on <body>: data-state "loading" | "idle" | "running" | "paused",
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
-// page never starts the animation by itself.
+// page never starts the animation by itself, only when its link asks for it (play).
 "use strict";
 
 (function (Vortelin) {
   const $ = id => document.getElementById(id);
-  const { dialogs, frames, panel, files, menu, description } = Vortelin;
+  const { dialogs, frames, panel, files, menu, description, share } = Vortelin;
   let core = null;
   let picture = null;
   let loading = null;
@@ -23,6 +23,7 @@
       picture = new Vortelin.Picture($("picture"), core);
       panel.useCore(core);
       files.useCore(core, picture);
+      share.useCore(core);
       frames.usePicture(picture);
       return core;
     }, error => {
@@ -39,10 +40,11 @@
     description.cleared();
   }
 
-  function formCreate() {
+  // `remember` false while the fields are to show a link's texts.
+  function formCreate(remember = true) {
     const defaults = core.defaultTexts();
     const fields = core.parameterFields();
-    panel.showDefaults();
+    panel.showDefaults(remember);
     picture.fit();
     picture.useGrid(Number(defaults[fields.indexOf("rmax")]), Number(defaults[fields.indexOf("dr")]));
     showEmptyPicture();
@@ -71,7 +73,13 @@
     csv: needsCore(files.saveCsv),
     copy: needsCore(files.copyFrame),
     step: frames.step,
+    link: needsCore(() => share.copyLink(currentLink())),
+    qr: needsCore(() => share.showCode(currentLink())),
   };
+  // The link of the fields and options as they are now; it starts at once while this animates.
+  function currentLink() {
+    return share.linkOf(panel.fieldTexts(), frames.state() === "running");
+  }
   function menuItemEnabled(action) {
     if (action === "step") return frames.state() === "paused";
     if (action === "gif" || action === "csv") return !files.exporting();
@@ -123,6 +131,7 @@
     });
     files.bind(needsCore);
     dialogs.bind(() => withCore().then(made => made.messageRules()));
+    share.bind();
     menu.bind(menuActions, menuItemEnabled);
     $("language").addEventListener("change", event => {
       Vortelin.texts.choose(event.target.value);
@@ -162,6 +171,25 @@
         description.frameShown(frame, stepped);
       },
     });
+    // A link's settings are read by the core.
+    if (location.search !== "" || location.hash !== "") withCore().then(openAddress, () => {});
+  }
+
+  // The settings of the page's address over what the page opened with: the fields show a link's
+  // texts (not remembered), a value that fails is reported as Procedi reports it and nothing
+  // starts, else play starts at once.
+  function openAddress() {
+    const address = share.readAddress();
+    if (!address.given) return;
+    if (address.lang !== "") {
+      Vortelin.texts.useForVisit(address.lang);
+      panel.applyLanguage(frames.state());
+      description.refresh();
+    }
+    formCreate(false);
+    panel.setFieldTexts(address.texts, false);
+    if (address.failure !== null) dialogs.showFailure(address.failure);
+    else if (address.play) startClick();
   }
 
   main();

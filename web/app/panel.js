@@ -11,6 +11,8 @@
   let core = null;
   let withCore = null;
   const fieldIds = $("panel").dataset.fields.split(" ");
+  // False while the fields hold a link's texts, which are not remembered unless typed into.
+  let remembering = true;
 
   // ---- Texts ----------------------------------------------------------------------------------
 
@@ -83,13 +85,21 @@
   function fieldTexts() {
     return fieldIds.map(id => $(id).value);
   }
-  function setFieldTexts(texts) {
+  // `remember` false: a link's texts, which the browser's storage does not take until the fields
+  // are typed into or filled again.
+  function setFieldTexts(texts, remember = true) {
+    remembering = remember;
     fieldIds.forEach((id, i) => { $(id).value = texts[i]; });
     rememberTexts();
   }
   function rememberTexts() {
-    Vortelin.storage.write(TextsKey, JSON.stringify(fieldTexts()));
+    if (remembering) Vortelin.storage.write(TextsKey, JSON.stringify(fieldTexts()));
   }
+  function typed() {
+    remembering = true;
+    rememberTexts();
+  }
+
   // The six texts remembered from the last visit, or null.
   function rememberedTexts() {
     try {
@@ -132,6 +142,7 @@
     const kept = keptOf(field, typed);
     if (kept === "") return;
     field.setRangeText(kept, field.selectionStart, field.selectionEnd, "end");
+    remembering = true;
     rememberTexts();
   }
 
@@ -152,8 +163,8 @@
   }
 
   // The core's default texts in the fields, k and Δt derived from ω.
-  function showDefaults() {
-    setFieldTexts(core.defaultTexts());
+  function showDefaults(remember = true) {
+    setFieldTexts(core.defaultTexts(), remember);
     deriveFromOmega();
   }
 
@@ -163,7 +174,7 @@
     withCore = theWithCore;
     for (const id of fieldIds) {
       $(id).addEventListener("beforeinput", filterTyping);
-      $(id).addEventListener("input", rememberTexts);
+      $(id).addEventListener("input", typed);
     }
     $("omega").addEventListener("focus", omegaFocusChanged);
     $("omega").addEventListener("blur", omegaFocusChanged);
@@ -181,7 +192,8 @@
   }
 
   Vortelin.panel = {
-    applyLanguage, showState, fieldTexts, setFieldTexts, rememberedTexts, showDefaults, bind,
+    applyLanguage, showState, fieldTexts, setFieldTexts, rememberedTexts,
+    showDefaults, bind,
     acceleratorTargets,
     useCore: theCore => { core = theCore; },
   };

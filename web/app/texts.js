@@ -57,6 +57,11 @@
       Vortelin.storage.write(StorageKey, current);
       document.documentElement.lang = current;
     },
+    // The language a link asks for, for this visit only: nothing is remembered.
+    useForVisit(language) {
+      current = Languages.includes(language) ? language : current;
+      document.documentElement.lang = current;
+    },
     language() {
       return current;
     },

@@ -386,15 +386,18 @@ double MaxParameterFileBytesOf() {
 }
 
 // The settings of the page's address: its query, then the same after '#' (which hosts that
-// strip queries keep), a name there counting over the query's. {texts, palette, show, lang,
-// play, presentation, failure}; failure is null or {message, kind, context} in Italian, the
-// page translates it.
+// strip queries keep), a name there counting over the query's. {given, texts, palette, show,
+// lang, play, presentation, failure}: given is false when the address names no setting;
+// failure is null or {message, kind, context} in Italian, the page translates it.
 val ReadAddress(const std::string& query, const std::string& fragment) {
     TNamedValues pairs = ParseQuery(query);
     for (TNamedValue& pair : ParseQuery(fragment)) pairs.push_back(std::move(pair));
     const TSettingsRead read = ReadLaunchSettings(pairs);
     const TLaunchSettings& settings = read.Settings;
     val result = val::object();
+    result.set("given", std::any_of(pairs.begin(), pairs.end(), [](const TNamedValue& pair) {
+                   return IsLaunchSettingName(pair.Name);
+               }));
     result.set("texts", ArrayOf(settings.Texts));
     result.set("palette", std::string(NameOf(settings.Palette)));
     result.set("show", NamesOf(settings.Overlays));

@@ -1,0 +1,195 @@
+// Links: the address's settings reach the panel through the core's reader; "Copia collegamento"
+// makes a link that opens the same fields and options in a new page, whose CSV is the
+// renderer's for the same options; play animates at once; the QR code decodes back to the link;
+// and hostile addresses end in the message their value deserves, with no script run, no console
+// error and nothing stored.
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { test } from "node:test";
+import { openPage, repository, sharedServerAndBrowser, watchdog } from "./support/harness.mjs";
+
+const renderer = join(repository, "build/release/tools/render/vortelin-render");
+const fields = ["omega", "k", "constants", "dt", "rmax", "dr"];
+const defaults = {
+  omega: "5654866777", k: "1.8850E+001", constants: "-10/-8/-3/-1/1/3/8/10", dt: "6.9444E-011",
+  rmax: "0.5", dr: "0.125",
+};
+
+const shared = sharedServerAndBrowser();
+
+// A page opened at `address` (relative to the server), in Italian, recording script dialogs.
+async function pageAt(address) {
+  const page = await openPage(shared.browser.browser);
+  page.dialogs = [];
+  page.on("dialog", async (dialog) => {
+    page.dialogs.push(dialog.message());
+    await dialog.dismiss();
+  });
+  await page.evaluateOnNewDocument(() => localStorage.setItem("vortelin.language", "it"));
+  await page.goto(new URL(address, shared.server.url).href, { waitUntil: "load" });
+  await page.waitForFunction(() => ["idle", "running", "paused"].includes(document.body.dataset.state));
+  return page;
+}
+
+const fieldTexts = (page) =>
+  page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id, document.getElementById(id).value])), fields);
+
+// The message box's text, or null when none is open.
+const messageShown = (page) =>
+  page.evaluate(() => (document.getElementById("message").open ? document.getElementById("message-text").textContent : null));
+
+async function menuAction(page, action) {
+  await page.click("#picture-menu");
+  await page.waitForSelector(`#picture-actions [data-action=${action}]:not([disabled])`, { visible: true });
+  await page.click(`#picture-actions [data-action=${action}]`);
+}
+
+// "Copia collegamento": the link, as the message after it shows it on its last line.
+async function copiedLink(page) {
+  await menuAction(page, "link");
+  await page.waitForSelector("#message[open]");
+  const text = await messageShown(page);
+  await page.click("#message-ok");
+  return text.split("\n").pop();
+}
+
+// The renderer's options for a link's settings (play and presentation are the window's).
+function rendererOptions(link) {
+  const options = [];
+  for (const [name, value] of new URL(link).searchParams) {
+    if (name !== "play" && name !== "presentation") options.push("--" + name, value);
+  }
+  return options;
+}
+
+test("a copied link opens the same fields and options, and its CSV is the renderer's", async () => {
+  const cases = [
+    "",
+    "?omega=1e9",
+    "?omega=3e9&k=12&constants=2/-2/7&dt=1E-10&rmax=1&dr=0.25",
+    "?constants=-5/5&palette=projector",
+    "?show=zones,wavelength,time,pattern",
+    "?lang=en&rmax=0.75",
+    "?presentation",
+    "#omega=2e9&dr=0.1",
+  ];
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-link-"));
+  try {
+    for (const address of cases) {
+      const page = await pageAt("./" + address);
+      assert.equal(await messageShown(page), null, address);
+      const texts = await fieldTexts(page);
+      const link = await copiedLink(page);
+      assert.ok(link.startsWith(shared.server.url), link);
+      const opened = await pageAt(link);
+      assert.deepEqual(await fieldTexts(opened), texts, `${address} -> ${link}`);
+      assert.equal(await copiedLink(opened), link, "the link's own link is itself");
+      assert.equal(await opened.evaluate(() => document.documentElement.lang), address.includes("lang=en") ? "en" : "it");
+
+      const ours = await shared.browser.download("vortelin.csv", () => menuAction(opened, "csv"), watchdog * 10);
+      const frames = new Set(ours.toString("latin1").split("\n").slice(1).filter(Boolean).map((line) => line.split(",")[0]));
+      const theirs = join(folder, "render.csv");
+      execFileSync(renderer, [...rendererOptions(link), "--frames", String(frames.size), "--csv", theirs], { stdio: "ignore" });
+      assert.ok(ours.equals(readFileSync(theirs)), `CSV differs for ${link}`);
+      for (const shown of [page, opened]) {
+        assert.deepEqual(shown.errors, []);
+        await shown.close();
+      }
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a link typed by hand keeps the fields' texts exactly and leaves out the defaults", async () => {
+  const page = await pageAt("./");
+  await page.click("#defaults");
+  await page.click("#rmax", { clickCount: 3 });
+  await page.type("#rmax", "1.5E0");
+  const link = await copiedLink(page);
+  assert.equal(link, new URL("./?rmax=1.5E0", shared.server.url).href);
+  await page.close();
+});
+
+test("play animates at once, and a running page's link plays too", async () => {
+  const page = await pageAt("./?play&omega=1e9");
+  await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
+  assert.equal(await page.evaluate(() => document.body.dataset.state), "running");
+  const link = await copiedLink(page);
+  assert.equal(new URL(link).search, "?omega=1e9&play");
+  await page.click("#stop");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the QR code decodes back to the link, at eight screen pixels a module or more", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-qr-"));
+  try {
+    for (const viewport of [{ width: 1280, height: 900, deviceScaleFactor: 1 }, { width: 390, height: 844, deviceScaleFactor: 3 }]) {
+      const page = await pageAt("./?omega=3e9&constants=2/-2/7&show=zones&lang=en");
+      await page.setViewport(viewport);
+      await menuAction(page, "qr");
+      await page.waitForSelector("#qr-dialog[open]");
+      const shown = await page.evaluate(() => ({
+        link: document.getElementById("qr-link").textContent,
+        modulePixels: Number(document.getElementById("qr-code").dataset.modulePixels),
+      }));
+      assert.ok(shown.modulePixels >= 8, JSON.stringify(shown));
+      const picture = join(folder, "qr.png");
+      writeFileSync(picture, await (await page.$("#qr-code")).screenshot());
+      const decoded = execFileSync("zbarimg", ["--quiet", "--raw", picture], { encoding: "utf8" }).trim();
+      assert.equal(decoded, shown.link);
+      assert.equal(new URL(decoded).search, "?omega=3e9&constants=2/-2/7&show=zones&lang=en");
+      await page.click("#qr-ok");
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("hostile addresses end in a message or are ignored, run no script and store nothing", async () => {
+  const huge = "9".repeat(100000);
+  const many = Array.from({ length: 1000 }, (_, i) => `x${i}=${i}`).join("&");
+  const script = "<script>alert(1)</script>";
+  const image = "<img src=x onerror=alert(1)>";
+  const omegaTwoE9 = { omega: "2e9", k: "6.6667E+000", dt: "1.9635E-010" };
+  const cases = [
+    { address: `?omega=${encodeURIComponent(script)}`, message: "Errore nella frequenza inserita!", texts: { omega: script } },
+    { address: `?omega=${encodeURIComponent(image)}`, message: "Errore nella frequenza inserita!", texts: { omega: image } },
+    { address: `?omega=${huge}`, message: "Errore: Floating point overflow", texts: { omega: huge } },
+    { address: `?k=1E39`, message: "Errore: Floating point overflow", texts: { k: "1E39" } },
+    { address: `?${many}&rmax=2`, message: null, texts: { rmax: "2" } },
+    { address: "?rmax=%zz%", message: "Errore nel raggio massimo inserito!", texts: { rmax: "%zz%" } },
+    { address: "?dr=%1B%07", message: "Errore nel passo raggio inserito!", texts: { dr: "\x1b\x07" } },
+    { address: "?omega=1e9&omega=2e9", message: null, texts: omegaTwoE9 },
+    { address: "?omega=1e9#omega=2e9", message: null, texts: omegaTwoE9 },
+    { address: "?constants=", message: null, texts: { constants: "" } },
+    { address: `?palette=${encodeURIComponent("<b>x</b>")}`, message: "Tavolozza sconosciuta: si accetta classic o projector.", texts: {} },
+    { address: "?play=yes", message: "Valore di play non valido: si accetta 1, 0 o nessun valore.", texts: {} },
+    { address: "?rmax=x&play", message: "Errore nel raggio massimo inserito!", texts: { rmax: "x" } },
+    { address: "?lang=%00", message: "Lingua sconosciuta: si accetta it o en.", texts: {} },
+  ];
+  // What the browser remembers must not change: the last texts stay those typed before.
+  const before = await pageAt("./");
+  await before.click("#defaults");
+  const remembered = await before.evaluate(() => localStorage.getItem("vortelin.texts"));
+  await before.close();
+  for (const c of cases) {
+    const page = await pageAt("./" + c.address);
+    const label = c.address.slice(0, 60);
+    if (c.message !== null) await page.waitForSelector("#message[open]");
+    assert.equal(await messageShown(page), c.message, label);
+    assert.deepEqual(await fieldTexts(page), { ...defaults, ...c.texts }, label);
+    assert.equal(await page.evaluate(() => document.body.dataset.state), "idle", label);
+    assert.equal(await page.evaluate(() => document.querySelectorAll("#message-text *, script:not([src])").length), 0, label);
+    assert.deepEqual(page.dialogs, [], label);
+    assert.deepEqual(page.errors, [], label);
+    assert.equal(await page.evaluate(() => localStorage.getItem("vortelin.texts")), remembered, label);
+    await page.close();
+  }
+});
