@@ -1,5 +1,5 @@
 // The renderer's messages and --help in the language of LANG, with no locale generated on the
-// machine: Italian under Italian locales and C, English under every other.
+// machine: Italian under Italian locales and C, English under every other; --lang over both.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -71,6 +71,23 @@ TEST(RendererLanguage, MessagesFollowTheLocale) {
             EXPECT_EQ(result.Output, locale.English ? message.English : message.Italian);
         }
     }
+}
+
+// --lang chooses over the locale, for the checks' messages and the settings' own alike.
+TEST(RendererLanguage, TheLangOptionOverridesTheLocale) {
+    for (const TMessageCase& message : Messages) {
+        SCOPED_TRACE(message.Arguments);
+        EXPECT_EQ(RenderUnder("C", std::string("--lang en ") + message.Arguments).Output,
+                  message.English);
+        EXPECT_EQ(RenderUnder("en_US.UTF-8", std::string("--lang it ") + message.Arguments).Output,
+                  message.Italian);
+    }
+    const TResult palette = RenderUnder("C", "--lang en --palette grey");
+    EXPECT_EQ(palette.Status, 2);
+    EXPECT_EQ(palette.Output, "Unknown palette: classic or projector is accepted.\n");
+    const TResult language = RenderUnder("en_US.UTF-8", "--lang de");
+    EXPECT_EQ(language.Status, 2);
+    EXPECT_EQ(language.Output, "Unknown language: it or en is accepted.\n");
 }
 
 TEST(RendererLanguage, HelpFollowsTheLocaleAndDiffersOnlyInTheQuotedMessage) {
