@@ -16,6 +16,147 @@
     </message>
 </context>
 <context>
+    <name>Options</name>
+    <message>
+        <source>Parameters (the window&apos;s fields, same syntax, checks and messages):</source>
+        <translation>Parameters (the window&apos;s fields, same syntax, checks and messages):</translation>
+    </message>
+    <message>
+        <source>Parameters (the fields&apos; texts, checked as the start button checks them):</source>
+        <translation>Parameters (the fields&apos; texts, checked as the start button checks them):</translation>
+    </message>
+    <message>
+        <source>angular frequency (default 5654866777)</source>
+        <translation>angular frequency (default 5654866777)</translation>
+    </message>
+    <message>
+        <source>wave number (default: derived from omega)</source>
+        <translation>wave number (default: derived from omega)</translation>
+    </message>
+    <message>
+        <source>level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)</source>
+        <translation>level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)</translation>
+    </message>
+    <message>
+        <source>time step (default: derived from omega)</source>
+        <translation>time step (default: derived from omega)</translation>
+    </message>
+    <message>
+        <source>largest radius (default 0.5)</source>
+        <translation>largest radius (default 0.5)</translation>
+    </message>
+    <message>
+        <source>grid spacing (default 0.125)</source>
+        <translation>grid spacing (default 0.125)</translation>
+    </message>
+    <message>
+        <source>read the six texts from a parameter file (at most 4 MiB); options
+above override it</source>
+        <translation>read the six texts from a parameter file (at most 4 MiB); options
+above override it</translation>
+    </message>
+    <message>
+        <source>Display:</source>
+        <translation>Display:</translation>
+    </message>
+    <message>
+        <source>the picture&apos;s colours: classic (default) or projector</source>
+        <translation>the picture&apos;s colours: classic (default) or projector</translation>
+    </message>
+    <message>
+        <source>overlays, a comma list of wavelength, zones, time and pattern
+(default none)</source>
+        <translation>overlays, a comma list of wavelength, zones, time and pattern
+(default none)</translation>
+    </message>
+    <message>
+        <source>language of the texts: it or en (default: the locale&apos;s)</source>
+        <translation>language of the texts: it or en (default: the locale&apos;s)</translation>
+    </message>
+    <message>
+        <source>start the animation at once</source>
+        <translation>start the animation at once</translation>
+    </message>
+    <message>
+        <source>show the picture in the presentation view</source>
+        <translation>show the picture in the presentation view</translation>
+    </message>
+    <message>
+        <source>Frames:</source>
+        <translation>Frames:</translation>
+    </message>
+    <message>
+        <source>number of frames, at most 100000 (default 16, one period at the
+defaults); a frame whose time lies beyond the single-precision
+range ends the run with &quot;Errore: Floating point overflow&quot; (exit 2)</source>
+        <translation>number of frames, at most 100000 (default 16, one period at the
+defaults); a frame whose time lies beyond the single-precision
+range ends the run with &quot;Error: Floating point overflow&quot; (exit 2)</translation>
+    </message>
+    <message>
+        <source>picture size in pixels (default 400x400)</source>
+        <translation>picture size in pixels (default 400x400)</translation>
+    </message>
+    <message>
+        <source>frames drawn at once, from 1 to the number of cores (default: one
+per core, at most 8, and no more than keep the memory they hold
+under a quarter of physical memory)</source>
+        <translation>frames drawn at once, from 1 to the number of cores (default: one
+per core, at most 8, and no more than keep the memory they hold
+under a quarter of physical memory)</translation>
+    </message>
+    <message>
+        <source>Outputs (any combination; with none, the time per frame is printed):</source>
+        <translation>Outputs (any combination; with none, the time per frame is printed):</translation>
+    </message>
+    <message>
+        <source>one PNG per frame, DIR/frame-0000.png ...</source>
+        <translation>one PNG per frame, DIR/frame-0000.png ...</translation>
+    </message>
+    <message>
+        <source>an animated GIF that loops</source>
+        <translation>an animated GIF that loops</translation>
+    </message>
+    <message>
+        <source>GIF frames per second (default 25)</source>
+        <translation>GIF frames per second (default 25)</translation>
+    </message>
+    <message>
+        <source>every point of every list: frame,t,slot,C,bank,index,x,y</source>
+        <translation>every point of every list: frame,t,slot,C,bank,index,x,y</translation>
+    </message>
+    <message>
+        <source>No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
+one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
+replaces the file the link leads to.
+The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
+and take their names only when the whole run has succeeded; a failed run, or one ended
+by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
+Each PNG frame appears only when complete; the frames written before a failure or a
+signal stay.</source>
+        <translation>No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
+one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
+replaces the file the link leads to.
+The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
+and take their names only when the whole run has succeeded; a failed run, or one ended
+by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
+Each PNG frame appears only when complete; the frames written before a failure or a
+signal stay.</translation>
+    </message>
+    <message>
+        <source>Information:</source>
+        <translation>Information:</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>this text</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>the program&apos;s version</translation>
+    </message>
+</context>
+<context>
     <name>Parameters</name>
     <message>
         <source>Errore nella frequenza inserita!</source>
@@ -47,90 +188,45 @@
     <message>
         <source>Usage: vortelin-render [options]
 Renders the field-line animation without a window.
-
-Parameters (the window&apos;s fields, same syntax, checks and messages):
-  --omega TEXT      angular frequency (default 5654866777)
-  --k TEXT          wave number (default: derived from omega)
-  --constants TEXT  level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)
-  --dt TEXT         time step (default: derived from omega)
-  --rmax TEXT       largest radius (default 0.5)
-  --dr TEXT         grid spacing (default 0.125)
-  --params FILE     read the six texts from a parameter file (at most 4 MiB); options
-                    above override it
-
-Frames:
-  --frames N        number of frames, at most 100000 (default 16, one period at the
-                    defaults); a frame whose time lies beyond the single-precision
-                    range ends the run with &quot;Errore: Floating point overflow&quot; (exit 2)
-  --size WxH        picture size in pixels (default 400x400)
-  --jobs N          frames drawn at once, from 1 to the number of cores (default: one
-                    per core, at most 8, and no more than keep the memory they hold
-                    under a quarter of physical memory)
-
-Outputs (any combination; with none, the time per frame is printed):
-  --png DIR         one PNG per frame, DIR/frame-0000.png ...
-  --gif FILE        an animated GIF that loops
-  --fps N           GIF frames per second (default 25)
-  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y
-  No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
-  one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
-  replaces the file the link leads to.
-  The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
-  and take their names only when the whole run has succeeded; a failed run, or one ended
-  by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
-  Each PNG frame appears only when complete; the frames written before a failure or a
-  signal stay.
-
-  --help            this text
-  --version         the program&apos;s version
-
+</source>
+        <translation>Usage: vortelin-render [options]
+Renders the field-line animation without a window.
+</translation>
+    </message>
+    <message>
+        <source>
 Exit status: 0 done, 1 an output could not be written (standard output included),
 2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by
 SIGINT or SIGTERM, the program cleans up and then ends by that signal.
 </source>
-        <translation>Usage: vortelin-render [options]
-Renders the field-line animation without a window.
-
-Parameters (the window&apos;s fields, same syntax, checks and messages):
-  --omega TEXT      angular frequency (default 5654866777)
-  --k TEXT          wave number (default: derived from omega)
-  --constants TEXT  level constants separated by &apos;/&apos; (default -10/-8/-3/-1/1/3/8/10)
-  --dt TEXT         time step (default: derived from omega)
-  --rmax TEXT       largest radius (default 0.5)
-  --dr TEXT         grid spacing (default 0.125)
-  --params FILE     read the six texts from a parameter file (at most 4 MiB); options
-                    above override it
-
-Frames:
-  --frames N        number of frames, at most 100000 (default 16, one period at the
-                    defaults); a frame whose time lies beyond the single-precision
-                    range ends the run with &quot;Error: Floating point overflow&quot; (exit 2)
-  --size WxH        picture size in pixels (default 400x400)
-  --jobs N          frames drawn at once, from 1 to the number of cores (default: one
-                    per core, at most 8, and no more than keep the memory they hold
-                    under a quarter of physical memory)
-
-Outputs (any combination; with none, the time per frame is printed):
-  --png DIR         one PNG per frame, DIR/frame-0000.png ...
-  --gif FILE        an animated GIF that loops
-  --fps N           GIF frames per second (default 25)
-  --csv FILE        every point of every list: frame,t,slot,C,bank,index,x,y
-  No two outputs may name the same file, however spelt, nor may the GIF or the CSV be
-  one of the PNG frames the run writes (exit 2). A GIF or CSV name that is a link
-  replaces the file the link leads to.
-  The GIF and the CSV are written to a hidden temporary file beside them (.NAME.XXXXXX)
-  and take their names only when the whole run has succeeded; a failed run, or one ended
-  by SIGINT or SIGTERM, removes them and leaves an older file of that name untouched.
-  Each PNG frame appears only when complete; the frames written before a failure or a
-  signal stay.
-
-  --help            this text
-  --version         the program&apos;s version
-
+        <translation>
 Exit status: 0 done, 1 an output could not be written (standard output included),
 2 bad input (also a parameter file that cannot be read or is over 4 MiB). Ended by
 SIGINT or SIGTERM, the program cleans up and then ends by that signal.
 </translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Tavolozza sconosciuta: si accetta classic o projector.</source>
+        <translation>Unknown palette: classic or projector is accepted.</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time e pattern, separati da virgole.</source>
+        <translation>Unknown overlay: a comma list of wavelength, zones, time and pattern is accepted.</translation>
+    </message>
+    <message>
+        <source>Lingua sconosciuta: si accetta it o en.</source>
+        <translation>Unknown language: it or en is accepted.</translation>
+    </message>
+    <message>
+        <source>Valore di play non valido: si accetta 1, 0 o nessun valore.</source>
+        <translation>Invalid value of play: 1, 0 or no value is accepted.</translation>
+    </message>
+    <message>
+        <source>Valore di presentation non valido: si accetta 1, 0 o nessun valore.</source>
+        <translation>Invalid value of presentation: 1, 0 or no value is accepted.</translation>
     </message>
 </context>
 <context>
@@ -454,6 +550,35 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Il collegamento come codice QR</source>
         <translation>The link as a QR code</translation>
+    </message>
+</context>
+<context>
+    <name>WindowCommandLine</name>
+    <message>
+        <source>Usage: vortelin [options] [FILE]
+Opens the window that animates the field lines. FILE is a parameter file to load, as
+with --params. A value that fails its check is shown as the start button shows it, with
+the fields holding what was given, and nothing starts.
+</source>
+        <translation>Usage: vortelin [options] [FILE]
+Opens the window that animates the field lines. FILE is a parameter file to load, as
+with --params. A value that fails its check is shown as the start button shows it, with
+the fields holding what was given, and nothing starts.
+</translation>
+    </message>
+    <message>
+        <source>
+The options of the Qt toolkit, such as -platform NAME, are accepted too.
+
+Exit status: 0 the window was closed, 2 an unknown option, an option without its value, or
+a parameter file that cannot be read or is over 4 MiB.
+</source>
+        <translation>
+The options of the Qt toolkit, such as -platform NAME, are accepted too.
+
+Exit status: 0 the window was closed, 2 an unknown option, an option without its value, or
+a parameter file that cannot be read or is over 4 MiB.
+</translation>
     </message>
 </context>
 </TS>

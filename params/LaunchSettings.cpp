@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "params/RunSetup.h"
 #include "platform/FloatError.h"
 #include "platform/MarkedText.h"
 
@@ -21,6 +22,9 @@ constexpr const char* PlayMessage =
     MARKED_TEXT("Settings", "Valore di play non valido: si accetta 1, 0 o nessun valore.");
 constexpr const char* PresentationMessage =
     MARKED_TEXT("Settings", "Valore di presentation non valido: si accetta 1, 0 o nessun valore.");
+
+// The window's picture, in its units: the size a run set up from settings is checked at.
+constexpr int CheckedPictureSide = 400;
 
 using TTextField = std::string TParameterTexts::*;
 
@@ -107,13 +111,15 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
         if (!valueOf("k")) texts.WaveNumber = derived.WaveNumber;
         if (!valueOf("dt")) texts.TimeStep = derived.TimeStep;
     }
-    try {
-        TParameters values;
-        if (auto message = CheckParameters(texts, values)) {
-            fail({TSettingsFailure::TKind::Check, ParameterMessageContext, std::move(*message)});
-        }
-    } catch (const EFloatError& error) {
-        fail({TSettingsFailure::TKind::Error, ErrorPrefixContext, error.what()});
+    // The start button's checks and the geometry of the window's picture, as Procedi sets up a
+    // run.
+    const auto setup = SetUpRun(texts, CheckedPictureSide, CheckedPictureSide);
+    if (const auto* run = std::get_if<TRunFailure>(&setup)) {
+        fail(run->Kind == TRunFailure::TKind::Check
+                 ? TSettingsFailure{TSettingsFailure::TKind::Check, ParameterMessageContext,
+                                    run->Message}
+                 : TSettingsFailure{TSettingsFailure::TKind::Error, ErrorPrefixContext,
+                                    run->Message});
     }
 
     if (const std::string* value = valueOf("palette")) {
