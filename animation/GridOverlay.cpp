@@ -3,33 +3,30 @@
 #include <algorithm>
 
 #include "animation/PolarGrid.h"
-
-namespace {
-
-constexpr QRgb GridWhite = 0xFFFFFFFF;
-
-}  // namespace
+#include "qt/PicturePainter.h"
 
 void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                           float gridStep, float angleStep) {
+                           float gridStep, float angleStep, TPalette palette) {
     const TView view{image.Width(),         image.Height(), geometry.CenterX, geometry.CenterY,
                      geometry.PixelsPerUnit, maxRadius,      gridStep,         angleStep,
-                     image.Canvas().FontScale()};
+                     image.Canvas().FontScale(), palette};
     if (view == FView) return;
     FView.reset();
     FRuns.clear();
-    DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep);
+    DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep, palette);
+    const QRgb background = PictureColour(palette, TColourRole::Background).rgb();
     const QImage& picture = image.Picture();
     for (int y = 0; y < view.Height; ++y) {
         const QRgb* const row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = 0; x < view.Width;) {
-            if (row[x] != GridWhite) {
+            const QRgb colour = row[x];
+            if (colour == background) {
                 ++x;
                 continue;
             }
             const int start = x;
-            while (x < view.Width && row[x] == GridWhite) ++x;
-            FRuns.push_back({y, start, x - start});
+            while (x < view.Width && row[x] == colour) ++x;
+            FRuns.push_back({y, start, x - start, colour});
         }
     }
     FLastPenStyle = image.Canvas().PenStyle();
@@ -43,10 +40,10 @@ void TGridOverlay::Lay(TImage& image) const {
     const qsizetype bytesPerLine = picture.bytesPerLine();
     for (const TRun& run : FRuns) {
         QRgb* const row = reinterpret_cast<QRgb*>(bits + run.Y * bytesPerLine);
-        std::fill_n(row + run.X, run.Length, GridWhite);
+        std::fill_n(row + run.X, run.Length, run.Colour);
     }
     TCanvas& canvas = image.Canvas();
-    UseGridPenAndFont(canvas);
+    UseGridPenAndFont(canvas, FView ? FView->Palette : TPalette::Classic);
     canvas.SetPenStyle(FLastPenStyle);
     canvas.MoveTo(FLastPenPosition.X, FLastPenPosition.Y);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The circles and radial lines of the polar grid, drawn once for a view and then laid over each
-// frame. The grid and its labels are unblended white, so the pixels they cover turn white
-// whatever lay below, and a line's end pixel, put back by the canvas, keeps what it had: a frame
-// with the overlay laid on equals, pixel for pixel, one the grid was drawn on.
+// frame. The grid and its labels are unblended colours unlike the background, so the pixels
+// they cover take their colour whatever lay below, and a line's end pixel, put back by the
+// canvas, keeps what it had: a frame with the overlay laid on equals, pixel for pixel, one the
+// grid was drawn on.
 //
 // Owned by whoever owns the picture it is laid on, and used on the thread that draws there.
 
@@ -11,18 +12,19 @@
 #include <vector>
 
 #include "engine/EngineState.h"
+#include "params/DisplayOptions.h"
 #include "qt/Canvas.h"
 
 class TGridOverlay {
   public:
-    // To be called on a black picture, before the frame's lines. The first time, and whenever
-    // the picture's size, the view, the grid or the canvas's font scale changed, draws the grid
-    // on the picture through its canvas (DrawCirclesAndRadialLines) and keeps the pixels it
-    // turned white; otherwise draws nothing.
+    // To be called on a picture filled with the palette's background, before the frame's
+    // lines. The first time, and whenever the picture's size, the view, the grid, the palette
+    // or the canvas's font scale changed, draws the grid on the picture through its canvas
+    // (DrawCirclesAndRadialLines) and keeps the pixels it changed; otherwise draws nothing.
     void Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
-                 float angleStep);
-    // Turns the kept pixels white and leaves the canvas's pen, brush style and font as drawing
-    // the grid leaves them.
+                 float angleStep, TPalette palette = TPalette::Classic);
+    // Gives the kept pixels their grid colours and leaves the canvas's pen, brush style and
+    // font as drawing the grid leaves them.
     void Lay(TImage& image) const;
 
   private:
@@ -31,11 +33,13 @@ class TGridOverlay {
         std::int32_t CenterX, CenterY;
         float PixelsPerUnit, MaxRadius, GridStep, AngleStep;
         double FontScale;
+        TPalette Palette;
         bool operator==(const TView&) const = default;
     };
-    // Pixels [X, X + Length) of row Y.
+    // Pixels [X, X + Length) of row Y, all of one colour.
     struct TRun {
         std::int32_t Y, X, Length;
+        QRgb Colour;
     };
 
     std::optional<TView> FView;

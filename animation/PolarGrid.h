@@ -1,6 +1,9 @@
 #pragma once
-// The white polar grid drawn over a picture: circles of constant radius with their radii, radial
-// lines with their polar angles, and the picture's time in the lower-left corner.
+// The polar grid drawn over a picture: circles of constant radius with their radii, radial
+// lines with their polar angles, and the picture's time in the lower-left corner, drawn from
+// their description through the picture's painter.
+
+#include "params/DisplayOptions.h"
 
 class TCanvas;
 class TImage;
@@ -15,17 +18,19 @@ constexpr float GridAngleStep = 30;
 // right; labelled with the polar angle clockwise from the top); circles that fall on the same
 // pixels are drawn once, and a step that no longer moves the radius outward ends the circles.
 // Never clears the picture.
-// Leaves the canvas with a clear brush, a white pen in the last radial line's style, the white
-// 10-point grid font and a transparent text background.
-// Around the centre and at the scale of `geometry` (CurrentRunGeometry() for the window's run).
+// Leaves the canvas with a clear brush, a pen of the grid's colour in the last radial line's
+// style, the 10-point grid font in the text's colour and a transparent text background.
+// Around the centre and at the scale of `geometry` (CurrentRunGeometry() for the window's run),
+// in `palette`.
 void DrawPolarGrid(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
-                   float angleStep, float time);
+                   float angleStep, float time, TPalette palette = TPalette::Classic);
 
-// Sets the clear brush, white dotted pen and white 10-point font the grid is drawn with.
-void UseGridPenAndFont(TCanvas& canvas);
+// Sets the clear brush, dotted pen and 10-point font the grid is drawn with, in `palette`.
+void UseGridPenAndFont(TCanvas& canvas, TPalette palette = TPalette::Classic);
 
 // DrawPolarGrid in two parts: circles, radial lines and their labels, which depend on the view
 // alone, then the time stamp, which leaves the text background transparent.
 void DrawCirclesAndRadialLines(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                               float gridStep, float angleStep);
-void DrawTimeStamp(TImage& image, float time);
+                               float gridStep, float angleStep,
+                               TPalette palette = TPalette::Classic);
+void DrawTimeStamp(TImage& image, float time, TPalette palette = TPalette::Classic);

@@ -123,6 +123,10 @@ int TCanvas::TextHeight(const std::string&) const {
     return QFontMetrics(FFont).height();
 }
 
+int TCanvas::TextWidth(const std::string& text) const {
+    return QFontMetrics(FFont).horizontalAdvance(QString::fromStdString(text));
+}
+
 namespace {
 
 // A black picture whose pixels lie in a large buffer, which a picture of several megabytes

@@ -67,6 +67,8 @@ class TCanvas {
     virtual void TextOut(int x, int y, const std::string& text);
     // The height of one line of `text` in the current font, in pixels.
     int TextHeight(const std::string& text) const;
+    // The advance of `text` (UTF-8) in the current font, in pixels.
+    int TextWidth(const std::string& text) const;
 
   private:
     friend class TImage;

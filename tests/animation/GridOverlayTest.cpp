@@ -7,22 +7,26 @@
 #include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
 #include "qt/Canvas.h"
+#include "qt/PicturePainter.h"
 
 namespace {
 
 // Views one overlay meets one after another, each a change from the last: the window's, the
 // same under another font scale, another size and scale whose last radial line is an axis (a
-// solid one), a crowded grid, an angle step that labels hundreds of lines, and a picture smaller
-// than its labels.
+// solid one), a crowded grid, an angle step that labels hundreds of lines, a picture smaller
+// than its labels, and two in the projector's colours, whose grid and labels differ.
 struct TOverlayCase {
     int Width, Height;
     float MaxRadius, GridStep, AngleStep;
     double FontScale;
+    TPalette Palette = TPalette::Classic;
 };
 const TOverlayCase OverlayCases[] = {
     {400, 400, 0.5f, 0.125f, 30, 1},    {400, 400, 0.5f, 0.125f, 30, 2},
     {640, 360, 2.0f, 0.3f, 135, 1.5},   {300, 500, 0.5f, 0.001f, 7.5f, 1},
     {400, 400, 0.5f, 0.125f, 0.7f, 1},  {7, 5, 0.5f, 0.125f, 30, 1},
+    {400, 400, 0.5f, 0.125f, 30, 1, TPalette::Projector},
+    {640, 360, 2.0f, 0.3f, 135, 1.5, TPalette::Projector},
 };
 
 // The canvas as a frame's lines leave it before the grid comes.
@@ -49,13 +53,13 @@ void ExpectSameSettings(const TCanvas& laid, const TCanvas& drawn) {
     EXPECT_EQ(laid.PenPosition(), drawn.PenPosition());
 }
 
-// Every pixel black, red or green at random, as if lines covered the whole picture: the grid
+// Every pixel black, white, red or green at random, as if lines covered the whole picture: the grid
 // must leave each one it does not cover, the end pixels of its lines among them, as it was.
 void PaintNoise(QImage& picture, unsigned seed) {
     std::mt19937 random(seed);
-    const QRgb colours[] = {0xff000000, 0xffff0000, 0xff00ff00};
+    const QRgb colours[] = {0xff000000, 0xffffffff, 0xffff0000, 0xff00ff00};
     for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, colours[random() % 3]);
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, colours[random() % 4]);
     }
 }
 
@@ -70,14 +74,15 @@ TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
         drawn.Canvas().SetFontScale(c.FontScale);
         // The first frame draws the grid, the second only lays it on.
         for (int frame = 0; frame < 2; ++frame, ++seed) {
-            laid.DrawingSurface().fill(Qt::black);
-            overlay.Prepare(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+            laid.DrawingSurface().fill(PictureColour(c.Palette, TColourRole::Background));
+            overlay.Prepare(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep, c.Palette);
             DrawLinesSettings(laid.Canvas());
             DrawLinesSettings(drawn.Canvas());
             PaintNoise(laid.DrawingSurface(), seed);
             PaintNoise(drawn.DrawingSurface(), seed);
             overlay.Lay(laid);
-            DrawCirclesAndRadialLines(drawn, geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+            DrawCirclesAndRadialLines(drawn, geometry, c.MaxRadius, c.GridStep, c.AngleStep,
+                                      c.Palette);
             EXPECT_TRUE(laid.Picture() == drawn.Picture())
                 << c.Width << "x" << c.Height << " step " << c.GridStep << ", frame " << frame;
             ExpectSameSettings(laid.Canvas(), drawn.Canvas());

@@ -1,0 +1,39 @@
+#pragma once
+// What the picture shows besides the field lines, as items each front end draws with its own
+// painter: the window and the renderer with their canvas, the web page with its own. Every
+// position is in the picture's device pixels; every colour is a role that a palette maps to a
+// colour. The items own their texts and points; whoever builds a list owns it.
+
+#include <string>
+#include <vector>
+
+#include "platform/Point.h"
+
+enum class TColourRole { Background, Lines, Grid, Text, Overlay };
+enum class TDash { Solid, Dot };
+enum class TItemKind { Ellipse, Line, Polyline, Text };
+
+struct TPictureItem {
+    TItemKind Kind = TItemKind::Line;
+    TColourRole Role = TColourRole::Grid;
+    TDash Dash = TDash::Solid;
+    // Ellipse: its rectangle, right and bottom edges excluded (an empty one draws nothing).
+    // Line: from (Left, Top) to (Right, Bottom), the end pixel not drawn.
+    // Text: its top-left corner at (Left, Top).
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    std::vector<TPoint> Points;  // Polyline: every point, the last one drawn too
+    std::string Text;            // Text: UTF-8
+    int FontSize = 0;            // Text: in points, which the painter scales as it scales its font
+};
+
+using TPictureItems = std::vector<TPictureItem>;
+
+// What a front end measured of its font at the picture's scale, for placing texts: the height of
+// one line and the advance of one digit, in device pixels.
+struct TTextMetrics {
+    int LineHeight = 0;
+    int CharWidth = 0;
+};
+
+// The size, in points, of every text of the picture.
+constexpr int PictureFontSize = 10;

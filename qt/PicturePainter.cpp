@@ -1,0 +1,52 @@
+#include "qt/PicturePainter.h"
+
+#include "frames/Palette.h"
+#include "qt/Canvas.h"
+
+namespace {
+
+void UsePictureFont(TCanvas& canvas, int points) {
+    if (canvas.FontName() != "Ms Sans Serif") canvas.SetFontName("Ms Sans Serif");
+    if (canvas.FontSize() != points) canvas.SetFontSize(points);
+}
+
+}  // namespace
+
+QColor PictureColour(TPalette palette, TColourRole role) {
+    const TRgb rgb = ColourOf(palette, role);
+    return QColor(rgb.R, rgb.G, rgb.B);
+}
+
+TTextMetrics PictureTextMetrics(TCanvas& canvas) {
+    UsePictureFont(canvas, PictureFontSize);
+    return {canvas.TextHeight("A"), canvas.TextWidth("0")};
+}
+
+void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette palette) {
+    canvas.SetBrushStyle(TBrushStyle::Clear);
+    for (const TPictureItem& item : items) {
+        const QColor colour = PictureColour(palette, item.Role);
+        if (item.Kind == TItemKind::Text) {
+            UsePictureFont(canvas, item.FontSize);
+            canvas.SetFontColor(colour);
+            canvas.TextOut(item.Left, item.Top, item.Text);
+            continue;
+        }
+        canvas.SetPenColor(colour);
+        canvas.SetPenStyle(item.Dash == TDash::Dot ? TPenStyle::Dot : TPenStyle::Solid);
+        switch (item.Kind) {
+        case TItemKind::Ellipse:
+            canvas.Ellipse(item.Left, item.Top, item.Right, item.Bottom);
+            break;
+        case TItemKind::Line:
+            canvas.MoveTo(item.Left, item.Top);
+            canvas.LineTo(item.Right, item.Bottom);
+            break;
+        case TItemKind::Polyline:
+            canvas.Polyline(item.Points.data(), static_cast<int>(item.Points.size()));
+            break;
+        case TItemKind::Text:
+            break;
+        }
+    }
+}
