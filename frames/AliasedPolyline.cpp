@@ -1,5 +1,6 @@
 #include "frames/AliasedPolyline.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <cstdlib>
@@ -30,7 +31,8 @@ int SwapCaps(int caps) {
 
 class TStroker {
   public:
-    TStroker(const TPixels& pixels, std::uint32_t colour) : FPixels(pixels), FColour(colour) {}
+    TStroker(const TPixels& pixels, std::uint32_t colour, int width)
+        : FPixels(pixels), FColour(colour), FWidth(width), FBehind((width - 1) / 2) {}
 
     void Segment(TPoint from, TPoint to, int caps) {
         if (WithinClip(from) && WithinClip(to)) {
@@ -238,12 +240,31 @@ class TStroker {
     }
 
     void Plot(TPoint p) {
+        if (FWidth > 1) {
+            Stamp(p);
+            return;
+        }
         if (p.X < 0 || p.X >= FPixels.Width || p.Y < 0 || p.Y >= FPixels.Height) return;
         FPixels.Bits[static_cast<std::ptrdiff_t>(p.Y) * FPixels.PixelsPerLine + p.X] = FColour;
     }
 
+    // The width's square around `p`, as far as it lies in the picture.
+    void Stamp(TPoint p) {
+        const int left = std::max(p.X - FBehind, 0);
+        const int right = std::min(p.X - FBehind + FWidth, FPixels.Width);
+        const int top = std::max(p.Y - FBehind, 0);
+        const int bottom = std::min(p.Y - FBehind + FWidth, FPixels.Height);
+        for (int y = top; y < bottom; ++y) {
+            std::uint32_t* const row =
+                FPixels.Bits + static_cast<std::ptrdiff_t>(y) * FPixels.PixelsPerLine;
+            std::fill(row + left, row + std::max(left, right), FColour);
+        }
+    }
+
     const TPixels& FPixels;
     const std::uint32_t FColour;
+    const int FWidth;
+    const int FBehind;  // how far the square reaches left of and above its pixel
     TPoint FLastPixel = NoPixel;
     int FLastDir = NoDirection;
     bool FLastAxisAligned = false;
@@ -252,9 +273,9 @@ class TStroker {
 }  // namespace
 
 void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
-                         std::uint32_t colour) {
+                         std::uint32_t colour, int width) {
     if (count < 2) return;
-    TStroker stroker(pixels, colour);
+    TStroker stroker(pixels, colour, width);
     // A polyline that ends where it began is closed: no caps, and its first join is with the
     // closing segment.
     const bool closed = points[0] == points[count - 1];

@@ -6,13 +6,23 @@
 // puts in one the turn would miss. For the long point lists of the animation this costs a few
 // nanoseconds a point where the painter, which sets up a stroke, a path and a clip for each
 // call, takes tens; and it needs no painter, so the web edition sets the desktop's pixels.
+//
+// A thicker line, for pictures seen from afar, is that one-pixel line stamped with a square:
+// width N sets, around every pixel (x, y) the one-pixel line sets, the N x N pixels from
+// (x - (N - 1) / 2, y - (N - 1) / 2) on (the division rounding down), as far as they lie in the
+// picture; the one-pixel line's pixels just outside the picture, which its clipping keeps,
+// stamp theirs too. Width 1 is the one-pixel line itself.
 
 #include <cstdint>
 
 #include "frames/Pixels.h"
 #include "platform/Point.h"
 
-// Sets the pixels of the polyline through `count` points to `colour`; fewer than two points
-// draw nothing.
+// The widths a line may have, in pixels.
+constexpr int MinLineWidth = 1;
+constexpr int MaxLineWidth = 16;
+
+// Sets the pixels of the polyline through `count` points to `colour`, `width` pixels thick
+// (MinLineWidth to MaxLineWidth); fewer than two points draw nothing.
 void DrawAliasedPolyline(const TPixels& pixels, const TPoint* points, int count,
-                         std::uint32_t colour);
+                         std::uint32_t colour, int width = MinLineWidth);

@@ -68,7 +68,8 @@ void TFrameProducer::DrawLines(const TPixels& pixels, std::uint32_t colour) cons
     for (int slot = 0; slot < FSlotCount; ++slot) {
         for (const std::vector<TPoint>& line : FThinned[slot].Banks) {
             if (!line.empty())
-                DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), colour);
+                DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), colour,
+                                    FRun.LineWidth);
         }
     }
 }

@@ -51,7 +51,8 @@ class TFrameProducer {
     const TLineBanks& PointLists() const { return FStore->Lines; }
 
     // Sets the pixels of the last frame's lines in `pixels` (Run().Width x Height) to
-    // `colour`, as the window's canvas sets them over the black picture, and touches no other.
+    // `colour`, Run().LineWidth thick, as the window's canvas sets them over the black
+    // picture, and touches no other.
     void DrawLines(const TPixels& pixels, std::uint32_t colour = LineColour) const;
 
     // The time of frame `index` as the animation thread's clock reaches it; false, with `error`

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the picture size stays within 1..8192");
     Require(options->Frames >= 1, "at least one frame");
     Require(options->FramesPerSecond >= 1 && options->FramesPerSecond <= 100, "fps within 1..100");
+    Require(options->LineWidth >= 1 && options->LineWidth <= 16, "line width within 1..16");
     const TSettingsRead read = ReadLaunchSettings(options->Settings);
     if (read.Failure) {
         Require(!read.Failure->Message.empty(), "a failed setting has a message");

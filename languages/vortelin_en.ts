@@ -155,6 +155,10 @@ signal stay.</translation>
         <source>the program&apos;s version</source>
         <translation>the program&apos;s version</translation>
     </message>
+    <message>
+        <source>the field lines&apos; thickness in pixels, 1 to 16 (default 1)</source>
+        <translation>the field lines&apos; thickness in pixels, 1 to 16 (default 1)</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>

@@ -66,6 +66,9 @@ constexpr std::array Rows = {
                            "frames drawn at once, from 1 to the number of cores (default: one\n"
                            "per core, at most 8, and no more than keep the memory they hold\n"
                            "under a quarter of physical memory)")},
+    TOptionRow{TKind::Option, Renderer, "--line-width", "N", false,
+               MARKED_TEXT("Options",
+                           "the field lines' thickness in pixels, 1 to 16 (default 1)")},
     TOptionRow{TKind::Heading, Renderer, "", "", false,
                MARKED_TEXT("Options",
                            "Outputs (any combination; with none, the time per frame is printed):")},

@@ -21,6 +21,7 @@ struct TFrameRun {
     TRunGeometry Geometry;  // MakeRunGeometry of the run's RMax and grid step, Width x Height
     int Width = 0;
     int Height = 0;
+    int LineWidth = 1;  // the lines' thickness in pixels (frames/AliasedPolyline.h)
 };
 
 // The run of `values` (as the start button's checks gave them) on a width x height picture;

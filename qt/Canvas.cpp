@@ -72,11 +72,13 @@ void TCanvas::Polyline(const TPoint* points, int count) {
         surface.format() == QImage::Format_RGB32) {
         const TPixels pixels{reinterpret_cast<std::uint32_t*>(surface.bits()), surface.width(),
                              surface.height(), static_cast<int>(surface.bytesPerLine() / 4)};
-        DrawAliasedPolyline(pixels, points, count, FPenColor.rgba());
+        DrawAliasedPolyline(pixels, points, count, FPenColor.rgba(), FLineWidth);
         return;
     }
     QPainter painter(&surface);
-    painter.setPen(PenOf(FPenColor, FPenStyle));
+    QPen pen = PenOf(FPenColor, FPenStyle);
+    pen.setWidth(FLineWidth);
+    painter.setPen(pen);
     painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The drawing surface the animation draws on: a picture and a canvas with the old class
 // library's habits. The canvas keeps its brush, pen and font between calls, pens are one pixel
-// wide and never antialiased, text is never antialiased either, so a picture holds only the
+// wide (solid polylines as wide as the line width says) and never antialiased, text is never antialiased either, so a picture holds only the
 // exact colours drawn, and rectangles and lines follow the old drawing interface: right and
 // bottom edges excluded, a line's end pixel not drawn.
 
@@ -33,6 +33,9 @@ class TCanvas {
     void SetBrushStyle(TBrushStyle style) { FBrushStyle = style; }
     void SetPenColor(QColor color) { FPenColor = color; }
     void SetPenStyle(TPenStyle style) { FPenStyle = style; }
+    // How many pixels thick polylines are drawn (MinLineWidth to MaxLineWidth of
+    // frames/AliasedPolyline.h); 1 at first. Other lines and outlines stay one pixel wide.
+    void SetLineWidth(int pixels) { FLineWidth = pixels; }
     void SetFontName(const std::string& name);
     void SetFontSize(int points);
     // Fonts are drawn this many times their size: a picture at a screen's device pixels has
@@ -45,6 +48,7 @@ class TCanvas {
     TBrushStyle BrushStyle() const { return FBrushStyle; }
     QColor PenColor() const { return FPenColor; }
     TPenStyle PenStyle() const { return FPenStyle; }
+    int LineWidth() const { return FLineWidth; }
     const std::string& FontName() const { return FFontName; }
     int FontSize() const { return FFontSize; }
     QColor FontColor() const { return FFontColor; }
@@ -54,8 +58,8 @@ class TCanvas {
 
     // Fills from (left, top) up to but excluding (right, bottom) with the brush.
     virtual void FillRect(int left, int top, int right, int bottom);
-    // One line through `count` points with the pen, the last one included; fewer than two draw
-    // nothing.
+    // One line through `count` points with the pen, the last one included, the line width
+    // thick; fewer than two draw nothing.
     virtual void Polyline(const TPoint* points, int count);
     // The outline lies inside the rectangle, right and bottom edges excluded; the brush fills
     // the inside. An empty rectangle draws nothing.
@@ -80,6 +84,7 @@ class TCanvas {
     TBrushStyle FBrushStyle = TBrushStyle::Solid;
     QColor FPenColor;
     TPenStyle FPenStyle = TPenStyle::Solid;
+    int FLineWidth = 1;
     std::string FFontName;
     int FFontSize = 0;
     double FFontScale = 1;

@@ -171,7 +171,8 @@ TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
 }
 
 // The frame producer sets, without Qt, the very pixels the window's canvas sets for the same
-// lines: the defaults, and the heavy frame whose ten lists fill up, at two picture sizes.
+// lines, at every line width: the defaults, and the heavy frame whose ten lists fill up, at two
+// picture sizes.
 TEST(FrameProducerPixels, EqualTheCanvasPixels) {
     BuildTables();
     struct TCase {
@@ -179,10 +180,14 @@ TEST(FrameProducerPixels, EqualTheCanvasPixels) {
         const char* Constants;
         int Frame;
         int Width, Height;
+        int LineWidth;
     };
-    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400},
-                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300}}) {
+    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400, 1},
+                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 1},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 1},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 5, 1080, 1080, 3},
+                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 2},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 16}}) {
         TParameterTexts texts = DefaultParameterTexts();
         texts.Omega = c.Omega;
         texts.Constants = c.Constants;
@@ -191,17 +196,21 @@ TEST(FrameProducerPixels, EqualTheCanvasPixels) {
         texts.TimeStep = TimeStepText(omega);
         TParameters values;
         ASSERT_FALSE(CheckParameters(texts, values).has_value()) << c.Omega;
-        TFrameProducer producer(MakeFrameRun(values, c.Width, c.Height));
+        TFrameRun run = MakeFrameRun(values, c.Width, c.Height);
+        run.LineWidth = c.LineWidth;
+        TFrameProducer producer(run);
         ASSERT_TRUE(producer.Produce(c.Frame)) << producer.Error();
 
         TImage image(c.Width, c.Height);
         image.Canvas().SetPenColor(Qt::red);
+        image.Canvas().SetLineWidth(c.LineWidth);
         for (int slot = 0; slot < values.Constants.Count; ++slot)
             DrawThinnedSlot(image, producer.Lines(slot));
         QImage plain(c.Width, c.Height, QImage::Format_RGB32);
         plain.fill(Qt::black);
         producer.DrawLines(WritablePixels(plain));
-        EXPECT_TRUE(plain == image.Picture()) << c.Omega << " frame " << c.Frame;
+        EXPECT_TRUE(plain == image.Picture())
+            << c.Omega << " frame " << c.Frame << " width " << c.LineWidth;
     }
 }
 

@@ -33,12 +33,14 @@ TRun Render(const std::vector<std::string>& arguments) {
     return {status, out.str(), err.str()};
 }
 
-// The frames the animation thread draws for the default parameters, as the window would get them.
-std::vector<QImage> ThreadFrames(int count) {
+// The frames the animation thread draws for the default parameters, as the window would get them
+// with its lines `lineWidth` pixels thick.
+std::vector<QImage> ThreadFrames(int count, int lineWidth = 1) {
     BuildTables();
     TParameters values;
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     TImage image(400, 400);
+    image.Canvas().SetLineWidth(lineWidth);
     std::vector<QImage> frames;
     const auto thread =
         std::make_unique<TGraphThread>(image, values.Omega, values.TimeStep, values.WaveNumber,
@@ -99,6 +101,20 @@ TEST(Renderer, FramesEqualTheThreadsAndTheGifHoldsThemInALoop) {
         EXPECT_EQ(animated[i], expected[i]) << "GIF frame " << i;
     }
     EXPECT_NE(expected[0], expected[1]);  // the wave moves
+}
+
+TEST(Renderer, ThickLinesAreTheWindowsThickLines) {
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("png").toStdString();
+    const TRun run = Render({"--frames", "2", "--line-width", "3", "--png", png});
+    ASSERT_EQ(run.Status, ExitDone) << run.Err;
+    const std::vector<QImage> expected = ThreadFrames(2, 3);
+    ASSERT_EQ(expected.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const QImage frame(QString::fromStdString(png) + QString::asprintf("/frame-%04d.png", i));
+        EXPECT_EQ(frame.convertToFormat(QImage::Format_RGB32), expected[i]) << "PNG frame " << i;
+    }
+    EXPECT_NE(expected[0], ThreadFrames(1)[0]);
 }
 
 TEST(Renderer, PrintsTheValuesItUsesAsThePanelShowsThem) {
@@ -216,6 +232,9 @@ TEST(Renderer, HostileAndCarelessUseEndsWithItsStatusAMessageAndNoBrokenFile) {
          ExitBadInput,
          "from 1 to " + std::to_string(MostJobs()) + " (the number of cores)",
          {}},
+        {withOutputs({"--line-width", "0"}), ExitBadInput, "--line-width needs a whole number from 1 to 16", {}},
+        {withOutputs({"--line-width", "17"}), ExitBadInput, "from 1 to 16", {}},
+        {withOutputs({"--line-width", "2.5"}), ExitBadInput, "from 1 to 16", {}},
         {withOutputs({"--colour", "red"}), ExitBadInput, "unknown option --colour", {}},
         {{"--frames"}, ExitBadInput, "--frames needs a value", {}},
         // Parameter files that cannot be used, whatever they are.

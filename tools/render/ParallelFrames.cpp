@@ -51,7 +51,9 @@ class TParallelFrames {
 // What a worker draws with, made at its first frame so that a failure to make it ends the run
 // there like any error of that frame.
 struct TWorkerTools {
-    explicit TWorkerTools(const TFrameRun& run) : Producer(run), Image(run.Width, run.Height) {}
+    explicit TWorkerTools(const TFrameRun& run) : Producer(run), Image(run.Width, run.Height) {
+        Image.Canvas().SetLineWidth(run.LineWidth);
+    }
 
     TFrameProducer Producer;
     TImage Image;

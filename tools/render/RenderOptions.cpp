@@ -4,6 +4,7 @@
 #include <charconv>
 #include <thread>
 
+#include "frames/AliasedPolyline.h"
 #include "params/CommandLine.h"
 #include "platform/MarkedText.h"
 
@@ -76,6 +77,14 @@ std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>&
             if (!ReadPositive(value, options.Jobs) || options.Jobs > MostJobs())
                 error = "--jobs needs a whole number from 1 to " + std::to_string(MostJobs()) +
                         " (the number of cores)";
+        } else if (name == "--line-width") {
+            if (!ReadPositive(value, options.LineWidth) || options.LineWidth > MaxLineWidth)
+                error = "--line-width needs a whole number from 1 to " +
+                        std::to_string(MaxLineWidth);
+        } else if (name == "--line-width") {
+            if (!ReadPositive(value, options.LineWidth) || options.LineWidth > MaxLineWidth)
+                error = "--line-width needs a whole number from 1 to " +
+                        std::to_string(MaxLineWidth);
         } else if (name == "--size") {
             if (!ReadSize(value, options.Width, options.Height))
                 error = "--size needs WxH, each from 1 to 8192, e.g. 400x400";

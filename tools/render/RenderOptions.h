@@ -17,6 +17,7 @@ struct TRenderOptions {
     int Frames = 16;
     int Width = 400;
     int Height = 400;
+    int LineWidth = 1;
     int FramesPerSecond = DefaultFramesPerSecond;
     int Jobs = 0;  // workers drawing frames at once; 0: as FrameWorkers chooses
     std::optional<std::string> PngDir, GifFile, CsvFile;

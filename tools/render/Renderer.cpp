@@ -138,7 +138,8 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         }
         return ExitBadInput;
     }
-    const TFrameRun& run = std::get<TFrameRun>(setup);
+    TFrameRun run = std::get<TFrameRun>(setup);
+    run.LineWidth = options->LineWidth;
     // Asked for, or as many as the machine holds; never more than there are frames.
     const unsigned workers =
         options->Jobs > 0 ? std::min(static_cast<unsigned>(options->Jobs),
