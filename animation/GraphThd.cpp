@@ -2,6 +2,8 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
+#include <utility>
 
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
@@ -9,7 +11,8 @@
 #include "qt/Canvas.h"
 
 // The frame loop and its data; runs on the worker. Only the settings below are touched from the
-// window's thread: FFrameInterval before the start, FFinishWithThisFrame inside a hand-over.
+// window's thread: FFrameInterval before the start, FFinishWithThisFrame inside a hand-over,
+// FNewSize between hand-overs and inside them (the worker never reads it).
 class TAnimationWork : public TThreadWork {
   public:
     TAnimationWork(TImage& image, float omega, float timeStep, float waveNumber,
@@ -30,6 +33,7 @@ class TAnimationWork : public TThreadWork {
     const TConstantList FConstants;
     std::chrono::nanoseconds FFrameInterval{0};
     std::atomic<bool> FFinishWithThisFrame{false};
+    std::optional<std::pair<int, int>> FNewSize;
     // Thinning on this thread spares the window's thread from pulling every list over from
     // another core: it reads a few thousand points per frame instead.
     TFrameDrawing FDrawing;
@@ -59,24 +63,52 @@ void TGraphThread::FinishWithThisFrame() {
     FAnimation.FFinishWithThisFrame.store(true);
 }
 
+void TGraphThread::ResizePicture(int width, int height) {
+    FAnimation.FNewSize = {width, height};
+    // A stop asked for while paused waits for Play, as ever: the size comes with the next frame.
+    if (!Terminated()) Step();
+}
+
 void TAnimationWork::Execute(TThread& thread) {
     const float dt = FTimeStep;
     AnimTime = FirstFrameTime(dt);
 
-    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
+    // Made again when the picture takes a new size, with the view that goes with it.
+    std::optional<TFrameTracer> tracer;
+    tracer.emplace(QuadrantLines, CurrentRunGeometry());
     const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
     const std::function<void(int)> thinSlot = [this](int slot) { FDrawing.ThinSlot(slot); };
     auto nextHandOver = std::chrono::steady_clock::now();
+    std::optional<float> shownTime;
     for (;;) {
-        tracer.TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint, thinSlot);
+        tracer->TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint, thinSlot);
         FDrawing.KeepThinnedSlots(FConstants.Count);
         thread.SleepUntil(nextHandOver);
         nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
+        bool resized = false;
         // Shown on screen before the next frame is traced, so every frame is seen.
-        thread.Synchronize([this] {
+        thread.Synchronize([this, &thread, &resized] {
+            if (FNewSize) {
+                // The view first: its error (a scale beyond the single range) ends the run
+                // with the picture as it was.
+                const auto [width, height] = *std::exchange(FNewSize, std::nullopt);
+                SetViewGeometry(width, height);
+                FImage.Resize(width, height);
+                resized = true;
+                // A paused run steps on until the frame at the new size is shown.
+                thread.ExtendStep();
+                return;
+            }
             FDrawing.Draw(RMax, GridStep, AnimTime);
             FImage.Present();
         });
+        if (resized) {
+            // The frame traced at the old size is dropped: the one shown is traced again.
+            tracer.emplace(QuadrantLines, CurrentRunGeometry());
+            if (shownTime) AnimTime = *shownTime;
+            continue;
+        }
+        shownTime = AnimTime;
         if (FFinishWithThisFrame.load()) break;
         AnimTime = NextFrameTime(AnimTime, dt);
         if (thread.Terminated()) break;

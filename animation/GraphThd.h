@@ -36,6 +36,13 @@ class TGraphThread : public TThread {
     // window's stop, still advances the time before the run ends.
     void FinishWithThisFrame();
 
+    // Gives the picture width x height pixels, and the run the view that goes with them, at the
+    // next hand-over, which then shows nothing: the frame last shown is traced again at the new
+    // size and shown, and the run goes on from its time. A paused run shows that frame and
+    // stays paused. On the window's thread while the run is live; a later call before that
+    // hand-over replaces the size.
+    void ResizePicture(int width, int height);
+
   private:
     TGraphThread(TImage& image, std::unique_ptr<TAnimationWork> work, float rMax, float gridStep);
 

@@ -460,6 +460,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Le linee di forza del campo elettrico di un dipolo oscillante, in rosso su una griglia polare, con il tempo in basso a sinistra. Il tasto menu o il clic destro apre il menu dell&apos;immagine.</source>
         <translation>The lines of force of the electric field of an oscillating dipole, in red over a polar grid, with the time at the bottom left. The menu key or a right click opens the picture&apos;s menu.</translation>
     </message>
+    <message>
+        <source>Presentazione</source>
+        <translation>Presentation</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>

@@ -29,6 +29,7 @@ void TThread::Resume() {
     }
     FPaused = false;
     FPauseAfterCall = false;
+    FStepExtended = false;
     FWake.notify_all();
 }
 
@@ -36,6 +37,7 @@ void TThread::Suspend() {
     std::lock_guard lock(FMutex);
     FPaused = true;
     FPauseAfterCall = false;
+    FStepExtended = false;
 }
 
 void TThread::Step() {
@@ -44,6 +46,11 @@ void TThread::Step() {
     FPaused = false;
     FPauseAfterCall = true;
     FWake.notify_all();
+}
+
+void TThread::ExtendStep() {
+    std::lock_guard lock(FMutex);
+    if (FPauseAfterCall) FStepExtended = true;
 }
 
 bool TThread::IsHalted() const {
@@ -110,7 +117,10 @@ void TThread::OnWake() {
             std::lock_guard lock(FMutex);
             FCallDone = true;
             FCallError = std::move(error);  // the worker alone releases it
-            if (std::exchange(FPauseAfterCall, false)) FPaused = true;
+            if (FPauseAfterCall && !std::exchange(FStepExtended, false)) {
+                FPauseAfterCall = false;
+                FPaused = true;
+            }
         }
         FWake.notify_all();
     }

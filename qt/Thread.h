@@ -17,7 +17,8 @@
 //   runs within the object's own wake-up.
 // - Pause takes effect at safe points (WaitWhilePaused and the start of Synchronize), never in
 //   the middle of a hand-over; Terminate does not end a pause, only Resume or deletion do.
-//   Step lets a paused worker run through its next hand-over and pauses it again right after.
+//   Step lets a paused worker run through its next hand-over and pauses it again right after;
+//   a hand-over that shows nothing can extend the step to the one after it.
 
 #include <QObject>
 #include <atomic>
@@ -60,6 +61,9 @@ class TThread : public QObject {
     void Step();
     // True while paused with the worker waiting at a safe point and no hand-over pending.
     bool IsHalted() const;
+    // Inside a hand-over, on the window's thread: a step that was to pause after this hand-over
+    // pauses after the next one instead. Does nothing when no step runs.
+    void ExtendStep();
 
     // Runs on the window's thread after Execute has returned, unless the object is being deleted.
     std::function<void(TThread&)> OnTerminate;
@@ -103,6 +107,7 @@ class TThread : public QObject {
     bool FStarted = false;
     bool FPaused = false;
     bool FPauseAfterCall = false;  // a step: pause again once the pending hand-over has run
+    bool FStepExtended = false;    // that step goes on through one more hand-over
     bool FHalted = false;          // the worker waits at a pause
     bool FCancelled = false;
     const std::function<void()>* FPendingCall = nullptr;

@@ -23,6 +23,7 @@ class TAboutBox;
 class TAnimationExport;
 class TGraphView;
 class TParameterEdit;
+class TPresentationView;
 
 class TMain : public QWidget {
     Q_OBJECT
@@ -73,6 +74,10 @@ class TMain : public QWidget {
     QAction* SaveCsvAction;
     QAction* CopyAction;
     QAction* StepAction;
+    // Checked while the picture is presented on a whole screen (also F11).
+    QAction* PresentAction;
+    // The presentation's full-screen view, made when first entered; hidden when left.
+    TPresentationView* Presentation = nullptr;
 
     // Takes the settings a command line gave: the fields show their texts; a value that failed
     // is reported in the box the start button shows for it, and nothing starts; otherwise
@@ -86,6 +91,8 @@ class TMain : public QWidget {
     // How many pictures have been shown, and the time of the last frame a run showed.
     int FramesShown() const { return ShownFrames; }
     float ShownTime() const { return ShownFrameTime; }
+    // True while the picture is presented on a whole screen.
+    bool IsPresenting() const;
     // True from the start of a GIF or CSV export until its end has been handled.
     bool IsExporting() const { return Export != nullptr; }
     // The progress of the export that runs, if any; cancelling it ends the export.
@@ -131,11 +138,21 @@ class TMain : public QWidget {
     void BuildPictureMenu();
     void UpdatePictureActions();
     void PresentGraph();
-    // Gives the picture the device pixels of the window's screen (its scale rounded to whole
-    // pixels) and fonts to match, before a run or the empty grid is drawn.
+    // Gives the picture the device pixels it is shown at, with fonts and lines to match, before
+    // a run or the empty grid is drawn: the window's view at its screen's scale, rounded to
+    // whole pixels, or the presentation's square.
     void FitPictureToScreen();
-    // The picture's side in pixels at the screen's scale, as FitPictureToScreen sets it.
+    // The picture's side in pixels where it is shown, as FitPictureToScreen sets it.
     int PicturePixels() const;
+
+    // The presentation (MainWindowPresentation.cpp).
+    void AddPresentationItem();
+    void PresentClick(bool presenting);
+    void EnterPresentation();
+    void LeavePresentation();
+    // Has the picture take the size it is now shown at: a live run traces its next frame at
+    // that size, from the same time; without one the empty grid is drawn again.
+    void RefitPicture();
     void SavePngClick();
     void CopyClick();
     void StepClick();
@@ -156,6 +173,8 @@ class TMain : public QWidget {
     bool Paused = false;
     // The defaults button was pressed during a run: FormCreate runs once the thread has ended.
     bool DefaultsPending = false;
+    // The run was asked to resize the picture: its end checks that it did.
+    bool RefitAtRunEnd = false;
     int ShownFrames = 0;
     float ShownFrameTime = 0;
     // Where the last save went; the save dialogs start there.

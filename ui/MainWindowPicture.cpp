@@ -16,6 +16,7 @@
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
+#include "ui/PresentationView.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void TMain::BuildPictureMenu() {
     PictureMenu->addActions({SavePngAction, SaveGifAction, SaveCsvAction});
     PictureMenu->addSeparator();
     PictureMenu->addActions({CopyAction, StepAction});
+    AddPresentationItem();
 
     connect(SavePngAction, &QAction::triggered, this, &TMain::SavePngClick);
     connect(SaveGifAction, &QAction::triggered, this, &TMain::SaveGifClick);
@@ -76,21 +78,16 @@ void TMain::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
 }
 
-int TMain::PicturePixels() const {
-    return qRound(PictureSize * devicePixelRatioF());
-}
-
-void TMain::FitPictureToScreen() {
-    const int pixels = PicturePixels();
-    if (Graph.Width() != pixels || Graph.Height() != pixels) Graph.Resize(pixels, pixels);
-    Graph.Canvas().SetFontScale(devicePixelRatioF());
-}
-
 void TMain::PresentGraph() {
     ++ShownFrames;
     // Inside a run's hand-over the animation thread waits, so its clock can be read here.
     ShownFrameTime = ThreadRunning ? AnimTime : 0;
-    GraphView->repaint();
+    // Only the view that is seen: the window's stays behind the presentation until it ends.
+    if (IsPresenting()) {
+        Presentation->repaint();
+    } else {
+        GraphView->repaint();
+    }
 }
 
 QString TMain::AskSavePath(const QString& caption, const QString& filter, const QString& suffix,

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "ui/About.h"
 #include "ui/MainWindow.h"
@@ -88,6 +89,8 @@ void TMain::ThdTerminated(TThread& sender) {
     PausePlay->setText(PauseCaption());
     ThreadRunning = false;
     UpdatePictureActions();
+    // A size the run may not have lived to take: the empty grid at that size instead.
+    if (std::exchange(RefitAtRunEnd, false)) RefitPicture();
     if (DefaultsPending) {
         DefaultsPending = false;
         FormCreate();

@@ -3,7 +3,7 @@
 // once; the command line fills the fields and starts at once, or prints its usage and opens
 // nothing; a run ended with the mouse leaves typed k and Dt alone; Ctrl+Shift+S and a path typed
 // into the save window save the animation as a GIF; after a pause a click on the picture lets the
-// Right arrow step.
+// Right arrow step; F11 presents the animation on the whole screen and Escape brings it back.
 // Run under xvfb-run; needs xdotool.
 
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "tests/support/EventWaiting.h"
 #include "ui/MainWindowLayout.h"
@@ -282,6 +283,83 @@ TEST(EndToEnd, CtrlShiftSSavesTheAnimationAsAGifWhereverTheSaveWindowIsTold) {
     QFile saved(path), rendered(folder.filePath("render.gif"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly) && rendered.open(QIODevice::ReadOnly));
     EXPECT_TRUE(saved.readAll() == rendered.readAll());
+}
+
+// The screen as the test's X server shows it.
+QImage WholeScreen() {
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// Red pixels in `area` of `image`.
+int RedIn(const QImage& image, QRect area) {
+    int red = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) red += (image.pixel(x, y) | 0xff000000) == 0xffff0000;
+    }
+    return red;
+}
+
+// True once `area` of the screen has changed `times` times in a row of grabs: the animation's
+// frames keep coming there.
+bool KeepsChanging(QRect area, int times) {
+    QImage last = WholeScreen().copy(area);
+    int changes = 0;
+    return WaitUntil([&] {
+        const QImage next = WholeScreen().copy(area);
+        if (next != last) ++changes;
+        last = next;
+        return changes >= times;
+    });
+}
+
+// While the animation runs, F11 presents it on the whole screen: a square as high as the screen,
+// centred on black, with the grid's horizontal axis across it, the lines and the time stamp
+// moving on; Escape brings it back into the window, where it goes on.
+TEST(EndToEnd, F11PresentsTheAnimationOnTheWholeScreenAndEscapeBringsItBack) {
+    TProgram program;
+    ASSERT_FALSE(program.Window.isEmpty());
+    const QPoint topLeft = ClientTopLeft(program.Window);
+    Xdotool({"key", "alt+p"});
+    ASSERT_TRUE(WaitUntil([&] { return CountPictureColours(topLeft).Red > 100; }));
+
+    Xdotool({"key", "F11"});
+    const QSize screen = WholeScreen().size();
+    const int side = std::min(screen.width(), screen.height());
+    const QRect square((screen.width() - side) / 2, (screen.height() - side) / 2, side, side);
+    const auto presented = [&] {
+        const QImage shown = WholeScreen();
+        // The axis, drawn across the whole square, and the lines inside it.
+        for (int x = square.left() + 1; x < square.right(); x += side / 16) {
+            if (shown.pixel(x, square.top() + side / 2) != 0xffffffff) return false;
+        }
+        if (RedIn(shown, square) < 1000) return false;
+        // Nothing beside it but the background.
+        for (const QRect bar : {QRect(0, 0, square.left(), screen.height()),
+                                QRect(square.right() + 1, 0, screen.width() - square.right() - 1,
+                                      screen.height())}) {
+            for (int y = bar.top(); y <= bar.bottom(); y += 7) {
+                for (int x = bar.left(); x <= bar.right(); x += 7) {
+                    if (shown.pixel(x, y) != 0xff000000) return false;
+                }
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(WaitUntil(presented));
+    EXPECT_TRUE(KeepsChanging(square, 3)) << "frames keep coming";
+    // The time stamp, in the square's lower left corner, moves on.
+    EXPECT_TRUE(KeepsChanging(QRect(square.left(), square.bottom() - side / 20, side / 3, side / 20), 2))
+        << "the time goes on";
+
+    Xdotool({"key", "Escape"});
+    ASSERT_TRUE(WaitUntil([&] { return !presented(); }));
+    ASSERT_TRUE(WaitUntil([&] { return CountPictureColours(topLeft).Red > 100; }));
+    EXPECT_TRUE(KeepsChanging(QRect(topLeft + QPoint(2, 2), QSize(400, 400)), 3))
+        << "the run goes on in the window";
+
+    Xdotool({"key", "alt+c"});
+    EXPECT_TRUE(program.Process().waitForFinished(60000));
 }
 
 int main(int argc, char** argv) {

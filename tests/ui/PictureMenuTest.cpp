@@ -35,8 +35,9 @@ TEST_F(PictureMenuTest, ActionsKeysAndEnabledStatesFollowTheRun) {
     }
     EXPECT_EQ(captions, QStringList({"Salva fotogramma come PNG...", "Salva animazione come GIF...",
                                      "Salva i punti come CSV...", "Copia fotogramma",
-                                     "Avanza di un fotogramma"}));
+                                     "Avanza di un fotogramma", "Presentazione"}));
     EXPECT_EQ(Main->SavePngAction->shortcut(), QKeySequence("Ctrl+S"));
+    EXPECT_EQ(Main->PresentAction->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(Main->SaveGifAction->shortcut(), QKeySequence("Ctrl+Shift+S"));
     EXPECT_EQ(Main->CopyAction->shortcut(), QKeySequence("Ctrl+C"));
     EXPECT_EQ(Main->StepAction->shortcut(), QKeySequence(Qt::Key_Right));

@@ -88,7 +88,8 @@ TEST_P(BilingualWindowTest, PictureMenuAndItsDialogsSpeakTheLanguage) {
                            Text("Salva animazione come GIF...", "Save animation as GIF..."),
                            Text("Salva i punti come CSV...", "Save points as CSV..."),
                            Text("Copia fotogramma", "Copy frame"),
-                           Text("Avanza di un fotogramma", "Step one frame")}));
+                           Text("Avanza di un fotogramma", "Step one frame"),
+                           Text("Presentazione", "Presentation")}));
 
     struct TSaveCase {
         QAction* Action;

@@ -61,13 +61,14 @@ struct TLinesStore {
 
 }  // namespace
 
-QImage DefaultFrameAt(float time, int pixels, double fontScale) {
+QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
     TParameters values;
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     const TRunGeometry geometry = MakeRunGeometry(values.RMax, values.GridStep, pixels, pixels);
     const auto store = std::make_unique_for_overwrite<TLinesStore>();
     TImage image(pixels, pixels);
     image.Canvas().SetFontScale(fontScale);
+    image.Canvas().SetLineWidth(lineWidth);
     TFrameTracer tracer(store->Lines, geometry, 0);
     TFrameDrawing drawing(image, store->Lines, geometry);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);

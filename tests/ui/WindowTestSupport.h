@@ -46,8 +46,8 @@ class TModalBoxAnswerer {
 };
 
 // The frame at `time` of a run with the default texts on a `pixels`-square picture with fonts
-// `fontScale` times their size, drawn apart from any window.
-QImage DefaultFrameAt(float time, int pixels, double fontScale);
+// `fontScale` times their size and lines `lineWidth` pixels thick, drawn apart from any window.
+QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth = 1);
 
 // The whole file, or nothing when it cannot be read; writing it replaces what it held.
 QByteArray FileContents(const QString& path);
