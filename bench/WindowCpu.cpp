@@ -1,8 +1,11 @@
-// The window's own CPU use at the defaults: idle, animating at the display's rate, and paused.
-// Run it on a display (xvfb-run -a, as scripts/bench does); it prints one line per phase.
+// The window's own CPU use at the defaults: idle, animating at the display's rate, and paused;
+// with --present, animating in the presentation on the whole screen instead. Run it on a display
+// (xvfb-run -a, as scripts/bench does, with the screen's size for --present); it prints one line
+// per phase.
 
 #include <sys/resource.h>
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
@@ -16,6 +19,7 @@
 #include "ui/Application.h"
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
+#include "ui/PresentationView.h"
 
 namespace {
 
@@ -100,6 +104,15 @@ int main(int argc, char** argv) {
     PaintCounter = &paintCounter;
     window.GraphView->installEventFilter(&paintCounter);
     window.show();
+    if (application.arguments().contains(QStringLiteral("--present"))) {
+        window.PresentAction->trigger();
+        window.Presentation->installEventFilter(&paintCounter);
+        window.AttivaBut->click();
+        const QSize picture = window.Graph.Picture().size();
+        std::printf("presenting on %dx%d\n", picture.width(), picture.height());
+        Measure("presenting", 3, 5000, [&] { application.quit(); });
+        return application.exec();
+    }
     Measure("idle", 1, 3000, [&] {
         window.AttivaBut->click();
         Measure("animating", 3, 5000, [&] {

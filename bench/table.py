@@ -3,6 +3,7 @@
 
 Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON] [--soft SOFT_BUILD_DIR]
                 [--wasm WASM_BUILD_DIR] [--lighthouse LIGHTHOUSE_JSON]
+                [--present PRESENT_OUTPUT]...
 
 BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
 vortelin_window_cpu printed; WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
@@ -12,10 +13,12 @@ LIGHTHOUSE_JSON what bench/web/lighthouse.mjs printed: Lighthouse's mobile audit
 SOFT_BUILD_DIR holds the benchmarks built with the software extended type
 (-DVORTELIN_SOFT_EXTENDED=ON): its frames and BUILD_DIR's are timed in turns. WASM_BUILD_DIR holds
 the core built for WebAssembly (scripts/test-wasm): its vortelin_core_frame runs under Node in
-turns with BUILD_DIR's native one. The renderer, at 400 x 400 and at 3840 x 2160, and the matplotlib
-peer are timed here as whole processes, median of several runs. The renderer, the peer and a
-process that only starts Qt and writes one label (vortelin_qt_startup, the floor under any
-renderer that draws through Qt) take turns, one run each per round, so a stretch of seconds in
+turns with BUILD_DIR's native one. Each PRESENT_OUTPUT is what vortelin_window_cpu --present
+printed on a square screen: the window animating the defaults in its presentation. The renderer, at
+400 x 400 and at 3840 x 2160, and the matplotlib peer are timed here as whole processes, median of
+several runs. The renderer, the peer and a process that only starts Qt and writes one label
+(vortelin_qt_startup, the floor under any renderer that draws through Qt) take turns, one run each
+per round, so a stretch of seconds in
 which this machine is slow or fast falls on all three alike.
 """
 import json
@@ -100,6 +103,24 @@ def window_figures(text):
     return float(match.group(1)), float(match.group(2) or 0)
 
 
+def presentation_rows(text, rows):
+    """The window animating in its presentation: frames/s and CPU, held to their targets on a
+    1080-pixel screen and reported on any other."""
+    size = re.search(r"presenting on (\d+)x(\d+)", text)
+    match = re.search(r"presenting\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
+    if not size or not match:
+        return
+    side = int(size.group(1))
+    cpu, fps = float(match.group(1)), float(match.group(2) or 0)
+    held = side == 1080
+    rows.append((f"window presenting the defaults at {side}x{side}, frames/s", f"{fps:.3g} /s",
+                 "-", "-", ">= 55 /s" if held else "-",
+                 ("yes" if fps >= 55 else "NO") if held else "-"))
+    rows.append((f"window presenting the defaults at {side}x{side}, CPU", f"{cpu:.3g} % of a core",
+                 "-", "-", "<= 40 %" if held else "-",
+                 ("yes" if cpu <= 40 else "NO") if held else "-"))
+
+
 def web_rows(web, rows):
     """The web edition's rows: the worker's time per frame beside the native renderer's for the
     same texts, and the frames per second the page shows, against the targets."""
@@ -156,6 +177,13 @@ def lighthouse_rows(audit, rows):
 def main():
     arguments = sys.argv[1:]
     options = {}
+    presentations = []
+    while "--present" in arguments:
+        at = arguments.index("--present")
+        if at + 1 >= len(arguments):
+            sys.exit(__doc__)
+        presentations.append(arguments[at + 1])
+        del arguments[at:at + 2]
     for option in ("--soft", "--wasm", "--lighthouse"):
         if option in arguments:
             at = arguments.index(option)
@@ -204,6 +232,9 @@ def main():
         cpu is not None and cpu < 12)
     row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",
         fps is not None and fps >= 55)
+    for presentation in presentations:
+        with open(presentation) as f:
+            presentation_rows(f.read(), rows)
     row("16 frames at 3840x2160 to GIF, process", ours_4k, None, "s", "< 0.4 s", ours_4k < 0.4)
     rows.append(("16 default frames to GIF vs matplotlib peer", f"{ours_gif:.3g} s",
                  f"{peer:.3g} s (matplotlib)", f"{peer / ours_gif:.1f}x", ">= 25x",
