@@ -37,7 +37,12 @@ struct TSettingsFailure {
     const char* Context = ParameterMessageContext;
     std::string Message;
 
-    bool operator==(const TSettingsFailure&) const = default;
+    // The context by its text: the same literal may stand at two addresses (a sanitizer's build
+    // keeps every translation unit's copy apart).
+    bool operator==(const TSettingsFailure& other) const {
+        return Kind == other.Kind && std::string_view(Context) == std::string_view(other.Context) &&
+               Message == other.Message;
+    }
 };
 
 struct TSettingsRead {
