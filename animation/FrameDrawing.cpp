@@ -1,9 +1,10 @@
 #include "animation/FrameDrawing.h"
 
-#include <QColor>
+#include <QCoreApplication>
 
 #include "animation/PolarGrid.h"
 #include "qt/Canvas.h"
+#include "qt/PicturePainter.h"
 
 void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot) {
     TCanvas& canvas = image.Canvas();
@@ -24,22 +25,40 @@ void TFrameDrawing::ThinSlot(int slot) {
 }
 
 void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
-               const TThinnedSlot* thinned, int slotCount, float time) {
+               const TThinnedSlot* thinned, int slotCount, const TWaveState& wave,
+               const TPictureOptions& options) {
+    const TPalette palette = options.Palette;
     TCanvas& canvas = image.Canvas();
-    canvas.SetBrushColor(QColor(0, 0, 0));
+    canvas.SetBrushColor(PictureColour(palette, TColourRole::Background));
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.FillRect(0, 0, image.Width(), image.Height());
-    grid.Prepare(image, geometry, geometry.RMax, geometry.GridStep, GridAngleStep);
-    canvas.SetPenColor(QColor(255, 0, 0));
+    grid.Prepare(image, geometry, geometry.RMax, geometry.GridStep, GridAngleStep, palette);
+    canvas.SetPenColor(PictureColour(palette, TColourRole::Lines));
     canvas.SetPenStyle(TPenStyle::Solid);
     for (int slot = 0; slot < slotCount; ++slot) DrawThinnedSlot(image, thinned[slot]);
     grid.Lay(image);
-    DrawTimeStamp(image, time);
+    DrawTimeStamp(image, wave.Time, palette);
+    if (options.Overlays == TOverlays{} && options.Probes.empty()) return;
+    const TPictureTexts texts = [](const char* italian) {
+        return QCoreApplication::translate(PictureTextContext, italian).toStdString();
+    };
+    PaintPictureItems(canvas,
+                      DescribeFrameExtras(options, geometry, image.Width(), image.Height(), wave,
+                                          PictureTextMetrics(canvas), texts),
+                      palette);
+}
+
+void TFrameDrawing::SetWave(float omega, float waveNumber, float timeStep) {
+    FWave.Omega = omega;
+    FWave.WaveNumber = waveNumber;
+    FWave.TimeStep = timeStep;
 }
 
 void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
     TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
     geometry.RMax = maxRadius;
     geometry.GridStep = gridStep;
-    DrawFrame(FImage, FGrid, geometry, FThinned, FSlotCount, time);
+    TWaveState wave = FWave;
+    wave.Time = time;
+    DrawFrame(FImage, FGrid, geometry, FThinned, FSlotCount, wave, FOptions);
 }

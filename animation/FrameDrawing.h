@@ -1,6 +1,6 @@
 #pragma once
-// The drawing of one frame: the picture cleared to black, each constant's four lines in red, and
-// the polar grid with the frame's time on top.
+// The drawing of one frame: the picture cleared to the palette's background, each constant's
+// four lines, the polar grid with the frame's time on top, and the overlays and probes.
 //
 // Owned by the animation thread. The thinning runs right after a frame is traced, while the
 // lists are still in the cache: on the animation thread, or each slot's on the thread that
@@ -8,19 +8,22 @@
 // waits, and reads only what the thinning kept.
 
 #include "animation/GridOverlay.h"
-#include "frames/ThinnedLines.h"
 #include "engine/EngineState.h"
+#include "frames/PictureOptions.h"
+#include "frames/ThinnedLines.h"
 
 class TImage;
 
 // Draws the four polylines of a slot with the canvas's current pen, bank 0 to 3.
 void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
 
-// Draws a frame: the picture cleared to black, the lines of slots 0 .. slotCount - 1 in red,
-// the grid of `geometry` out to its RMax every GridStep laid over them with `grid` (which keeps
-// the grid from one frame to the next), and the time stamp `time`.
+// Draws a frame in the palette of `options`: the picture cleared to the background, the lines
+// of slots 0 .. slotCount - 1, the grid of `geometry` out to its RMax every GridStep laid over
+// them with `grid` (which keeps the grid from one frame to the next), the time stamp of
+// `wave`'s time, then the overlays and probes of `options` for `wave`.
 void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
-               const TThinnedSlot* thinned, int slotCount, float time);
+               const TThinnedSlot* thinned, int slotCount, const TWaveState& wave,
+               const TPictureOptions& options);
 
 class TFrameDrawing {
   public:
@@ -37,8 +40,13 @@ class TFrameDrawing {
     void ThinSlot(int slot);
     void KeepThinnedSlots(int slotCount) { FSlotCount = slotCount; }
 
+    // The run's ω, k and Δt, for the overlays and probes, and how the picture is shown (at
+    // first classic, without overlays). Set on the thread that draws, between two Draw calls.
+    void SetWave(float omega, float waveNumber, float timeStep);
+    void SetPictureOptions(const TPictureOptions& options) { FOptions = options; }
+
     // Draws the lines kept by the last Thin(), then the grid out to `maxRadius` every `gridStep`
-    // and the time stamp `time`.
+    // and the time stamp `time`, then the overlays and probes.
     void Draw(float maxRadius, float gridStep, float time) const;
 
   private:
@@ -46,6 +54,8 @@ class TFrameDrawing {
     const TLineBanks& FLines;
     const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
     int FSlotCount = 0;
+    TWaveState FWave;
+    TPictureOptions FOptions;
     TThinnedSlot FThinned[ConstantCapacity];
     // Drawn once per view, laid over every frame; written only by Draw.
     mutable TGridOverlay FGrid;

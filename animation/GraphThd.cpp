@@ -22,7 +22,9 @@ class TAnimationWork : public TThreadWork {
           FWaveNumber(waveNumber),
           FOmega(omega),
           FConstants(constants),
-          FDrawing(image) {}
+          FDrawing(image) {
+        FDrawing.SetWave(omega, waveNumber, timeStep);
+    }
 
     void Execute(TThread& thread) override;
 
@@ -53,6 +55,10 @@ TGraphThread::TGraphThread(TImage& image, std::unique_ptr<TAnimationWork> work, 
 
 void TGraphThread::SetFrameInterval(std::chrono::nanoseconds interval) {
     FAnimation.FFrameInterval = interval;
+}
+
+void TGraphThread::SetPictureOptions(const TPictureOptions& options) {
+    FAnimation.FDrawing.SetPictureOptions(options);
 }
 
 const TConstantList& TGraphThread::Constants() const {

@@ -10,6 +10,7 @@
 #include <chrono>
 
 #include "engine/EngineState.h"
+#include "frames/PictureOptions.h"
 #include "qt/Thread.h"
 
 class TImage;
@@ -27,6 +28,10 @@ class TGraphThread : public TThread {
     // Frames are handed over at most once per `interval` (zero: as fast as they are traced).
     // Before the first Resume only.
     void SetFrameInterval(std::chrono::nanoseconds interval);
+
+    // How the frames are shown (at first classic, without overlays): on the window's thread,
+    // before the start or inside a hand-over, so that it never changes under a drawing frame.
+    void SetPictureOptions(const TPictureOptions& options);
 
     const TConstantList& Constants() const;
 

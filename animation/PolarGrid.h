@@ -3,14 +3,12 @@
 // lines with their polar angles, and the picture's time in the lower-left corner, drawn from
 // their description through the picture's painter.
 
+#include "frames/GridShape.h"
 #include "params/DisplayOptions.h"
 
 class TCanvas;
 class TImage;
 struct TRunGeometry;
-
-// The spacing of the radial lines, in degrees.
-constexpr float GridAngleStep = 30;
 
 // Centred on (CenterX, CenterY) and scaled by PixelsPerUnit, which SetViewGeometry must have set
 // for this image and `maxRadius`. Circles every `gridStep` up to `maxRadius` inclusive, radial

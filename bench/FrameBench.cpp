@@ -1,6 +1,7 @@
 // Drawing one frame, and the whole frame (trace + draw), on the 400 x 400 picture: ours against
 // the straightforward version, which hands every point of every list to Polyline and traces one
-// constant after another with the inner loop as first written, rounding plainly.
+// constant after another with the inner loop as first written, rounding plainly; and ours with
+// every overlay and a probe against ours in the classic picture.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,12 @@ struct TDrawing {
     TImage Image{400, 400};
     TFrameDrawing Drawing{Image};
 
+    // Every overlay and a probe, for the run of `p` at the defaults' sixteen frames a period.
+    void ShowEverything(const TFrameParameters& p) {
+        Drawing.SetWave(p.Omega, p.WaveNumber, float(2 * 3.14159265358979 / (16 * p.Omega)));
+        Drawing.SetPictureOptions({TPalette::Classic, {true, true, true, true}, {{0.2f, 0.15f}}});
+    }
+
     void Frame(const TFrameParameters& p) {
         Drawing.Thin(p.Constants.Count);
         Drawing.Draw(RMax, GridStep, p.Time);
@@ -27,6 +34,14 @@ void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
+    for (auto _ : state) drawing.Frame(p);
+}
+
+void BM_DrawEverything(benchmark::State& state, TReferenceFrame frame) {
+    const TFrameParameters p = SetUpReferenceFrame(frame);
+    TFrameTracer().TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    TDrawing drawing;
+    drawing.ShowEverything(p);
     for (auto _ : state) drawing.Frame(p);
 }
 
@@ -50,6 +65,19 @@ void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     }
 }
 
+void BM_FrameEverything(benchmark::State& state, TReferenceFrame frame) {
+    const TFrameParameters p = SetUpReferenceFrame(frame);
+    TDrawing drawing;
+    drawing.ShowEverything(p);
+    TFrameTracer tracer;
+    const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
+    for (auto _ : state) {
+        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
+        drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
+        drawing.Drawing.Draw(RMax, GridStep, p.Time);
+    }
+}
+
 void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TImage image(400, 400);
@@ -60,8 +88,10 @@ void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
 }
 
 VORTELIN_REFERENCE_BENCHMARKS(BM_Draw);
+VORTELIN_REFERENCE_BENCHMARKS(BM_DrawEverything);
 VORTELIN_REFERENCE_BENCHMARKS(BM_DrawStraightforward);
 VORTELIN_REFERENCE_BENCHMARKS(BM_Frame);
+VORTELIN_REFERENCE_BENCHMARKS(BM_FrameEverything);
 VORTELIN_REFERENCE_BENCHMARKS(BM_FrameStraightforward);
 
 }  // namespace

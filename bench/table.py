@@ -208,10 +208,12 @@ def main():
         gif = os.path.join(folder, "out.gif")
         peer_gif = os.path.join(folder, "peer.gif")
         (ours_4k,) = alternating_seconds([[render, "--size", "3840x2160", "--gif", gif]], 3)
-        ours_gif, qt_floor, peer = alternating_seconds(
+        ours_gif, qt_floor, peer, shown_gif = alternating_seconds(
             [[render, "--gif", gif],
              [os.path.join(build, "bench/vortelin_qt_startup")],
-             ["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), peer_gif]], 5)
+             ["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), peer_gif],
+             [render, "--gif", gif, "--show", "wavelength,zones,time,pattern",
+              "--probe", "0.2,0.15"]], 5)
 
     rows = []
 
@@ -228,6 +230,21 @@ def main():
         target, held = ("< 8 ms", ours is not None and ours < 8) if frame == "full_lists" else (
             "-", None)
         row(label, ours, theirs, "ms", target, held)
+    # Every overlay and a probe against the classic picture, in the same run.
+    for measure, everything, classic in (
+            ("default frame drawn (window), every overlay + probe vs classic",
+             benchmark_ms(results, "BM_DrawEverything/defaults"),
+             benchmark_ms(results, "BM_Draw/defaults")),
+            ("default frame trace+thin+draw, every overlay + probe vs classic",
+             benchmark_ms(results, "BM_FrameEverything/defaults"),
+             benchmark_ms(results, "BM_Frame/defaults")),
+            ("16 default frames to GIF (renderer), every overlay + probe vs classic",
+             shown_gif * 1000, ours_gif * 1000)):
+        if everything is None or classic is None:
+            continue
+        rows.append((measure, f"{everything:.3g} ms", f"{classic:.3g} ms (classic)",
+                     f"{everything / classic:.2f}x", "<= 1.15x",
+                     "yes" if everything / classic <= 1.15 else "NO"))
     row("window animating the defaults, CPU", cpu, None, "% of a core", "< 12 %",
         cpu is not None and cpu < 12)
     row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",

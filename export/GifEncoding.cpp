@@ -250,13 +250,13 @@ void Compress(const TConstPixels& image, std::vector<std::uint8_t>& bytes) {
 
 }  // namespace
 
-std::vector<std::uint8_t> EncodeGifStart(int width, int height) {
+std::vector<std::uint8_t> EncodeGifStart(int width, int height, bool displayColours) {
     std::vector<std::uint8_t> bytes = {'G', 'I', 'F', '8', '9', 'a'};
     PutWord(bytes, width);
     PutWord(bytes, height);
     // A global table of 2^8 entries, 8 bits of colour resolution; background 0, no aspect ratio.
     bytes.insert(bytes.end(), {0xF7, 0, 0});
-    const auto palette = GifPaletteBytes();
+    const auto palette = GifPaletteBytes(displayColours);
     bytes.insert(bytes.end(), palette.begin(), palette.end());
     bytes.insert(bytes.end(), {ExtensionIntroducer, 0xFF, 11});  // an application extension
     for (const char c : std::string_view("NETSCAPE2.0"))

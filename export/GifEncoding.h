@@ -8,9 +8,9 @@
 
 #include "frames/Pixels.h"
 
-// The header, a screen of the given size with GifPaletteBytes() as its global colour table, and
-// the application extension that makes viewers loop the animation for ever.
-std::vector<std::uint8_t> EncodeGifStart(int width, int height);
+// The header, a screen of the given size with GifPaletteBytes(displayColours) as its global
+// colour table, and the application extension that makes viewers loop the animation for ever.
+std::vector<std::uint8_t> EncodeGifStart(int width, int height, bool displayColours = false);
 
 // The bytes of the picture `frame` in a GIF whose screen has the frame's size and whose global colour table
 // is GifPaletteBytes(): a graphics control extension (shown for `delayHundredths` hundredths of a

@@ -31,12 +31,13 @@ bool TGifWriter::Put(const std::uint8_t* bytes, std::size_t size) {
     return FPending.size() < WriteSize || Flush();
 }
 
-bool TGifWriter::Open(TByteSink& sink, int width, int height, int framesPerSecond) {
+bool TGifWriter::Open(TByteSink& sink, int width, int height, int framesPerSecond,
+                      bool displayColours) {
     FSink = &sink;
     FWidth = width;
     FHeight = height;
     FDelay = std::max(1, static_cast<int>(std::lround(100.0 / framesPerSecond)));
-    FPending = EncodeGifStart(width, height);
+    FPending = EncodeGifStart(width, height, displayColours);
     return Flush();
 }
 

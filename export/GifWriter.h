@@ -12,9 +12,10 @@
 class TGifWriter {
   public:
     // Starts the GIF in `sink`, which outlives the writer's use, for frames of the given size
-    // shown `framesPerSecond` times a second. Returns false, with Error() telling why, when the
-    // start cannot be put in.
-    bool Open(TByteSink& sink, int width, int height, int framesPerSecond);
+    // shown `framesPerSecond` times a second, with the display colours in its palette when
+    // asked. Returns false, with Error() telling why, when the start cannot be put in.
+    bool Open(TByteSink& sink, int width, int height, int framesPerSecond,
+              bool displayColours = false);
     // Encodes and writes a frame of the size given to Open.
     bool AddFrame(const TConstPixels& frame);
     // How long each frame is shown, in hundredths of a second: what EncodeGifFrame takes.

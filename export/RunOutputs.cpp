@@ -3,10 +3,11 @@
 #include "export/GifEncoding.h"
 
 bool TRunOutputs::Open(TByteSink* gif, TByteSink* csv, int width, int height,
-                       int framesPerSecond) {
+                       int framesPerSecond, bool displayColours) {
     FHasGif = gif != nullptr;
     FHasCsv = csv != nullptr;
-    if (FHasGif && !FGif.Open(*gif, width, height, framesPerSecond)) return Fail(TRunOutput::Gif);
+    if (FHasGif && !FGif.Open(*gif, width, height, framesPerSecond, displayColours))
+        return Fail(TRunOutput::Gif);
     if (FHasCsv && !FCsv.Open(*csv)) return Fail(TRunOutput::Csv);
     return true;
 }

@@ -19,8 +19,10 @@ enum class TRunOutput { None, Gif, Csv };
 class TRunOutputs {
   public:
     // Starts the outputs whose sink is given (null: no such output), for frames of the given size
-    // shown `framesPerSecond` times a second in the GIF. The sinks outlive the outputs' use.
-    bool Open(TByteSink* gif, TByteSink* csv, int width, int height, int framesPerSecond);
+    // shown `framesPerSecond` times a second in the GIF, whose palette holds the display
+    // colours when asked. The sinks outlive the outputs' use.
+    bool Open(TByteSink* gif, TByteSink* csv, int width, int height, int framesPerSecond,
+              bool displayColours = false);
 
     bool HasGif() const { return FHasGif; }
     bool HasCsv() const { return FHasCsv; }

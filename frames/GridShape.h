@@ -29,6 +29,9 @@ struct TGridRadial {
     std::string Label;
 };
 
+// The spacing of the radial lines, in degrees.
+constexpr float GridAngleStep = 30;
+
 struct TGridShape {
     int CenterX = 0;
     int CenterY = 0;

@@ -35,5 +35,12 @@ struct TTextMetrics {
     int CharWidth = 0;
 };
 
+// The width a front end's text takes, reckoned from its digit width: one advance per character.
+inline int EstimatedWidth(const std::string& text, const TTextMetrics& metrics) {
+    int characters = 0;
+    for (const char byte : text) characters += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return characters * metrics.CharWidth;
+}
+
 // The size, in points, of every text of the picture.
 constexpr int PictureFontSize = 10;

@@ -1,7 +1,7 @@
 // The renderer's command line, then the start button's checks, on an argument list cut from the
 // input at NUL bytes. Nothing is rendered and no file is read: a --params file stands for the
 // defaults. A usage error always names itself; options that parse keep the picture within
-// 8192 x 8192; settings that the reader passes (a float fault is one of its failures) are
+// 8192 x 8192 and probes are two finite numbers; settings that the reader passes (a float fault is one of its failures) are
 // finite and usable.
 
 #include <cmath>
@@ -57,7 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(options->Frames >= 1, "at least one frame");
     Require(options->FramesPerSecond >= 1 && options->FramesPerSecond <= 100, "fps within 1..100");
     Require(options->LineWidth >= 1 && options->LineWidth <= 16, "line width within 1..16");
+    for (const TProbePoint& probe : options->Probes)
+        Require(std::isfinite(probe.X) && std::isfinite(probe.Y), "a probe is two finite numbers");
+    Require(!options->ProbeCsvFile || !options->Probes.empty() || options->Help ||
+                options->Version,
+            "the probes' CSV has a probe");
     const TSettingsRead read = ReadLaunchSettings(options->Settings);
+    Require(OverlaysNamed(NamesOf(read.Settings.Overlays)) == read.Settings.Overlays,
+            "the overlays read back as written");
     if (read.Failure) {
         Require(!read.Failure->Message.empty(), "a failed setting has a message");
         return 0;

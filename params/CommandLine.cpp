@@ -47,6 +47,10 @@ constexpr std::array Rows = {
                MARKED_TEXT("Options",
                            "overlays, a comma list of wavelength, zones, time and pattern\n"
                            "(default none)")},
+    TOptionRow{TKind::Option, Renderer, "--probe", "X,Y", false,
+               MARKED_TEXT("Options",
+                           "the field at the point X,Y (the picture's units, x right and y up\n"
+                           "from the dipole), drawn as an arrow with its value; repeatable")},
     TOptionRow{TKind::Option, Both, "--lang", "LANG", true,
                MARKED_TEXT("Options", "language of the texts: it or en (default: the locale's)")},
     TOptionRow{TKind::Option, Window, "--play", "", true,
@@ -80,6 +84,10 @@ constexpr std::array Rows = {
                MARKED_TEXT("Options", "GIF frames per second (default 25)")},
     TOptionRow{TKind::Option, Renderer, "--csv", "FILE", false,
                MARKED_TEXT("Options", "every point of every list: frame,t,slot,C,bank,index,x,y")},
+    TOptionRow{TKind::Option, Renderer, "--probe-csv", "FILE", false,
+               MARKED_TEXT("Options",
+                           "the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at\n"
+                           "the dipole, inf beyond the single-precision range)")},
     TOptionRow{TKind::Note, Renderer, "", "", false,
                MARKED_TEXT("Options",
                            "No two outputs may name the same file, however spelt, nor may the GIF "

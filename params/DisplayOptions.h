@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The colours the picture is drawn in: Classic is the program's own black picture, Projector a
 // white one that a projector does not wash out.
@@ -26,3 +27,19 @@ std::string_view NameOf(TPalette palette);
 std::optional<TOverlays> OverlaysNamed(std::string_view list);
 // The overlays switched on, as a comma list in the order above ("" when none).
 std::string NamesOf(const TOverlays& overlays);
+
+// A point of the picture in its units: x to the right of the dipole, y up.
+struct TProbePoint {
+    float X = 0, Y = 0;
+    bool operator==(const TProbePoint&) const = default;
+};
+
+// How a run's picture is shown beyond its lines and grid: the palette, the overlays and the
+// probes. Set by the window's menu, the renderer's options or the page; copied into whatever
+// draws.
+struct TPictureOptions {
+    TPalette Palette = TPalette::Classic;
+    TOverlays Overlays;
+    std::vector<TProbePoint> Probes;
+    bool operator==(const TPictureOptions&) const = default;
+};

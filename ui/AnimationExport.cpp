@@ -40,7 +40,8 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
     if (withGif && !gifFile.Create(request.GifPath, reason)) return failed(request.GifPath, reason);
     if (withCsv && !csvFile.Create(request.CsvPath, reason)) return failed(request.CsvPath, reason);
     if (!outputs.Open(withGif ? &gifFile : nullptr, withCsv ? &csvFile : nullptr, request.Run.Width,
-                      request.Run.Height, request.FramesPerSecond))
+                      request.Run.Height, request.FramesPerSecond,
+                      UsesDisplayColours(request.Run.Picture)))
         return outputFailed();
 
     // On this thread alone: the window's animation keeps the other cores.
@@ -54,8 +55,9 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
         // The error that ends the animation at this frame ends the export, as the thread reports
         // it.
         if (!producer.Produce(frame)) throw std::runtime_error(producer.Error());
-        DrawFrame(image, grid, run.Geometry, producer.ThinnedSlots(), run.Constants.Count,
-                  producer.Time());
+        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, producer.Time()};
+        DrawFrame(image, grid, run.Geometry, producer.ThinnedSlots(), run.Constants.Count, wave,
+                  run.Picture);
         const std::vector<std::uint8_t> encoded =
             withGif ? outputs.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
         if (!outputs.Write(frame, encoded, producer.Time(), run.Constants,

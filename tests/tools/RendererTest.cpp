@@ -237,6 +237,23 @@ TEST(Renderer, HostileAndCarelessUseEndsWithItsStatusAMessageAndNoBrokenFile) {
         {withOutputs({"--line-width", "2.5"}), ExitBadInput, "from 1 to 16", {}},
         {withOutputs({"--colour", "red"}), ExitBadInput, "unknown option --colour", {}},
         {{"--frames"}, ExitBadInput, "--frames needs a value", {}},
+        // How the picture is shown.
+        {withOutputs({"--palette", "dark"}), ExitBadInput, "--palette needs classic or projector",
+         {}},
+        {withOutputs({"--show", "zones,probe"}), ExitBadInput,
+         "--show needs a comma list of wavelength, zones, time, pattern", {}},
+        {withOutputs({"--show", "time,"}), ExitBadInput, "--show needs", {}},
+        {withOutputs({"--probe", "0.1"}), ExitBadInput, "--probe needs two numbers X,Y", {}},
+        {withOutputs({"--probe", "0.1,y"}), ExitBadInput, "--probe needs two numbers", {}},
+        {withOutputs({"--probe", "1E39,0"}), ExitBadInput, "--probe needs two numbers", {}},
+        {withOutputs({"--probe", "0.1,-0.51"}), ExitBadInput,
+         "--probe 0.100,-0.510 lies outside the picture: x from -0.500 to 0.500, y from -0.500 to "
+         "0.500",
+         {}},
+        {withOutputs({"--probe-csv", "@/p.csv"}), ExitBadInput,
+         "--probe-csv needs at least one --probe", {}},
+        {{"--probe", "0,0", "--probe-csv", "@/a.gif", "--gif", "@/a.gif"}, ExitBadInput,
+         "--gif @/a.gif and --probe-csv @/a.gif name the same", {}},
         // Parameter files that cannot be used, whatever they are.
         {withOutputs({"--params", "@/missing.ini"}),
          ExitBadInput,

@@ -70,6 +70,7 @@ std::optional<std::string> FindOutputClash(const TRenderOptions& options) {
     add("--png", options.PngDir, true);
     add("--gif", options.GifFile, false);
     add("--csv", options.CsvFile, false);
+    add("--probe-csv", options.ProbeCsvFile, false);
     // Whether `inner` would be written where `outer` needs the name: one of the PNG folder's
     // frames, or anything inside a file.
     const auto takes = [&](const TNamedOutput& outer, const TNamedOutput& inner) {

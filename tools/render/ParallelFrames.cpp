@@ -70,8 +70,10 @@ void TParallelFrames::Work(unsigned worker) {
             if (!tools) tools = std::make_unique<TWorkerTools>(FRun);
             TFrameProducer& producer = tools->Producer;
             if (producer.Produce(index)) {
+                const TWaveState wave{FRun.Omega, FRun.WaveNumber, FRun.TimeStep,
+                                      producer.Time()};
                 DrawFrame(tools->Image, tools->Grid, FRun.Geometry, producer.ThinnedSlots(),
-                          FRun.Constants.Count, producer.Time());
+                          FRun.Constants.Count, wave, FRun.Picture);
                 frame.emplace(TDrawnFrame{index, producer.Time(), tools->Image.Picture(),
                                           producer.PointLists(), worker});
                 if (FOnWorker) FOnWorker(*frame);

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "export/FrameCounts.h"
+#include "engine/RunGeometry.h"
+#include "params/DisplayOptions.h"
 #include "params/QueryText.h"
 
 struct TRenderOptions {
@@ -20,7 +22,9 @@ struct TRenderOptions {
     int LineWidth = 1;
     int FramesPerSecond = DefaultFramesPerSecond;
     int Jobs = 0;  // workers drawing frames at once; 0: as FrameWorkers chooses
-    std::optional<std::string> PngDir, GifFile, CsvFile;
+    std::optional<std::string> PngDir, GifFile, CsvFile, ProbeCsvFile;
+    // The probes, checked against the picture once its geometry is known (ProbeOutsidePicture).
+    std::vector<TProbePoint> Probes;
     bool Help = false;
     bool Version = false;
 };
@@ -32,6 +36,11 @@ int MostJobs();
 // `error`.
 std::optional<TRenderOptions> ParseRenderOptions(const std::vector<std::string>& arguments,
                                                  std::string& error);
+
+// A message when a probe of `options` lies outside the picture of `view`; nothing when all lie
+// on it.
+std::optional<std::string> ProbeOutsidePicture(const TRenderOptions& options,
+                                               const TRunGeometry& view);
 
 // The --help text, each piece in the language `shown` gives it.
 std::string RenderUsage(const std::function<std::string(const char* context, const char* text)>& shown);

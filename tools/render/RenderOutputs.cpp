@@ -28,7 +28,8 @@ bool CreateBeside(const std::string& path, const std::string& given, TAtomicFile
 
 }  // namespace
 
-bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
+bool TRenderOutputs::Open(const TRenderOptions& options, const TFrameRun& run,
+                          std::string& error) {
     if (options.PngDir) {
         std::error_code failure;
         std::filesystem::create_directories(*options.PngDir, failure);
@@ -48,11 +49,31 @@ bool TRenderOutputs::Open(const TRenderOptions& options, std::string& error) {
         if (!CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error)) return false;
     }
     if (!FOutputs.Open(options.GifFile ? &FGifFile : nullptr, options.CsvFile ? &FCsvFile : nullptr,
-                       options.Width, options.Height, options.FramesPerSecond)) {
+                       options.Width, options.Height, options.FramesPerSecond,
+                       UsesDisplayColours(run.Picture))) {
         error = OutputError();
         return false;
     }
+    if (options.ProbeCsvFile) {
+        FProbeName = *options.ProbeCsvFile;
+        if (!CreateBeside(ResolvedOutputPath(FProbeName), FProbeName, FProbeFile, error))
+            return false;
+        FProbes = run.Picture;
+        FOmega = run.Omega;
+        FWaveNumber = run.WaveNumber;
+        if (!FProbeCsv.Open(FProbeFile)) {
+            error = "cannot write " + FProbeName + ": " + FProbeCsv.Error();
+            return false;
+        }
+    }
     return true;
+}
+
+bool TRenderOutputs::WriteProbes(int frame, float time, std::string& error) {
+    if (!FProbes || FProbeCsv.AddFrame(frame, time, FOmega, FWaveNumber, FProbes->Probes))
+        return true;
+    error = "cannot write " + FProbeName + ": " + FProbeCsv.Error();
+    return false;
 }
 
 std::string TRenderOutputs::OutputError() const {
@@ -94,7 +115,7 @@ bool TRenderOutputs::Write(int frame, const TEncodedFrame& encoded, float time,
         error = OutputError();
         return false;
     }
-    return true;
+    return WriteProbes(frame, time, error);
 }
 
 bool TRenderOutputs::Commit(std::string& error) {
@@ -109,6 +130,10 @@ bool TRenderOutputs::Commit(std::string& error) {
     }
     if (FOutputs.HasCsv() && !FCsvFile.Commit(reason)) {
         error = "cannot write " + FCsvName + ": " + reason;
+        return false;
+    }
+    if (FProbes && !FProbeFile.Commit(reason)) {
+        error = "cannot write " + FProbeName + ": " + reason;
         return false;
     }
     return true;

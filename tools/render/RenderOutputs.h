@@ -1,5 +1,6 @@
 #pragma once
-// The outputs of one run: a PNG per frame, the GIF and the CSV. The GIF and the CSV are written
+// The outputs of one run: a PNG per frame, the GIF, the CSV and the probes' CSV. The GIF and the
+// CSVs are written
 // under temporary names and take their own names only when the whole run has succeeded
 // (Commit); otherwise they vanish with this object. Each PNG frame takes its name when it is
 // complete, and frames already written stay when a later one fails. The renderer's run owns
@@ -13,7 +14,9 @@
 #include <vector>
 
 #include "engine/PointLists.h"
+#include "export/ProbeCsvWriter.h"
 #include "export/RunOutputs.h"
+#include "frames/FrameProducer.h"
 #include "platform/AtomicFile.h"
 #include "tools/render/RenderOptions.h"
 
@@ -27,11 +30,14 @@ struct TEncodedFrame {
 
 class TRenderOutputs {
   public:
-    // Creates the PNG folder and starts the GIF and the CSV before the first frame, so that a
-    // path that cannot be written fails before any work is done.
-    bool Open(const TRenderOptions& options, std::string& error);
+    // Creates the PNG folder and starts the GIF and the CSVs before the first frame, so that a
+    // path that cannot be written fails before any work is done. The GIF's palette holds the
+    // display colours when `run` uses them.
+    bool Open(const TRenderOptions& options, const TFrameRun& run, std::string& error);
 
-    bool Any() const { return FPngDir || FOutputs.HasGif() || FOutputs.HasCsv(); }
+    bool Any() const { return HasPicture() || FProbes; }
+    // Whether an output needs the frames drawn: the probes' CSV alone does not.
+    bool HasPicture() const { return FPngDir || FOutputs.HasGif() || FOutputs.HasCsv(); }
 
     // Encodes what the outputs need of `picture`; on any thread, beside other calls of Encode.
     void Encode(const QImage& picture, TEncodedFrame& encoded) const;
@@ -39,6 +45,8 @@ class TRenderOutputs {
     // Writes frame `frame` as Encode left it, with its time and lines; in frame order.
     bool Write(int frame, const TEncodedFrame& encoded, float time, const TConstantList& constants,
                const TLineBanks& lines, std::string& error);
+    // Writes the probes' rows of frame `frame` at `time`; in frame order.
+    bool WriteProbes(int frame, float time, std::string& error);
 
     // Finishes the GIF and the CSV and moves them to their own names.
     bool Commit(std::string& error);
@@ -49,8 +57,12 @@ class TRenderOutputs {
     std::string OutputError() const;
 
     std::optional<std::string> FPngDir;
-    std::string FGifName, FCsvName;  // as given, for messages
-    TAtomicFile FGifFile, FCsvFile;
+    std::string FGifName, FCsvName, FProbeName;  // as given, for messages
+    TAtomicFile FGifFile, FCsvFile, FProbeFile;
+    // The probes and the run's ω and k, set when the probes' CSV is written.
+    std::optional<TPictureOptions> FProbes;
+    float FOmega = 0, FWaveNumber = 0;
+    TProbeCsvWriter FProbeCsv;
     // Declared after their files, which it puts its bytes into.
     TRunOutputs FOutputs;
 };

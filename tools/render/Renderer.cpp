@@ -140,6 +140,11 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     }
     TFrameRun run = std::get<TFrameRun>(setup);
     run.LineWidth = options->LineWidth;
+    run.Picture = {settings.Settings.Palette, settings.Settings.Overlays, options->Probes};
+    if (const auto outside = ProbeOutsidePicture(*options, run.Geometry)) {
+        err << "vortelin-render: " << *outside << '\n';
+        return ExitBadInput;
+    }
     // Asked for, or as many as the machine holds; never more than there are frames.
     const unsigned workers =
         options->Jobs > 0 ? std::min(static_cast<unsigned>(options->Jobs),
@@ -151,7 +156,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
 
     TRenderOutputs outputs;
     std::string outputError;
-    if (!outputs.Open(*options, outputError)) {
+    if (!outputs.Open(*options, run, outputError)) {
         err << "vortelin-render: " << outputError << '\n';
         return ExitOutputFailed;
     }
@@ -159,19 +164,30 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TProgress progress(err, options->Frames);
     int frames = 0;
     const auto start = std::chrono::steady_clock::now();
-
-    // Each worker encodes the frame it drew; the frames are written in order.
-    std::vector<TEncodedFrame> encoded(workers);
-    const std::string fatal = DrawFramesInParallel(
-        run, options->Frames, workers,
-        [&](const TDrawnFrame& frame) { outputs.Encode(frame.Picture, encoded[frame.Worker]); },
-        [&](const TDrawnFrame& frame) {
-            const bool written =
-                outputError.empty() && outputs.Write(frame.Index, encoded[frame.Worker], frame.Time,
-                                                     run.Constants, frame.Lines, outputError);
-            progress.Step(frames = frame.Index + 1);
-            return written;
-        });
+    std::string fatal;
+    if (outputs.Any() && !outputs.HasPicture()) {
+        // The probes' CSV alone needs the frames' times, not their pictures.
+        TFrameProducer clock(run);
+        for (int frame = 0; frame < options->Frames && fatal.empty() && outputError.empty();
+             ++frame) {
+            float time = 0;
+            if (clock.FrameTime(frame, time, fatal)) outputs.WriteProbes(frame, time, outputError);
+            progress.Step(frames = frame + 1);
+        }
+    } else {
+        // Each worker encodes the frame it drew; the frames are written in order.
+        std::vector<TEncodedFrame> encoded(workers);
+        fatal = DrawFramesInParallel(
+            run, options->Frames, workers,
+            [&](const TDrawnFrame& frame) { outputs.Encode(frame.Picture, encoded[frame.Worker]); },
+            [&](const TDrawnFrame& frame) {
+                const bool written = outputError.empty() &&
+                                     outputs.Write(frame.Index, encoded[frame.Worker], frame.Time,
+                                                   run.Constants, frame.Lines, outputError);
+                progress.Step(frames = frame.Index + 1);
+                return written;
+            });
+    }
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
 

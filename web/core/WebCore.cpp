@@ -1,9 +1,10 @@
 // The program's own C++ as the web page's core, bound to JavaScript with embind: the parameter
 // texts, checks and messages of params/, the animation's frames (the frame producer's lines set
 // into RGBA pixels), the grid's geometry and texts, the GIF and CSV of an export written by the
-// outputs the renderer and the window use, and the launch settings of the page's address with
-// the shortest link back. The page and each of its workers hold an instance of their own and
-// call it from their one thread; messages are returned in Italian, the page translates them.
+// outputs the renderer and the window use, the launch settings of the page's address with the
+// shortest link back, and the description of everything the picture shows besides its lines
+// (pictureDescription, below). The page and each of its workers hold an instance of their own
+// and call it from their one thread; messages are returned in Italian, the page translates them.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -26,6 +27,8 @@
 #include "frames/FrameProducer.h"
 #include "frames/GridShape.h"
 #include "params/LaunchSettings.h"
+#include "frames/Palette.h"
+#include "frames/PictureOptions.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
@@ -342,6 +345,121 @@ val GridOf(float rMax, float gridStep, int width, int height, float angleStep) {
     return grid;
 }
 
+const char* RoleName(TColourRole role) {
+    switch (role) {
+        case TColourRole::Background: return "background";
+        case TColourRole::Lines: return "lines";
+        case TColourRole::Grid: return "grid";
+        case TColourRole::Text: return "text";
+        case TColourRole::Overlay: return "overlay";
+    }
+    return "";
+}
+
+const char* KindName(TItemKind kind) {
+    switch (kind) {
+        case TItemKind::Ellipse: return "ellipse";
+        case TItemKind::Line: return "line";
+        case TItemKind::Polyline: return "polyline";
+        case TItemKind::Text: return "text";
+    }
+    return "";
+}
+
+std::string CssColour(TRgb rgb) {
+    static const char* const digits = "0123456789abcdef";
+    std::string css = "#";
+    for (const int channel : {rgb.R, rgb.G, rgb.B}) {
+        css += digits[channel >> 4];
+        css += digits[channel & 15];
+    }
+    return css;
+}
+
+// pictureDescription(texts, width, height, time, metrics, options, shown): everything the
+// picture of the run of the six `texts` at `time` shows besides its lines, on a width x height
+// picture, for the page to draw on its canvas in order.
+//   metrics: {lineHeight, charWidth}, the page's font at the picture's scale, in pixels.
+//   options: {palette: "classic" | "projector", show: "wavelength,zones,time,pattern" (any
+//            subset, "" for none), probes: [[x, y], ...] (the picture's units, x right, y up)}.
+//   shown:   the English of the texts marked under "Picture" ({italian: english}), or
+//            undefined for the Italian.
+// Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...]} or, when
+// the texts fail their checks or an option is unknown, the failure {message, kind} as startRun
+// gives it. Each item: {kind: "ellipse" | "line" | "polyline" | "text", role (a colour's name),
+// dash: "solid" | "dot", and by kind: ellipse {left, top, right, bottom}, its rectangle with the
+// right and bottom edges excluded; line {left, top, right, bottom}, from (left, top) to (right,
+// bottom) without the end pixel; polyline {points: [x0, y0, x1, y1, ...]}, the last point drawn;
+// text {left, top, text, fontSize}, placed by its top-left corner, the size in points}.
+val PictureDescription(const val& texts, int width, int height, float time, const val& metrics,
+                       const val& options, const val& shown) {
+    const std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
+    if (const val* failure = std::get_if<val>(&setup)) return *failure;
+    const TFrameRun& run = std::get<TFrameRun>(setup);
+    TPictureOptions picture;
+    const std::optional<TPalette> palette = PaletteNamed(options["palette"].as<std::string>());
+    const std::optional<TOverlays> overlays = OverlaysNamed(options["show"].as<std::string>());
+    if (!palette || !overlays) {
+        val failure = val::object();
+        failure.set("message", std::string(!palette ? "unknown palette" : "unknown overlay"));
+        failure.set("kind", std::string("options"));
+        return failure;
+    }
+    picture.Palette = *palette;
+    picture.Overlays = *overlays;
+    const val probes = options["probes"];
+    const int probeCount = probes.isUndefined() ? 0 : probes["length"].as<int>();
+    for (int i = 0; i < probeCount; ++i)
+        picture.Probes.push_back({probes[i][0].as<float>(), probes[i][1].as<float>()});
+    const TTextMetrics textMetrics{metrics["lineHeight"].as<int>(), metrics["charWidth"].as<int>()};
+    const TPictureTexts translate = [&shown](const char* italian) {
+        if (shown.isUndefined() || shown.isNull()) return std::string(italian);
+        const val english = shown[std::string(italian)];
+        return english.isString() ? english.as<std::string>() : std::string(italian);
+    };
+    val result = val::object();
+    val items = val::array();
+    try {
+        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, time};
+        for (const TPictureItem& item :
+             DescribePicture(picture, run.Geometry, width, height, wave, textMetrics, translate)) {
+            val shape = val::object();
+            shape.set("kind", std::string(KindName(item.Kind)));
+            shape.set("role", std::string(RoleName(item.Role)));
+            shape.set("dash", std::string(item.Dash == TDash::Dot ? "dot" : "solid"));
+            if (item.Kind == TItemKind::Polyline) {
+                val points = val::array();
+                for (const TPoint& point : item.Points) {
+                    points.call<void>("push", point.X);
+                    points.call<void>("push", point.Y);
+                }
+                shape.set("points", points);
+            } else {
+                shape.set("left", item.Left);
+                shape.set("top", item.Top);
+            }
+            if (item.Kind == TItemKind::Ellipse || item.Kind == TItemKind::Line) {
+                shape.set("right", item.Right);
+                shape.set("bottom", item.Bottom);
+            }
+            if (item.Kind == TItemKind::Text) {
+                shape.set("text", item.Text);
+                shape.set("fontSize", item.FontSize);
+            }
+            items.call<void>("push", shape);
+        }
+    } catch (const std::exception& error) {
+        return HandlerFailure(error);
+    }
+    val colours = val::object();
+    for (const TColourRole role : {TColourRole::Background, TColourRole::Lines, TColourRole::Grid,
+                                   TColourRole::Text, TColourRole::Overlay})
+        colours.set(RoleName(role), CssColour(ColourOf(*palette, role)));
+    result.set("colours", colours);
+    result.set("items", items);
+    return result;
+}
+
 // The six texts of a parameter file's bytes, or {tooLarge} past the desktop's bound.
 val ParseParameters(const std::string& bytes) {
     if (bytes.size() > MaxParameterFileBytes) {
@@ -473,6 +591,7 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("exportFrames", &ExportFrames);
     emscripten::function("gridOf", &GridOf);
     emscripten::function("timeStamp", &TimeStamp);
+    emscripten::function("pictureDescription", &PictureDescription);
     emscripten::function("parseParameters", &ParseParameters);
     emscripten::function("formatParameterFile", &FormatParameters);
     emscripten::function("parameterFields", &ParameterFields);

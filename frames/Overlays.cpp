@@ -1,0 +1,210 @@
+#include "frames/Overlays.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Tables.h"
+#include "frames/FrameClock.h"
+#include "frames/PictureDescription.h"
+#include "frames/ShortNumber.h"
+#include "platform/ExtendedConstants.h"
+#include "platform/FloatMath.h"
+#include "platform/MarkedText.h"
+#include "platform/NumberFormat.h"
+
+namespace {
+
+constexpr const char* NoWave = MARKED_TEXT("Picture", "k = 0: nessuna onda");
+constexpr const char* NoPeriod = MARKED_TEXT("Picture", "ω = 0: nessun periodo");
+constexpr const char* BelowAPixel = MARKED_TEXT("Picture", "%1: meno di un pixel");
+constexpr const char* BeyondThePicture = MARKED_TEXT("Picture", "%1: oltre il disegno");
+constexpr const char* NearZone = MARKED_TEXT("Picture", "vicino");
+constexpr const char* RadiationZone = MARKED_TEXT("Picture", "radiazione");
+
+// A bar shown as λ/2^n stops halving here: its λ is beyond any picture.
+constexpr int MostHalvings = 60;
+// Beyond this many frames a period, the frame within it says nothing a reader could use.
+constexpr int MostFramesShown = 1000000;
+
+struct TItems {
+    TPictureItems& Items;
+    const TTextMetrics& Metrics;
+    const TPictureTexts& Texts;
+
+    std::string Shown(const char* italian) const { return Texts ? Texts(italian) : italian; }
+    // `italian` with its "%1" replaced by `value`.
+    std::string Shown(const char* italian, const std::string& value) const {
+        std::string text = Shown(italian);
+        const std::size_t at = text.find("%1");
+        if (at != std::string::npos) text.replace(at, 2, value);
+        return text;
+    }
+
+    void Line(int x0, int y0, int x1, int y1, TDash dash = TDash::Solid) {
+        TPictureItem line;
+        line.Role = TColourRole::Overlay;
+        line.Dash = dash;
+        line.Left = x0;
+        line.Top = y0;
+        line.Right = x1;
+        line.Bottom = y1;
+        Items.push_back(std::move(line));
+    }
+    void Text(int left, int top, std::string text) {
+        TPictureItem item;
+        item.Kind = TItemKind::Text;
+        item.Role = TColourRole::Overlay;
+        item.Left = left;
+        item.Top = top;
+        item.Text = std::move(text);
+        item.FontSize = PictureFontSize;
+        Items.push_back(std::move(item));
+    }
+};
+
+int Nearest(double value) {
+    return static_cast<int>(std::lround(value));
+}
+
+std::string LambdaLabel(int halvings, double length) {
+    const std::string name = halvings == 0 ? "λ" : "λ/" + std::to_string(1LL << halvings);
+    return name + " = " + ShortNumber(Extended(length));
+}
+
+void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
+                   const TWaveState& wave) {
+    const std::string stamp = DescribeTimeStamp(wave.Time, height, out.Metrics).Text;
+    const int left = EstimatedWidth(stamp, out.Metrics) + out.Metrics.CharWidth;
+    const int top = height - out.Metrics.LineHeight;
+    if (wave.WaveNumber == 0) {
+        out.Text(left, top, out.Shown(NoWave));
+        return;
+    }
+    const double lambda = ToDouble(TwoPi) / std::fabs(double(wave.WaveNumber));
+    if (lambda * view.PixelsPerUnit < 1) {
+        out.Text(left, top, out.Shown(BelowAPixel, LambdaLabel(0, lambda)));
+        return;
+    }
+    const std::optional<TWavelengthBar> bar = WavelengthBar(wave.WaveNumber, view, width);
+    if (!bar) {
+        out.Text(left, top, out.Shown(BeyondThePicture, LambdaLabel(0, lambda)));
+        return;
+    }
+    const int y = height - (out.Metrics.LineHeight + 1) / 2;
+    const int right = left + bar->Pixels;
+    out.Line(left, y, right + 1, y);
+    out.Line(left, y - 3, left, y + 4);
+    out.Line(right, y - 3, right, y + 4);
+    out.Text(right + out.Metrics.CharWidth, top, bar->Label);
+}
+
+void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
+    const int lineHeight = out.Metrics.LineHeight;
+    if (wave.WaveNumber == 0) {
+        out.Text(0, 0, out.Shown(NoWave));
+        return;
+    }
+    const double radius = 1 / std::fabs(double(wave.WaveNumber));
+    const std::string value = "λ/2π = " + ShortNumber(Extended(radius));
+    if (radius > view.RMax) {
+        out.Text(0, 0, value + " > ρ");
+        return;
+    }
+    const double pixels = radius * view.PixelsPerUnit;
+    if (pixels < 1) {
+        out.Text(0, 0, out.Shown(BelowAPixel, value));
+        return;
+    }
+    // The circle's rectangle as the grid's circles take theirs.
+    const int cx = view.CenterX;
+    const int cy = view.CenterY;
+    TPictureItem circle;
+    circle.Kind = TItemKind::Ellipse;
+    circle.Role = TColourRole::Overlay;
+    circle.Dash = TDash::Dot;
+    circle.Left = Nearest(cx - pixels);
+    circle.Top = Nearest(cy - pixels);
+    circle.Right = Nearest(cx + pixels);
+    circle.Bottom = Nearest(cy + pixels);
+    out.Items.push_back(std::move(circle));
+    // The value at the lower right of the circle, the zones' names either side of its top.
+    const double diagonal = pixels * 0.7071067811865476;
+    out.Text(Nearest(cx + diagonal) + 2, Nearest(cy + diagonal), value);
+    out.Text(cx + 3, Nearest(cy - pixels) + 2, out.Shown(NearZone));
+    out.Text(cx + 3, Nearest(cy - pixels) - lineHeight - 1, out.Shown(RadiationZone));
+}
+
+void AddTime(TItems& out, int height, const TWaveState& wave) {
+    const int top = height - 2 * out.Metrics.LineHeight;
+    if (wave.Omega == 0) {
+        out.Text(0, top, out.Shown(NoPeriod));
+        return;
+    }
+    const double periods = double(wave.Time) * double(wave.Omega) / ToDouble(TwoPi);
+    std::string text =
+        "t = " + FormatFixed(Extended(wave.Time) * Extended(wave.Omega) / TwoPi, 3) +
+        " T";
+    // The frame within the period, where Δt divides a period into a countable number of frames.
+    const std::optional<int> perPeriod =
+        FramesOfOnePeriod(wave.Omega, wave.TimeStep, MostFramesShown);
+    if (perPeriod && std::isfinite(periods)) {
+        const double within = periods - std::floor(periods);
+        const long long frame = std::llround(within * *perPeriod) % *perPeriod;
+        text += ", " + std::to_string(frame) + "/" + std::to_string(*perPeriod);
+    }
+    out.Text(0, top, std::move(text));
+}
+
+void AddPattern(TItems& out, int width, int height) {
+    const int side = std::min(width, height) / 5;
+    if (side < 8) return;
+    const int left = width - side - 1;
+    const int top = 1;
+    const int cx = left + side / 2;
+    const int cy = top + side / 2;
+    out.Line(cx, top, cx, top + side);
+    // sin²θ about the vertical axis from the lookup tables, so every processor draws the same
+    // pixels: every 3 degrees, closed at 360.
+    const Extended reach = Extended(side / 2 - 2);
+    TPictureItem curve;
+    curve.Kind = TItemKind::Polyline;
+    curve.Role = TColourRole::Overlay;
+    for (int tenths = 0; tenths <= SinTableLast; tenths += 30) {
+        const Extended s = Extended(SinTable[tenths]);
+        const Extended c = Extended(CosTable[tenths]);
+        const Extended r = s * s * reach;
+        curve.Points.push_back({cx + Round(r * s), cy - Round(r * c)});
+    }
+    out.Items.push_back(std::move(curve));
+    const std::string caption = "sin²θ";
+    out.Text(cx - EstimatedWidth(caption, out.Metrics) / 2, top + side + 1, caption);
+}
+
+}  // namespace
+
+std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view, int width) {
+    if (waveNumber == 0 || !(view.PixelsPerUnit > 0)) return std::nullopt;
+    const double lambda = ToDouble(TwoPi) / std::fabs(double(waveNumber));
+    const double room = 0.8 * width;
+    for (int halvings = 0; halvings <= MostHalvings; ++halvings) {
+        const double length = std::ldexp(lambda, -halvings);
+        const double pixels = length * view.PixelsPerUnit;
+        if (pixels <= room) {
+            if (pixels < 1) return std::nullopt;
+            return TWavelengthBar{length, Nearest(pixels), LambdaLabel(halvings, length)};
+        }
+    }
+    return std::nullopt;
+}
+
+TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& view, int width,
+                               int height, const TWaveState& wave, const TTextMetrics& metrics,
+                               const TPictureTexts& texts) {
+    TPictureItems items;
+    TItems out{items, metrics, texts};
+    if (overlays.Zones) AddZones(out, view, wave);
+    if (overlays.Pattern) AddPattern(out, width, height);
+    if (overlays.Wavelength) AddWavelength(out, view, width, height, wave);
+    if (overlays.Time) AddTime(out, height, wave);
+    return items;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The overlays that explain the picture, as items in the overlay colour: the wavelength as a
+// bar along the bottom edge, the boundary between the near zone and the radiation zone, the time
+// in periods above the time stamp, and the far-field radiation pattern in the top-right corner.
+// Where a value cannot be drawn (k = 0, a length below a pixel or beyond the picture) a note
+// says so instead.
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/RunGeometry.h"
+#include "frames/PictureItems.h"
+#include "params/DisplayOptions.h"
+
+// The context the overlays' texts are marked under for translation.
+constexpr const char* PictureTextContext = "Picture";
+
+// The shown text of an Italian text marked under PictureTextContext.
+using TPictureTexts = std::function<std::string(const char* italian)>;
+
+// What the overlays show of a run: its ω, k and Δt, and the frame's time.
+struct TWaveState {
+    float Omega = 0;
+    float WaveNumber = 0;
+    float TimeStep = 0;
+    float Time = 0;
+};
+
+// The overlays switched on in `overlays`, for a `width` x `height` picture of `view`, with the
+// Italian texts unless `texts` is given.
+TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& view, int width,
+                               int height, const TWaveState& wave, const TTextMetrics& metrics,
+                               const TPictureTexts& texts = {});
+
+// The bar's length, in units of r, and its label: λ = 2π/|k|, or λ/2, λ/4, ... the first no
+// longer than 80 % of the picture's width; nothing when no such bar exists.
+struct TWavelengthBar {
+    double Length = 0;  // in the picture's units
+    int Pixels = 0;
+    std::string Label;  // "λ = 0.333", "λ/4 = 2.50"
+};
+std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view, int width);

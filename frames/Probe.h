@@ -1,0 +1,36 @@
+#pragma once
+// The electric field whose lines the tracer draws, at one point and time: with
+// Q = sin²θ · m and m = sin(ωt − kr)/r + k·cos(ωt − kr), E_r = 2 cos θ · m / r² and
+// E_θ = −sin θ · (∂m/∂r) / r, θ from the upward vertical, in units of p₀/(4πε₀). The field is
+// tangent to the level lines of Q, which are the traced lines.
+
+#include <string>
+
+#include "engine/RunGeometry.h"
+#include "frames/PictureItems.h"
+#include "params/DisplayOptions.h"
+
+// Components in single precision: r̂ = (sin θ, cos θ), θ̂ = (cos θ, −sin θ), Ex to the right and
+// Ey up. NaN at the dipole itself (r = 0); ±infinity where a value overflows single precision.
+struct TProbeField {
+    float Er = 0, Etheta = 0, Ex = 0, Ey = 0;
+};
+
+TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber);
+
+// Where the point lies on the picture of `view`, in device pixels (not rounded).
+struct TPixelPosition {
+    double X, Y;
+};
+TPixelPosition PixelOf(const TRunGeometry& view, TProbePoint point);
+// The point of the picture's units at the centre of pixel (x, y).
+TProbePoint ProbePointAt(const TRunGeometry& view, double x, double y);
+
+// "E = 1.23E+002 (Er 1.00E+001, Eθ −1.22E+002)": the magnitude and the components with three
+// significant digits.
+std::string ProbeReadout(const TProbeField& field);
+
+// The probe's items: a mark at the point, an arrow along the field `arrowLength` pixels long
+// (none where the field has no direction) and the readout beside the point.
+TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const TProbeField& field,
+                            int arrowLength, const TTextMetrics& metrics);

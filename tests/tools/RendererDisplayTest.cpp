@@ -1,0 +1,119 @@
+// The renderer's palettes, overlays and probes: the projector's picture by its colours' roles,
+// the GIF's palette holding the colours shown, and the probes' CSV.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "export/GifPalette.h"
+#include "frames/FrameClock.h"
+#include "frames/Probe.h"
+#include "params/ParameterInput.h"
+#include "tools/render/Renderer.h"
+
+namespace {
+
+int Render(const std::vector<std::string>& arguments, std::string* errors = nullptr) {
+    std::ostringstream out, err;
+    const int status = RunRenderer(arguments, out, err);
+    if (errors) *errors = err.str();
+    return status;
+}
+
+std::map<QRgb, int> Colours(const QImage& picture) {
+    std::map<QRgb, int> counts;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x) ++counts[rgb.pixel(x, y) | 0xFF000000u];
+    return counts;
+}
+
+TEST(RendererDisplay, TheProjectorPictureHoldsEachRolesColourAndNoOther) {
+    QTemporaryDir dir;
+    const std::string png = dir.filePath("png").toStdString();
+    std::string errors;
+    ASSERT_EQ(Render({"--frames", "1", "--palette", "projector", "--png", png}, &errors), 0)
+        << errors;
+    const std::map<QRgb, int> colours = Colours(QImage(dir.filePath("png/frame-0000.png")));
+    EXPECT_GT(colours.at(0xFFFFFFFFu), 400 * 400 / 2);  // the background
+    EXPECT_GT(colours.at(0xFFB00000u), 1000);           // the lines
+    EXPECT_GT(colours.at(0xFF808080u), 500);            // the grid
+    EXPECT_GT(colours.at(0xFF000000u), 100);            // the labels and the stamp
+    EXPECT_EQ(colours.size(), 4u);
+
+    // With the overlays and a probe, their blue comes in.
+    ASSERT_EQ(Render({"--frames", "1", "--palette", "projector", "--show",
+                      "wavelength,zones,time,pattern", "--probe", "0.2,0.3", "--png", png}),
+              0);
+    const std::map<QRgb, int> overlaid = Colours(QImage(dir.filePath("png/frame-0000.png")));
+    EXPECT_GT(overlaid.at(0xFF0050C0u), 300);
+    EXPECT_EQ(overlaid.size(), 5u);
+}
+
+TEST(RendererDisplay, TheGifHoldsTheColoursShown) {
+    for (const char* palette : {"classic", "projector"}) {
+        SCOPED_TRACE(palette);
+        QTemporaryDir dir;
+        const std::string png = dir.filePath("png").toStdString();
+        const std::string gif = dir.filePath("a.gif").toStdString();
+        ASSERT_EQ(Render({"--frames", "2", "--palette", palette, "--show", "zones,pattern",
+                          "--probe", "-0.2,0.1", "--png", png, "--gif", gif}),
+                  0);
+        // Every colour of the PNG frames has its exact entry in the GIF's colour table.
+        std::ifstream file(gif, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), {});
+        ASSERT_GT(bytes.size(), 13u + 3 * GifPaletteSize);
+        for (int frame = 0; frame < 2; ++frame) {
+            const QImage picture(dir.filePath(QString::asprintf("png/frame-%04d.png", frame)));
+            for (const auto& [colour, count] : Colours(picture)) {
+                const int index = GifPaletteIndex(colour);
+                const unsigned char* entry =
+                    reinterpret_cast<const unsigned char*>(bytes.data()) + 13 + 3 * index;
+                EXPECT_EQ(qRgb(entry[0], entry[1], entry[2]), colour) << std::hex << colour;
+            }
+        }
+    }
+}
+
+TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath("p.csv").toStdString();
+    std::string errors;
+    ASSERT_EQ(Render({"--frames", "3", "--probe", "0.1,-0.2", "--probe", "0,0", "--probe-csv", csv},
+                     &errors),
+              0)
+        << errors;
+    std::ifstream file(csv);
+    std::string line;
+    std::getline(file, line);
+    EXPECT_EQ(line, "frame,t,x,y,Er,Etheta,Ex,Ey");
+    TParameters values;
+    ASSERT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
+    float time = FirstFrameTime(values.TimeStep);
+    for (int frame = 0; frame < 3; ++frame, time = NextFrameTime(time, values.TimeStep)) {
+        std::getline(file, line);
+        std::istringstream row(line);
+        std::vector<std::string> cells;
+        for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+        ASSERT_EQ(cells.size(), 8u) << line;
+        EXPECT_EQ(std::stoi(cells[0]), frame);
+        EXPECT_EQ(std::stof(cells[1]), time);
+        const TProbeField field = FieldAt({0.1f, -0.2f}, time, values.Omega, values.WaveNumber);
+        EXPECT_EQ(std::stof(cells[4]), field.Er) << line;
+        EXPECT_EQ(std::stof(cells[5]), field.Etheta) << line;
+        EXPECT_EQ(std::stof(cells[6]), field.Ex) << line;
+        EXPECT_EQ(std::stof(cells[7]), field.Ey) << line;
+        // The dipole itself has no field to give.
+        std::getline(file, line);
+        EXPECT_EQ(line.substr(line.find(",0,0,")), ",0,0,nan,nan,nan,nan") << line;
+    }
+    EXPECT_FALSE(std::getline(file, line));
+}
+
+}  // namespace
