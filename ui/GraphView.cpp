@@ -1,5 +1,6 @@
 #include "ui/GraphView.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -22,6 +23,16 @@ void TGraphView::paintEvent(QPaintEvent* event) {
         // At the screen's scale the picture's pixels are the device's own.
         painter.drawImage(QRectF(rect()), picture, QRectF(picture.rect()));
     }
+}
+
+void TGraphView::mousePressEvent(QMouseEvent* event) {
+    QWidget::mousePressEvent(event);
+    if (event->button() != Qt::LeftButton || !(event->modifiers() & Qt::ShiftModifier)) return;
+    // The picture may hold the screen's device pixels: scale the point to its pixels.
+    const QImage& picture = FImage.Picture();
+    const QPointF at = event->position();
+    emit ProbeRequested(QPointF(at.x() * picture.width() / width(),
+                                at.y() * picture.height() / height()));
 }
 
 void TGraphView::focusInEvent(QFocusEvent* event) {

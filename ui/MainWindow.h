@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "animation/GraphThd.h"
+#include "frames/PictureOptions.h"
 #include "params/LaunchSettings.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
@@ -78,6 +79,16 @@ class TMain : public QWidget {
     QAction* PresentAction;
     // The presentation's full-screen view, made when first entered; hidden when left.
     TPresentationView* Presentation = nullptr;
+
+    // How the picture is shown: the projector's colours, the overlays, the probe's removal.
+    QAction* ProjectorAction;
+    QAction* WavelengthAction;
+    QAction* ZonesAction;
+    QAction* TimeAction;
+    QAction* PatternAction;
+    QAction* RemoveProbeAction;
+    // The palette, overlays and probe shown; written only by the display handlers below.
+    const TPictureOptions& ShownPictureOptions() const { return PictureOptions; }
 
     // Takes the settings a command line gave: the fields show their texts; a value that failed
     // is reported in the box the start button shows for it, and nothing starts; otherwise
@@ -165,6 +176,19 @@ class TMain : public QWidget {
     // Asks where to save, starting in the folder of the last save; empty when cancelled.
     QString AskSavePath(const QString& caption, const QString& filter, const QString& suffix,
                         const QString& name);
+
+    // The display options (MainWindowDisplay.cpp).
+    void LoadDisplaySettings();
+    void BuildDisplayMenu();
+    void DisplayActionToggled();
+    // Shift and a click on the picture, at `pixel` of the picture: the probe goes there.
+    void PlaceProbe(QPointF pixel);
+    void RemoveProbe();
+    // Hands the options to the run, whose next frame shows them, or draws the empty grid anew.
+    void PictureOptionsChanged();
+    // The picture cleared to the palette's background with the grid at t = 0.
+    void DrawEmptyGrid();
+    TPictureOptions PictureOptions;
 
     // The run's thread, owned here: replaced by the next run, released once a run has ended.
     std::unique_ptr<TGraphThread> GraphThread;

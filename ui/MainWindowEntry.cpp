@@ -7,7 +7,6 @@
 #include <exception>
 #include <variant>
 
-#include "animation/PolarGrid.h"
 #include "languages/Language.h"
 #include "params/ParameterFile.h"
 #include "params/RunSetup.h"
@@ -45,10 +44,6 @@ void TMain::FormCreate() {
     // Numbers are always formatted with "." as the decimal separator: nothing to set here.
 
     FitPictureToScreen();
-    TCanvas& canvas = Graph.Canvas();
-    canvas.SetBrushColor(Qt::black);
-    canvas.SetBrushStyle(TBrushStyle::Solid);
-    canvas.FillRect(0, 0, Graph.Width(), Graph.Height());
 
     REdit->setText(ToQt(defaults.RMax));
     DREdit->setText(ToQt(defaults.GridStep));
@@ -56,8 +51,7 @@ void TMain::FormCreate() {
     // a fifth of it) is read only by the tracer, after a run has set its own.
     SetRunGeometry(DefaultValue(defaults.RMax), DefaultValue(defaults.GridStep), Graph.Width(),
                    Graph.Height());
-    DrawPolarGrid(Graph, CurrentRunGeometry(), RMax, GridStep, GridAngleStep, 0);
-    Graph.Present();
+    DrawEmptyGrid();
 
     ThreadRunning = false;
     FreqEditExit();

@@ -48,6 +48,7 @@ void TMain::StartExport(bool gif) {
             return;
         }
         request.Run = std::get<TFrameRun>(setup);
+        request.Run.Picture = PictureOptions;
     } catch (const std::exception& error) {
         ShowHandlerError(this, QString::fromStdString(error.what()));
         return;

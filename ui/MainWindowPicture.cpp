@@ -1,5 +1,6 @@
 // The main window's picture menu: saving and copying the picture shown, and stepping a paused
-// run by one frame. The animation's GIF and CSV are in MainWindowExport.cpp.
+// run by one frame. The animation's GIF and CSV are in MainWindowExport.cpp, the palette,
+// overlays and probe in MainWindowDisplay.cpp.
 
 #include <QAction>
 #include <QBuffer>
@@ -52,6 +53,8 @@ void TMain::BuildPictureMenu() {
     connect(SaveCsvAction, &QAction::triggered, this, &TMain::SaveCsvClick);
     connect(CopyAction, &QAction::triggered, this, &TMain::CopyClick);
     connect(StepAction, &QAction::triggered, this, &TMain::StepClick);
+    LoadDisplaySettings();
+    BuildDisplayMenu();
     UpdatePictureActions();
 }
 

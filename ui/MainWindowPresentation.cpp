@@ -6,9 +6,9 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
 #include "platform/FloatError.h"
+#include "qt/PicturePainter.h"
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/MessageBoxes.h"
@@ -66,12 +66,16 @@ void TMain::EnterPresentation() {
     if (IsPresenting()) return;
     if (Presentation == nullptr) {
         Presentation = new TPresentationView(Graph, this);
-        // The window's shortcuts (F11, the Right arrow, saving and copying) answer there too.
-        Presentation->addActions(actions());
+        // The window's shortcuts (F11, the Right arrow, saving and copying) answer there too;
+        // Escape leaves the presentation there rather than removing the probe.
+        for (QAction* action : actions()) {
+            if (action != RemoveProbeAction) Presentation->addAction(action);
+        }
         Presentation->OnLeave = [this] { LeavePresentation(); };
         Presentation->OnPausePlay = [this] { PausePlayClick(); };
         Presentation->OnMenu = [this](QPoint where) { PictureMenu->popup(where); };
     }
+    Presentation->SetBackground(PictureColour(PictureOptions.Palette, TColourRole::Background));
     QScreen* const shownOn = screen();
     Presentation->ShowOn(*shownOn);
     RefitPicture();
@@ -117,10 +121,5 @@ void TMain::RefitPicture() {
         return;
     }
     Graph.Resize(fit.Side, fit.Side);
-    TCanvas& canvas = Graph.Canvas();
-    canvas.SetBrushColor(Qt::black);
-    canvas.SetBrushStyle(TBrushStyle::Solid);
-    canvas.FillRect(0, 0, Graph.Width(), Graph.Height());
-    DrawPolarGrid(Graph, CurrentRunGeometry(), RMax, GridStep, GridAngleStep, 0);
-    Graph.Present();
+    DrawEmptyGrid();
 }

@@ -1,7 +1,11 @@
 // GoogleTest main for the window's tests: the program's own application object, offscreen unless
 // a platform is chosen, in the C locale (Italian, whatever the machine's locale; tests of English
-// choose it themselves), with the lookup tables built first as at start-up.
+// choose it themselves), with the lookup tables built first as at start-up, and the settings in a
+// folder of their own, never the user's.
 #include <gtest/gtest.h>
+
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include "engine/Tables.h"
 #include "ui/Application.h"
@@ -14,6 +18,8 @@ int main(int argc, char** argv) {
     qputenv("QT_SCALE_FACTOR", VORTELIN_TEST_SCALE_FACTOR);
 #endif
     BuildTables();
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,104 @@
+// The picture's display options in the window: the projector's colours and the overlays,
+// remembered between runs, and the probe placed with Shift and a click and removed with Escape.
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+#include <QTest>
+
+#include "tests/ui/WindowTestSupport.h"
+#include "ui/GraphView.h"
+
+namespace {
+
+constexpr QRgb Yellow = 0xffffd000;
+constexpr QRgb ProjectorBlue = 0xff0050c0;
+
+QSettings ProgramSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "vortelin", "vortelin");
+}
+
+class DisplayMenuTest : public MainWindowTest {
+  protected:
+    void SetUp() override {
+        ProgramSettings().clear();
+        MainWindowTest::SetUp();
+    }
+    void TearDown() override {
+        MainWindowTest::TearDown();
+        ProgramSettings().clear();
+    }
+
+    // Waits for a frame drawn after now and returns the picture shown.
+    QImage NextFrame() {
+        const int shown = Main->FramesShown();
+        EXPECT_TRUE(WaitUntil([&] { return Main->FramesShown() > shown + 1; }));
+        return Main->Graph.Picture().copy();
+    }
+};
+
+TEST_F(DisplayMenuTest, ThePaletteAndTheOverlaysAreShownAndRemembered) {
+    QMenu* show = nullptr;
+    for (QAction* action : Main->PictureMenu->actions())
+        if (action->menu()) show = action->menu();
+    ASSERT_NE(show, nullptr);
+    QStringList captions;
+    for (const QAction* action : show->actions()) captions << action->text();
+    EXPECT_EQ(captions, QStringList({"Lunghezza d'onda", "Zone", "Tempo in periodi",
+                                     "Diagramma di radiazione"}));
+    for (QAction* action : show->actions()) EXPECT_FALSE(action->isChecked());
+    EXPECT_FALSE(Main->ProjectorAction->isChecked());
+
+    // Idle, the empty grid is drawn again in the projector's colours at once.
+    Main->ProjectorAction->trigger();
+    EXPECT_EQ(Main->Graph.Picture().pixel(5, 5), White);
+    EXPECT_GT(CountPixels(Main->Graph.Picture(), 0xff808080), 500);
+    Main->ProjectorAction->trigger();
+    EXPECT_EQ(Main->Graph.Picture().pixel(5, 5), Black);
+
+    // A run shows the overlays the menu switches on, and changes its colours as asked.
+    Main->PatternAction->trigger();
+    StartAndWaitForFrame();
+    EXPECT_GT(CountPixels(NextFrame(), Yellow), 100);
+    Main->ProjectorAction->trigger();
+    const QImage projected = NextFrame();
+    EXPECT_EQ(projected.pixel(5, 5), White);
+    EXPECT_GT(CountPixels(projected, ProjectorBlue), 100);
+    EXPECT_GT(CountPixels(projected, 0xffb00000), 100);
+
+    // A window made later starts with what was chosen last.
+    Main.reset();
+    MainWindowTest::SetUp();
+    EXPECT_TRUE(Main->ProjectorAction->isChecked());
+    EXPECT_TRUE(Main->PatternAction->isChecked());
+    EXPECT_FALSE(Main->ZonesAction->isChecked());
+    EXPECT_EQ(Main->Graph.Picture().pixel(5, 5), White);
+}
+
+TEST_F(DisplayMenuTest, ShiftAndAClickPlaceTheProbeAndEscapeRemovesIt) {
+    StartAndWaitForFrame();
+    EXPECT_FALSE(Main->RemoveProbeAction->isEnabled());
+    EXPECT_EQ(CountPixels(NextFrame(), Yellow), 0);
+    // A plain click only gives the picture the focus.
+    QTest::mouseClick(Main->GraphView, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+    EXPECT_EQ(CountPixels(NextFrame(), Yellow), 0);
+    QTest::mouseClick(Main->GraphView, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 100));
+    EXPECT_TRUE(Main->RemoveProbeAction->isEnabled());
+    ASSERT_EQ(Main->ShownPictureOptions().Probes.size(), 1u);
+    const TProbePoint probe = Main->ShownPictureOptions().Probes[0];
+    EXPECT_NEAR(probe.X, 0.25, 0.01);
+    EXPECT_NEAR(probe.Y, 0.25, 0.01);
+    const QImage probed = NextFrame();
+    EXPECT_GT(CountPixels(probed, Yellow), 50);
+    EXPECT_EQ(probed.pixel(300 * probed.width() / 400, 100 * probed.height() / 400), Yellow);
+    // A second click moves it.
+    QTest::mouseClick(Main->GraphView, Qt::LeftButton, Qt::ShiftModifier, QPoint(100, 300));
+    ASSERT_EQ(Main->ShownPictureOptions().Probes.size(), 1u);
+    EXPECT_NEAR(Main->ShownPictureOptions().Probes[0].X, -0.25, 0.01);
+    QTest::keyClick(Main->GraphView, Qt::Key_Escape);
+    EXPECT_TRUE(Main->ShownPictureOptions().Probes.empty());
+    EXPECT_FALSE(Main->RemoveProbeAction->isEnabled());
+    EXPECT_EQ(CountPixels(NextFrame(), Yellow), 0);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The main window's display options: the projector's colours, the overlays and the probe, all
+// in the picture's menu; the palette and the overlays are remembered between runs.
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+#include "animation/GraphThd.h"
+#include "animation/PolarGrid.h"
+#include "engine/EngineState.h"
+#include "qt/Canvas.h"
+#include "qt/PicturePainter.h"
+#include "ui/GraphView.h"
+#include "ui/MainWindow.h"
+#include "ui/PresentationView.h"
+
+namespace {
+
+// Where the window keeps its settings: the user's own settings file of the program.
+QSettings DisplaySettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vortelin"),
+                     QStringLiteral("vortelin"));
+}
+
+const QString PaletteKey = QStringLiteral("picture/palette");
+const QString OverlaysKey = QStringLiteral("picture/show");
+
+QAction* CheckableAction(const QString& caption, bool checked, QObject* parent) {
+    auto* action = new QAction(caption, parent);
+    action->setCheckable(true);
+    action->setChecked(checked);
+    return action;
+}
+
+}  // namespace
+
+void TMain::LoadDisplaySettings() {
+    QSettings settings = DisplaySettings();
+    // What another version wrote and this one does not know is left at the defaults.
+    if (const auto palette = PaletteNamed(settings.value(PaletteKey).toString().toStdString()))
+        PictureOptions.Palette = *palette;
+    if (const auto overlays = OverlaysNamed(settings.value(OverlaysKey).toString().toStdString()))
+        PictureOptions.Overlays = *overlays;
+}
+
+void TMain::BuildDisplayMenu() {
+    ProjectorAction = CheckableAction(tr("Colori per proiettore"),
+                                      PictureOptions.Palette == TPalette::Projector, this);
+    const TOverlays& shown = PictureOptions.Overlays;
+    WavelengthAction = CheckableAction(tr("Lunghezza d'onda"), shown.Wavelength, this);
+    ZonesAction = CheckableAction(tr("Zone"), shown.Zones, this);
+    TimeAction = CheckableAction(tr("Tempo in periodi"), shown.Time, this);
+    PatternAction = CheckableAction(tr("Diagramma di radiazione"), shown.Pattern, this);
+    RemoveProbeAction = new QAction(tr("Togli la sonda"), this);
+    RemoveProbeAction->setShortcut(QKeySequence(Qt::Key_Escape));
+    RemoveProbeAction->setShortcutContext(Qt::WindowShortcut);
+    addAction(RemoveProbeAction);
+
+    PictureMenu->addSeparator();
+    PictureMenu->addAction(ProjectorAction);
+    QMenu* const show = PictureMenu->addMenu(tr("Mostra"));
+    show->addActions({WavelengthAction, ZonesAction, TimeAction, PatternAction});
+    PictureMenu->addAction(RemoveProbeAction);
+
+    for (QAction* action :
+         {ProjectorAction, WavelengthAction, ZonesAction, TimeAction, PatternAction}) {
+        connect(action, &QAction::toggled, this, &TMain::DisplayActionToggled);
+    }
+    connect(RemoveProbeAction, &QAction::triggered, this, &TMain::RemoveProbe);
+    connect(GraphView, &TGraphView::ProbeRequested, this, &TMain::PlaceProbe);
+    RemoveProbeAction->setEnabled(false);
+}
+
+void TMain::DisplayActionToggled() {
+    PictureOptions.Palette =
+        ProjectorAction->isChecked() ? TPalette::Projector : TPalette::Classic;
+    PictureOptions.Overlays = {WavelengthAction->isChecked(), ZonesAction->isChecked(),
+                               TimeAction->isChecked(), PatternAction->isChecked()};
+    QSettings settings = DisplaySettings();
+    settings.setValue(PaletteKey, QString::fromUtf8(NameOf(PictureOptions.Palette).data()));
+    settings.setValue(OverlaysKey, QString::fromStdString(NamesOf(PictureOptions.Overlays)));
+    PictureOptionsChanged();
+}
+
+void TMain::PlaceProbe(QPointF pixel) {
+    PictureOptions.Probes = {ProbePointAt(CurrentRunGeometry(), pixel.x(), pixel.y())};
+    RemoveProbeAction->setEnabled(true);
+    PictureOptionsChanged();
+}
+
+void TMain::RemoveProbe() {
+    if (PictureOptions.Probes.empty()) return;
+    PictureOptions.Probes.clear();
+    RemoveProbeAction->setEnabled(false);
+    PictureOptionsChanged();
+}
+
+void TMain::PictureOptionsChanged() {
+    if (Presentation != nullptr) {
+        Presentation->SetBackground(PictureColour(PictureOptions.Palette, TColourRole::Background));
+        Presentation->update();
+    }
+    // A run draws its next frame so; without one the empty grid is drawn again at once.
+    if (ThreadRunning) {
+        GraphThread->SetPictureOptions(PictureOptions);
+    } else {
+        DrawEmptyGrid();
+    }
+}
+
+void TMain::DrawEmptyGrid() {
+    TCanvas& canvas = Graph.Canvas();
+    canvas.SetBrushColor(PictureColour(PictureOptions.Palette, TColourRole::Background));
+    canvas.SetBrushStyle(TBrushStyle::Solid);
+    canvas.FillRect(0, 0, Graph.Width(), Graph.Height());
+    DrawPolarGrid(Graph, CurrentRunGeometry(), RMax, GridStep, GridAngleStep, 0,
+                  PictureOptions.Palette);
+    Graph.Present();
+}
