@@ -39,7 +39,7 @@ void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
 
 void BM_DrawEverything(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer().TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
     drawing.ShowEverything(p);
     for (auto _ : state) drawing.Frame(p);
@@ -69,7 +69,7 @@ void BM_FrameEverything(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
     drawing.ShowEverything(p);
-    TFrameTracer tracer;
+    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);

@@ -159,6 +159,18 @@ signal stay.</translation>
         <source>the field lines&apos; thickness in pixels, 1 to 16 (default 1)</source>
         <translation>the field lines&apos; thickness in pixels, 1 to 16 (default 1)</translation>
     </message>
+    <message>
+        <source>the field at the point X,Y (the picture&apos;s units, x right and y up
+from the dipole), drawn as an arrow with its value; repeatable</source>
+        <translation>the field at the point X,Y (the picture&apos;s units, x right and y up
+from the dipole), drawn as an arrow with its value; repeatable</translation>
+    </message>
+    <message>
+        <source>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at
+the dipole, inf beyond the single-precision range)</source>
+        <translation>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at
+the dipole, inf beyond the single-precision range)</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>
@@ -185,6 +197,33 @@ signal stay.</translation>
     <message>
         <source>Errore nel passo raggio inserito!</source>
         <translation>Error in the radius step entered!</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>k = 0: nessuna onda</source>
+        <translation>k = 0: no wave</translation>
+    </message>
+    <message>
+        <source>ω = 0: nessun periodo</source>
+        <translation>ω = 0: no period</translation>
+    </message>
+    <message>
+        <source>%1: meno di un pixel</source>
+        <translation>%1: less than a pixel</translation>
+    </message>
+    <message>
+        <source>%1: oltre il disegno</source>
+        <translation>%1: beyond the picture</translation>
+    </message>
+    <message>
+        <source>vicino</source>
+        <translation>near</translation>
+    </message>
+    <message>
+        <source>radiazione</source>
+        <translation>radiation</translation>
     </message>
 </context>
 <context>
@@ -463,6 +502,34 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Presentazione</source>
         <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>Colori per proiettore</source>
+        <translation>Projector colours</translation>
+    </message>
+    <message>
+        <source>Lunghezza d&apos;onda</source>
+        <translation>Wavelength</translation>
+    </message>
+    <message>
+        <source>Zone</source>
+        <translation>Zones</translation>
+    </message>
+    <message>
+        <source>Tempo in periodi</source>
+        <translation>Time in periods</translation>
+    </message>
+    <message>
+        <source>Diagramma di radiazione</source>
+        <translation>Radiation pattern</translation>
+    </message>
+    <message>
+        <source>Togli la sonda</source>
+        <translation>Remove probe</translation>
+    </message>
+    <message>
+        <source>Mostra</source>
+        <translation>Show</translation>
     </message>
 </context>
 <context>

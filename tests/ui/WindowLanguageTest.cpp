@@ -89,7 +89,9 @@ TEST_P(BilingualWindowTest, PictureMenuAndItsDialogsSpeakTheLanguage) {
                            Text("Salva i punti come CSV...", "Save points as CSV..."),
                            Text("Copia fotogramma", "Copy frame"),
                            Text("Avanza di un fotogramma", "Step one frame"),
-                           Text("Presentazione", "Presentation")}));
+                           Text("Presentazione", "Presentation"),
+                           Text("Colori per proiettore", "Projector colours"),
+                           Text("Mostra", "Show"), Text("Togli la sonda", "Remove probe")}));
 
     struct TSaveCase {
         QAction* Action;
