@@ -11,6 +11,7 @@
 #include "params/LaunchSettings.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
+#include "ui/WindowCommandLine.h"
 #include "qt/Canvas.h"
 
 class QAction;
@@ -90,10 +91,11 @@ class TMain : public QWidget {
     // The palette, overlays and probe shown; written only by the display handlers below.
     const TPictureOptions& ShownPictureOptions() const { return PictureOptions; }
 
-    // Takes the settings a command line gave: the fields show their texts; a value that failed
-    // is reported in the box the start button shows for it, and nothing starts; otherwise
-    // `Play` presses the start button.
-    void Launch(const TSettingsRead& read);
+    // Takes what a command line gave: the fields show its texts; a value that failed is
+    // reported in the box the start button shows for it, and nothing starts; otherwise the
+    // palette and overlays it names are shown (not remembered), `Presentation` enters the
+    // presentation and `Play` presses the start button.
+    void Launch(const TWindowLaunch& launch);
 
     // True from a successful start until the animation thread has reported its end.
     bool IsThreadRunning() const { return ThreadRunning; }
@@ -181,6 +183,9 @@ class TMain : public QWidget {
     void LoadDisplaySettings();
     void BuildDisplayMenu();
     void DisplayActionToggled();
+    // Shows `palette` and `overlays` where given, as the menu's items would, without
+    // remembering them.
+    void ShowDisplayOptions(std::optional<TPalette> palette, std::optional<TOverlays> overlays);
     // Shift and a click on the picture, at `pixel` of the picture: the probe goes there.
     void PlaceProbe(QPointF pixel);
     void RemoveProbe();

@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <utility>
 
 #include "animation/GraphThd.h"
 #include "animation/PolarGrid.h"
@@ -79,6 +81,26 @@ void TMain::DisplayActionToggled() {
     QSettings settings = DisplaySettings();
     settings.setValue(PaletteKey, QString::fromUtf8(NameOf(PictureOptions.Palette).data()));
     settings.setValue(OverlaysKey, QString::fromStdString(NamesOf(PictureOptions.Overlays)));
+    PictureOptionsChanged();
+}
+
+void TMain::ShowDisplayOptions(std::optional<TPalette> palette,
+                              std::optional<TOverlays> overlays) {
+    if (!palette && !overlays) return;
+    if (palette) PictureOptions.Palette = *palette;
+    if (overlays) PictureOptions.Overlays = *overlays;
+    const TOverlays& shown = PictureOptions.Overlays;
+    const std::pair<QAction*, bool> checks[] = {
+        {ProjectorAction, PictureOptions.Palette == TPalette::Projector},
+        {WavelengthAction, shown.Wavelength},
+        {ZonesAction, shown.Zones},
+        {TimeAction, shown.Time},
+        {PatternAction, shown.Pattern}};
+    // The items show what is shown without writing the settings, as a toggle would.
+    for (const auto& [action, checked] : checks) {
+        const QSignalBlocker quiet(action);
+        action->setChecked(checked);
+    }
     PictureOptionsChanged();
 }
 

@@ -89,7 +89,8 @@ void TMain::AttivaButClick() {
     }
 }
 
-void TMain::Launch(const TSettingsRead& read) {
+void TMain::Launch(const TWindowLaunch& launch) {
+    const TSettingsRead& read = launch.Settings;
     SetFieldTexts(read.Settings.Texts);
     if (const auto& failure = read.Failure) {
         if (failure->Kind == TSettingsFailure::TKind::Error) {
@@ -99,6 +100,8 @@ void TMain::Launch(const TSettingsRead& read) {
         }
         return;
     }
+    ShowDisplayOptions(launch.Palette, launch.Overlays);
+    if (read.Settings.Presentation) EnterPresentation();
     if (read.Settings.Play) AttivaButClick();
 }
 

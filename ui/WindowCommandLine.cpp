@@ -56,6 +56,10 @@ TWindowLaunch ReadWindowCommandLine(const std::vector<std::string>& arguments) {
         fileTexts = std::move(read.Texts);
     }
     launch.Settings = ReadLaunchSettings(line->Settings, fileTexts);
+    for (const TNamedValue& setting : line->Settings) {
+        if (setting.Name == "palette") launch.Palette = launch.Settings.Settings.Palette;
+        if (setting.Name == "show") launch.Overlays = launch.Settings.Settings.Overlays;
+    }
     return launch;
 }
 

@@ -3,6 +3,7 @@
 // file given as FILE or --params, and the texts of --help. Plain C++.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct TWindowLaunch {
     TAction Action = TAction::Open;
     std::string Message;
     TSettingsRead Settings;
+    // The palette and overlays the command line names; what it leaves out stays as remembered.
+    std::optional<TPalette> Palette;
+    std::optional<TOverlays> Overlays;
 };
 
 // Reads the arguments (without the program's name, and without the options of the Qt toolkit,

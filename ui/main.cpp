@@ -77,6 +77,6 @@ int main(int argc, char** argv) {
     if (!settings.Language.empty()) UseLanguage(LanguageNamed(settings.Language));
     TMain Main;
     Main.show();
-    Main.Launch(launch.Settings);
+    Main.Launch(launch);
     return application.exec();
 }

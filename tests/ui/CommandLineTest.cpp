@@ -59,7 +59,7 @@ TEST_F(MainWindowTest, LaunchShowsTheTextsAndPlaysAtOnce) {
         {"--omega", "1e9", "--k", "5", "--constants", "-3/1/8", "--rmax", "1", "--play"});
     ASSERT_EQ(launch.Action, TAction::Open);
     TModalBoxAnswerer answerer;
-    Main->Launch(launch.Settings);
+    Main->Launch(launch);
     EXPECT_EQ(FieldTexts(*Main),
               (TParameterTexts{"1e9", "5", "-3/1/8", "3.9270E-010", "1", "0.125"}));
     EXPECT_TRUE(WaitUntil([&] { return Main->FramesShown() > 1; }));
@@ -68,7 +68,7 @@ TEST_F(MainWindowTest, LaunchShowsTheTextsAndPlaysAtOnce) {
 }
 
 TEST_F(MainWindowTest, LaunchWithoutPlayStartsNothing) {
-    Main->Launch(ReadWindowCommandLine({"--dr", "0.25"}).Settings);
+    Main->Launch(ReadWindowCommandLine({"--dr", "0.25"}));
     EXPECT_EQ(Main->DREdit->text(), "0.25");
     EXPECT_FALSE(Main->IsThreadRunning());
 }
@@ -93,7 +93,7 @@ TEST_F(MainWindowTest, ALaunchValueThatFailsIsReportedAsTheStartButtonReportsIt)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments[1]);
         TModalBoxAnswerer answerer;
-        Main->Launch(ReadWindowCommandLine(c.arguments).Settings);
+        Main->Launch(ReadWindowCommandLine(c.arguments));
         ASSERT_EQ(answerer.Seen().size(), 1u);
         EXPECT_EQ(answerer.Seen()[0].Caption, "Error");
         EXPECT_TRUE(answerer.Seen()[0].IsCritical);

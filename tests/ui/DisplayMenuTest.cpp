@@ -1,5 +1,6 @@
 // The picture's display options in the window: the projector's colours and the overlays,
-// remembered between runs, and the probe placed with Shift and a click and removed with Escape.
+// remembered between runs, shown for one launch by the command line, and the probe placed with
+// Shift and a click and removed with Escape.
 
 #include <QAction>
 #include <QMenu>
@@ -8,6 +9,7 @@
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
+#include "ui/WindowCommandLine.h"
 
 namespace {
 
@@ -73,6 +75,24 @@ TEST_F(DisplayMenuTest, ThePaletteAndTheOverlaysAreShownAndRemembered) {
     EXPECT_TRUE(Main->PatternAction->isChecked());
     EXPECT_FALSE(Main->ZonesAction->isChecked());
     EXPECT_EQ(Main->Graph.Picture().pixel(5, 5), White);
+}
+
+TEST_F(DisplayMenuTest, TheCommandLineShowsItsPaletteAndOverlaysWithoutRememberingThem) {
+    Main->PatternAction->trigger();
+    Main->Launch(ReadWindowCommandLine({"--palette", "projector", "--show", "zones,time"}));
+    EXPECT_TRUE(Main->ProjectorAction->isChecked());
+    EXPECT_TRUE(Main->ZonesAction->isChecked());
+    EXPECT_TRUE(Main->TimeAction->isChecked());
+    EXPECT_FALSE(Main->PatternAction->isChecked());
+    EXPECT_EQ(Main->ShownPictureOptions().Overlays, (TOverlays{false, true, true, false}));
+    EXPECT_EQ(Main->Graph.Picture().pixel(5, 5), White);
+    EXPECT_EQ(ProgramSettings().value("picture/palette").toString(), "classic");
+    EXPECT_EQ(ProgramSettings().value("picture/show").toString(), "pattern");
+
+    // What the command line leaves out stays as chosen.
+    Main->Launch(ReadWindowCommandLine({"--palette", "classic"}));
+    EXPECT_FALSE(Main->ProjectorAction->isChecked());
+    EXPECT_TRUE(Main->ZonesAction->isChecked());
 }
 
 TEST_F(DisplayMenuTest, ShiftAndAClickPlaceTheProbeAndEscapeRemovesIt) {

@@ -10,6 +10,7 @@
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/PresentationView.h"
+#include "ui/WindowCommandLine.h"
 
 namespace {
 
@@ -75,6 +76,14 @@ TEST_F(PresentationTest, ARunGoesOnAtTheScreensPixelsAndComesBackToTheWindow) {
     QTest::mouseClick(Main->PausePlay, Qt::LeftButton);
     ASSERT_TRUE(MoreFrames(2));
     EXPECT_GT(Main->ShownTime(), stepped);
+}
+
+TEST_F(PresentationTest, ALaunchWithPresentationAndPlayAnimatesOnTheWholeScreen) {
+    Main->Launch(ReadWindowCommandLine({"--presentation", "--play"}));
+    ASSERT_TRUE(Main->IsPresenting());
+    ASSERT_TRUE(PictureIs(Side()));
+    ASSERT_TRUE(MoreFrames(3));
+    EXPECT_TRUE(Main->IsThreadRunning());
 }
 
 TEST_F(PresentationTest, APausedRunIsShownAtTheScreensPixelsAndStaysPaused) {
