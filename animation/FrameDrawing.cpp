@@ -54,10 +54,7 @@ void TFrameDrawing::SetWave(float omega, float waveNumber, float timeStep) {
     FWave.TimeStep = timeStep;
 }
 
-void TFrameDrawing::Draw(float maxRadius, float gridStep, float time) const {
-    TRunGeometry geometry = FGeometry != nullptr ? *FGeometry : CurrentRunGeometry();
-    geometry.RMax = maxRadius;
-    geometry.GridStep = gridStep;
+void TFrameDrawing::Draw(const TRunGeometry& geometry, float time) const {
     TWaveState wave = FWave;
     wave.Time = time;
     DrawFrame(FImage, FGrid, geometry, FThinned, FSlotCount, wave, FOptions);

@@ -8,7 +8,9 @@
 // waits, and reads only what the thinning kept.
 
 #include "animation/GridOverlay.h"
-#include "engine/EngineState.h"
+#include "engine/ConstantList.h"
+#include "engine/PointLists.h"
+#include "engine/RunGeometry.h"
 #include "frames/PictureOptions.h"
 #include "frames/ThinnedLines.h"
 
@@ -27,11 +29,9 @@ void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
 
 class TFrameDrawing {
   public:
-    explicit TFrameDrawing(TImage& image) : FImage(image), FLines(QuadrantLines) {}
-    // Draws `lines` with the grid of `geometry` (both outliving the drawing) instead of
-    // QuadrantLines and the shared geometry.
-    TFrameDrawing(TImage& image, const TLineBanks& lines, const TRunGeometry& geometry)
-        : FImage(image), FLines(lines), FGeometry(&geometry) {}
+    // Thins and draws `lines` (the animation's QuadrantLines, or lists of the caller's own),
+    // which outlive the drawing.
+    TFrameDrawing(TImage& image, const TLineBanks& lines) : FImage(image), FLines(lines) {}
 
     // Keeps the lines of slots 0 to slotCount - 1, thinned for the picture.
     void Thin(int slotCount);
@@ -45,14 +45,13 @@ class TFrameDrawing {
     void SetWave(float omega, float waveNumber, float timeStep);
     void SetPictureOptions(const TPictureOptions& options) { FOptions = options; }
 
-    // Draws the lines kept by the last Thin(), then the grid out to `maxRadius` every `gridStep`
-    // and the time stamp `time`, then the overlays and probes.
-    void Draw(float maxRadius, float gridStep, float time) const;
+    // Draws the lines kept by the last Thin(), then the grid of `geometry` out to its RMax
+    // every GridStep and the time stamp `time`, then the overlays and probes.
+    void Draw(const TRunGeometry& geometry, float time) const;
 
   private:
     TImage& FImage;
     const TLineBanks& FLines;
-    const TRunGeometry* const FGeometry = nullptr;  // none: the shared geometry
     int FSlotCount = 0;
     TWaveState FWave;
     TPictureOptions FOptions;

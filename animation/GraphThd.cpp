@@ -22,7 +22,7 @@ class TAnimationWork : public TThreadWork {
           FWaveNumber(waveNumber),
           FOmega(omega),
           FConstants(constants),
-          FDrawing(image) {
+          FDrawing(image, QuadrantLines) {
         FDrawing.SetWave(omega, waveNumber, timeStep);
     }
 
@@ -105,7 +105,7 @@ void TAnimationWork::Execute(TThread& thread) {
                 thread.ExtendStep();
                 return;
             }
-            FDrawing.Draw(RMax, GridStep, AnimTime);
+            FDrawing.Draw(CurrentRunGeometry(), AnimTime);
             FImage.Present();
         });
         if (resized) {

@@ -16,7 +16,7 @@ namespace {
 // The window's frame drawing on a 400 x 400 picture: thinning and drawing, as one frame needs.
 struct TDrawing {
     TImage Image{400, 400};
-    TFrameDrawing Drawing{Image};
+    TFrameDrawing Drawing{Image, QuadrantLines};
 
     // Every overlay and a probe, for the run of `p` at the defaults' sixteen frames a period.
     void ShowEverything(const TFrameParameters& p) {
@@ -26,7 +26,7 @@ struct TDrawing {
 
     void Frame(const TFrameParameters& p) {
         Drawing.Thin(p.Constants.Count);
-        Drawing.Draw(RMax, GridStep, p.Time);
+        Drawing.Draw(CurrentRunGeometry(), p.Time);
     }
 };
 
@@ -61,7 +61,7 @@ void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
         drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
-        drawing.Drawing.Draw(RMax, GridStep, p.Time);
+        drawing.Drawing.Draw(CurrentRunGeometry(), p.Time);
     }
 }
 
@@ -74,7 +74,7 @@ void BM_FrameEverything(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
         drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
-        drawing.Drawing.Draw(RMax, GridStep, p.Time);
+        drawing.Drawing.Draw(CurrentRunGeometry(), p.Time);
     }
 }
 

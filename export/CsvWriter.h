@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "engine/EngineState.h"
+#include "engine/ConstantList.h"
+#include "engine/PointLists.h"
 #include "platform/ByteSink.h"
 
 class TCsvWriter {
@@ -15,7 +16,7 @@ class TCsvWriter {
     bool Open(TByteSink& sink);
     // The lists of slots 0..constants.Count-1 as the tracer left them for this frame.
     bool AddFrame(int frame, float time, const TConstantList& constants,
-                  const TLineBanks& lines = QuadrantLines);
+                  const TLineBanks& lines);
     // Puts the rows still held into the sink.
     bool Close();
     // Why a call failed: what the sink said.

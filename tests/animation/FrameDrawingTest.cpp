@@ -145,12 +145,12 @@ class FrameDrawing : public testing::Test {
     }
 
     TRecordedImage Picture{400, 400};
-    TFrameDrawing Drawing{Picture.Image};
+    TFrameDrawing Drawing{Picture.Image, QuadrantLines};
 };
 
 TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
     Drawing.Thin(1);
-    Drawing.Draw(RMax, GridStep, AnimTime);
+    Drawing.Draw(CurrentRunGeometry(), AnimTime);
     const auto& calls = Picture.Calls;
     ASSERT_EQ(calls.Fills.size(), 1u);
     EXPECT_EQ(calls.Fills[0], (TRecordedRect{0, 0, 400, 400}));

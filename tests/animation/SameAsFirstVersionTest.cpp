@@ -39,7 +39,7 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     const TFrameParameters p = SetUpReferenceFrame(GetParam());
     TImage first(400, 400);
     TImage ours(400, 400);
-    TFrameDrawing drawing(ours);
+    TFrameDrawing drawing(ours, QuadrantLines);
     AnimTime = p.Time;  // the first version's time stamp reads it
 
     unoptimised::TraceFrame<TRounding::AsFirstWritten>(p.Omega, p.Time, p.WaveNumber, p.Constants);
@@ -63,7 +63,7 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
             drawing.KeepThinnedSlots(p.Constants.Count);
         }
         const TSlotLists traced = CopyLists(p.Constants);
-        drawing.Draw(RMax, GridStep, p.Time);
+        drawing.Draw(CurrentRunGeometry(), p.Time);
 
         ASSERT_EQ(traced.size(), expected.size()) << helpers << " helpers";
         for (std::size_t i = 0; i < traced.size(); ++i) {

@@ -70,10 +70,10 @@ QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
     image.Canvas().SetFontScale(fontScale);
     image.Canvas().SetLineWidth(lineWidth);
     TFrameTracer tracer(store->Lines, geometry, 0);
-    TFrameDrawing drawing(image, store->Lines, geometry);
+    TFrameDrawing drawing(image, store->Lines);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
     drawing.Thin(values.Constants.Count);
-    drawing.Draw(values.RMax, values.GridStep, time);
+    drawing.Draw(geometry, time);
     return image.Picture().copy();
 }
 
