@@ -626,6 +626,22 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Il collegamento come codice QR</source>
         <translation>The link as a QR code</translation>
     </message>
+    <message>
+        <source>Colori per proiettore, nessuna sovrapposizione.</source>
+        <translation>Projector colours, no overlays.</translation>
+    </message>
+    <message>
+        <source>Colori per proiettore; sovrapposizioni: %1.</source>
+        <translation>Projector colours; overlays: %1.</translation>
+    </message>
+    <message>
+        <source>Sonda in x = %1, y = %2: %3.</source>
+        <translation>Probe at x = %1, y = %2: %3.</translation>
+    </message>
+    <message>
+        <source>Tavolozza classica; sovrapposizioni: %1.</source>
+        <translation>Classic palette; overlays: %1.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -3,19 +3,9 @@
 // a system that asks for little motion, where nothing animates until Procedi.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { openPage, sharedServerAndBrowser } from "./support/harness.mjs";
+import { openPage, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
 
 const shared = sharedServerAndBrowser();
-
-// Every text the live region is given, in order, from the moment this is called.
-async function recordAnnouncements(page) {
-  await page.evaluate(() => {
-    window.announced = [];
-    new MutationObserver(() => window.announced.push(document.getElementById("announcer").textContent))
-      .observe(document.getElementById("announcer"), { childList: true, characterData: true, subtree: true });
-  });
-  return () => page.evaluate(() => window.announced.splice(0));
-}
 
 const states = {
   it: {

@@ -1,9 +1,10 @@
 // The picture described for those who cannot see it: the run's state, the time shown and the
-// time in periods (t·ω/2π), the number of lines, the palette and overlays, and, while paused,
-// the radii where the lines meet the horizontal axis on the right. The description
-// (#picture-description, the canvas's aria-describedby) is kept current, at most once a second
-// while the run animates; the polite live region (#announcer) speaks it on each change of state
-// and each step, never for a frame of the animation.
+// time in periods (t·ω/2π), the number of lines, the palette and overlays, the probe's readout,
+// and, while paused, the radii where the lines meet the horizontal axis on the right. The
+// description (#picture-description, the canvas's aria-describedby) is kept current, at most
+// once a second while the run animates; the polite live region (#announcer) speaks it on each
+// change of state and each step, and the probe's readout when the keyboard places or moves it,
+// never for a frame of the animation.
 "use strict";
 
 (function (Vortelin) {
@@ -14,6 +15,7 @@
   let omega = 0;
   let frame = null;  // the last frame shown: {time, timeText, lines, crossings}
   let refreshed = 0;
+  let readout = "";  // the probe's readout on the picture shown
 
   function stateText() {
     if (state === "running") return tr("WebPage", "Animazione in corso.");
@@ -21,9 +23,32 @@
     return tr("WebPage", "Animazione ferma.");
   }
 
+  // The names of the overlays, as the menu shows them.
+  const overlayNames = {
+    wavelength: () => tr("TMain", "Lunghezza d'onda"),
+    zones: () => tr("TMain", "Zone"),
+    time: () => tr("TMain", "Tempo in periodi"),
+    pattern: () => tr("TMain", "Diagramma di radiazione"),
+  };
+
   // The palette and the overlays the picture shows.
   function displayText() {
-    return tr("WebPage", "Tavolozza classica, nessuna sovrapposizione.");
+    const display = Vortelin.display;
+    const shown = display.Overlays.filter(display.shows).map(name => overlayNames[name]());
+    if (display.palette() === "classic") {
+      return shown.length === 0 ? tr("WebPage", "Tavolozza classica, nessuna sovrapposizione.")
+        : tr("WebPage", "Tavolozza classica; sovrapposizioni: %1.", shown.join(", "));
+    }
+    return shown.length === 0 ? tr("WebPage", "Colori per proiettore, nessuna sovrapposizione.")
+      : tr("WebPage", "Colori per proiettore; sovrapposizioni: %1.", shown.join(", "));
+  }
+
+  // The probe's place and readout, "" without a probe.
+  function probeText() {
+    const probe = Vortelin.display.probe();
+    if (probe === null || readout === "") return "";
+    const [x, y] = probe.map(v => Number(v.toPrecision(3)));
+    return tr("WebPage", "Sonda in x = %1, y = %2: %3.", x, y, readout);
   }
 
   function frameText() {
@@ -41,7 +66,7 @@
   }
 
   function text() {
-    return [stateText(), frameText(), displayText()].filter(Boolean).join(" ");
+    return [stateText(), frameText(), displayText(), probeText()].filter(Boolean).join(" ");
   }
 
   function refresh() {
@@ -69,6 +94,13 @@
       frame = shown;
       if (stepped) announce();
       else if (performance.now() - refreshed >= RefreshWhileRunningMs) refresh();
+    },
+    // The probe's readout on the picture shown ("" without one); `announced` when the keyboard
+    // placed or moved it.
+    probeRead(text, announced) {
+      readout = text;
+      refresh();
+      if (announced) $("announcer").textContent = probeText();
     },
     // The picture back to black, as before any run.
     cleared() {

@@ -1,6 +1,7 @@
 // What goes to and comes from files: the parameter file (written and read by the core, within
 // the core's size limit), the frame as a PNG or on the clipboard, and the GIF or CSV of one
-// period at the core's picture size, each saved through an <a download> click.
+// period at the core's picture size in the palette, overlays and probe shown, each saved
+// through an <a download> click.
 "use strict";
 
 (function (Vortelin) {
@@ -100,15 +101,17 @@
     const progress = $("progress");
     progress.hidden = false;
     progress.textContent = tr("TMain", "Salvataggio di %1...", name);
-    let frame = null;
+    // The picture as it is shown now: its palette, overlays and probe.
+    const options = Vortelin.display.options();
+    const frame = new Vortelin.Picture(document.createElement("canvas"), core, core.pictureSize());
+    frame.useRun(texts);
+    frame.useOptions(options, Vortelin.texts.pictureTexts());
     const compose = m => {
-      if (frame === null) frame = new Vortelin.Picture(document.createElement("canvas"), core, core.pictureSize());
-      frame.useGrid(m.rMax, m.gridStep);
-      frame.show(m.pixels, m.stamp);
+      frame.show(m);
       return frame.rgba();
     };
     try {
-      const result = await Vortelin.workers.exportRun(texts, frames, gif, compose, done => {
+      const result = await Vortelin.workers.exportRun(texts, frames, gif, options, compose, done => {
         progress.textContent = tr("TMain", "Salvataggio di %1...", name) + " " + done + "/" + frames;
       });
       if (result instanceof Blob) download(result, name);

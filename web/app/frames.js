@@ -1,8 +1,10 @@
 // The frame pipeline: the tracing workers, each making every other frame of a run ahead of the
-// one shown, the frames put back in order, and each shown once on a display refresh while the
-// run animates, or one at a time by a step while it is paused. This file is the one writer of
-// the run's state ("idle" | "running" | "paused") and of the frames shown so far, which it
-// publishes on <body> (data-frame; data-tracers, the number of workers) and to its listener.
+// one shown, in the palette in use, the frames put back in order, and each shown once on a
+// display refresh while the run animates, or one at a time by a step while it is paused; when
+// the picture changes size, the run goes on at the new size from the frame shown. This file is
+// the one writer of the run's state ("idle" | "running" | "paused") and of the frames shown so
+// far, which it publishes on <body> (data-frame; data-tracers, the number of workers) and to
+// its listener.
 "use strict";
 
 (function (Vortelin) {
@@ -15,6 +17,8 @@
   const TracerCount = (navigator.hardwareConcurrency || 1) >= 2 ? 2 : 1;
 
   let picture = null;
+  // The palette the frames are asked in.
+  let palette = () => "classic";
   // Told of each change of state (state), of a run set up by a worker (its "started" message:
   // omega, rMax, gridStep) and of each frame shown (index, frame, stepped).
   let listener = { state() {}, started() {}, shown() {} };
@@ -25,13 +29,15 @@
   const tracers = [];
 
   const run = {
-    id: 0,            // the current run's number; frames of others are dropped
+    id: 0,            // the current run's number (a new one for each size); frames of others are dropped
     state: "idle",
+    texts: null,      // the run's six texts
     frames: new Map(),  // index -> traced frame (or its error), not yet shown
     nextRequest: 0,   // the index of the next frame to ask for
     end: Infinity,    // the index of the first frame that failed: none is asked for after it
     shown: 0,         // frames shown so far, which is the index of the next one to show
     stepPending: false,
+    redraw: null,     // the index of the frame shown, traced again at a new size, to show again
   };
   let animating = false;  // whether the display loop (animate) is scheduled
 
@@ -52,22 +58,40 @@
   function start(texts) {
     if (run.state !== "idle") return;
     picture.fit();
-    run.id += 1;
-    run.frames = new Map();
+    picture.useRun(texts);
+    run.texts = [...texts];
     run.nextRequest = 0;
-    run.end = Infinity;
     run.stepPending = false;
+    run.redraw = null;
     setFrameCount(0);
     setState("running");
+    startTracing();
+  }
+
+  // Has each worker set the run up, under a new number, at the picture's size.
+  function startTracing() {
+    run.id += 1;
+    run.frames = new Map();
+    run.end = Infinity;
     const id = run.id;
-    const size = picture.size;
+    const message = { type: "start", run: id, texts: run.texts, size: picture.size, lineWidth: picture.lineWidth };
     for (const tracer of tracers) {
+      tracer.runStarted = 0;
       tracer.ready.then(w => {
         if (run.id !== id) return;
         if (w === null) stop();
-        else w.postMessage({ type: "start", run: id, texts, size });
+        else w.postMessage(message);
       });
     }
+  }
+
+  // The picture has changed size: the frame shown is traced again at the new size and shown
+  // (also while paused), and the run goes on from there without a restart.
+  function resized() {
+    if (run.state === "idle") return;
+    run.redraw = run.shown > 0 ? run.shown - 1 : null;
+    run.nextRequest = run.redraw ?? run.shown;
+    startTracing();
   }
 
   function stop() {
@@ -102,15 +126,15 @@
       // pressed would otherwise be asked for frames ahead of the run's start.
       if (tracer.runStarted !== run.id) return;
       tracer.requested += 1;
-      tracer.worker.postMessage({ type: "frame", run: run.id, index });
+      tracer.worker.postMessage({ type: "frame", run: run.id, index, palette: palette() });
       run.nextRequest += 1;
     }
   }
 
-  // Shows the next frame of the run, or ends the run with its error; false when it has not
-  // come yet.
+  // Shows the next frame of the run (the one shown before, when it is traced again at a new
+  // size), or ends the run with its error; false when it has not come yet.
   function showNextFrame(stepped) {
-    const index = run.shown;
+    const index = run.redraw ?? run.shown;
     const frame = run.frames.get(index);
     if (frame === undefined) return false;
     run.frames.delete(index);
@@ -119,10 +143,16 @@
       dialogs.showError(frame.error);
       return true;
     }
-    picture.show(frame.pixels, frame.stamp);
-    // The canvas has copied the pixels: their buffer goes back to be filled again.
+    // The picture keeps the frame's pixels to draw it again; those of the frame before go back
+    // to be filled again.
+    const done = picture.show(frame);
     const tracer = tracers[index % TracerCount];
-    if (tracer.worker) tracer.worker.postMessage({ type: "spare", buffer: frame.pixels }, [frame.pixels]);
+    if (done && tracer.worker) tracer.worker.postMessage({ type: "spare", buffer: done }, [done]);
+    if (run.redraw !== null) {
+      run.redraw = null;
+      requestFrames();
+      return true;
+    }
     setFrameCount(index + 1);
     listener.shown(index, frame, stepped);
     requestFrames();
@@ -145,6 +175,8 @@
       workerFailed(tracer, m.message);
       return;
     }
+    // A frame of an earlier run or size is answered all the same: its worker is free again.
+    if (m.type === "frame") tracer.requested -= 1;
     if (m.run !== run.id) return;
     if (m.type === "refused") {
       stop();
@@ -152,13 +184,12 @@
     } else if (m.type === "started") {
       tracer.runStarted = m.run;
       listener.started(m);
-      picture.useGrid(m.rMax, m.gridStep);
       requestFrames();
     } else if (m.type === "frame") {
-      tracer.requested -= 1;
       run.frames.set(m.index, m);
       // The run ends at its first failed frame, once the frames before it are shown.
       if (m.error !== undefined) run.end = Math.min(run.end, m.index);
+      if (run.state === "paused" && m.index === run.redraw) showNextFrame(false);
       if (run.stepPending && run.state === "paused" && showNextFrame(true)) run.stepPending = false;
       requestFrames();
     }
@@ -213,8 +244,12 @@
   }
 
   Vortelin.frames = {
-    begin, start, stop, pause, step,
-    usePicture: thePicture => { picture = thePicture; },
+    begin, start, stop, pause, step, resized,
+    // `thePalette()`: the palette the frames are asked in.
+    usePicture: (thePicture, thePalette) => {
+      picture = thePicture;
+      palette = thePalette;
+    },
     state: () => run.state,
   };
 })(self.Vortelin = self.Vortelin || {});

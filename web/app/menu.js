@@ -1,20 +1,36 @@
-// The picture's menu: opened by the ⋮ button, a right click, a long press on a touch screen or
-// the context-menu key, placed inside the picture, walked with the arrow keys, closed by Escape,
-// Tab or a click elsewhere. Which items are enabled and what they do is the caller's.
+// The picture's menu: opened by the ⋮ button, a right click or the context-menu key (a long
+// press on a touch screen places the probe instead), placed inside the picture, walked with the
+// arrow keys, closed by Escape, Tab or a click elsewhere. An item with a submenu (Mostra) opens
+// it below itself on a click or the Right arrow, and the Left arrow goes back to it. Which items
+// are enabled and checked and what they do is the caller's.
 "use strict";
 
 (function (Vortelin) {
   const $ = id => document.getElementById(id);
-  const LongPressMs = 500;
   let actions = {};
   let enabled = () => true;
+  let checked = () => false;
   let returnFocus = null;
 
+  // The items shown, those of an open submenu among them.
   function items() {
-    return [...$("picture-actions").querySelectorAll("[role=menuitem]")];
+    return [...$("picture-actions").querySelectorAll("[role=menuitem], [role=menuitemcheckbox]")]
+      .filter(item => !item.closest("[role=menu][hidden]"));
   }
   function update() {
-    for (const item of items()) item.disabled = !enabled(item.dataset.action);
+    for (const item of $("picture-actions").querySelectorAll("[data-action]")) {
+      item.disabled = !enabled(item.dataset.action);
+      if (item.getAttribute("role") === "menuitemcheckbox") {
+        item.setAttribute("aria-checked", String(checked(item.dataset.action)));
+      }
+    }
+  }
+  function showSubmenu(opener, shown) {
+    $(opener.getAttribute("aria-controls")).hidden = !shown;
+    opener.setAttribute("aria-expanded", String(shown));
+  }
+  function closeSubmenus() {
+    for (const opener of $("picture-actions").querySelectorAll("[aria-haspopup=menu]")) showSubmenu(opener, false);
   }
   function open(x, y) {
     const menu = $("picture-actions");
@@ -38,6 +54,7 @@
   function close() {
     const menu = $("picture-actions");
     if (menu.hidden) return;
+    closeSubmenus();
     menu.hidden = true;
     $("picture-menu").setAttribute("aria-expanded", "false");
     if (returnFocus && menu.contains(document.activeElement)) returnFocus.focus();
@@ -45,9 +62,21 @@
   function keys(event) {
     const enabledItems = items().filter(item => !item.disabled);
     const at = enabledItems.indexOf(document.activeElement);
+    const submenu = document.activeElement?.closest("[role=menu]");
+    const opener = submenu && submenu.id !== "picture-actions"
+      ? $("picture-actions").querySelector(`[aria-controls="${submenu.id}"]`) : null;
     if (event.key === "Escape") {
       event.preventDefault();
       close();
+    } else if (event.key === "ArrowRight" && document.activeElement?.getAttribute("aria-haspopup") === "menu") {
+      event.preventDefault();
+      const item = document.activeElement;
+      showSubmenu(item, true);
+      $(item.getAttribute("aria-controls")).querySelector("[data-action]:not(:disabled)")?.focus();
+    } else if (event.key === "ArrowLeft" && opener) {
+      event.preventDefault();
+      showSubmenu(opener, false);
+      opener.focus();
     } else if (event.key === "ArrowDown" || event.key === "ArrowUp") {
       event.preventDefault();
       const step = event.key === "ArrowDown" ? 1 : enabledItems.length - 1;
@@ -57,26 +86,21 @@
     }
   }
 
-  // `menuActions`: action name -> function; `isEnabled(action)`: whether its item is enabled.
-  function bind(menuActions, isEnabled) {
+  // `menuActions`: action name -> function; `isEnabled(action)`: whether its item is enabled;
+  // `isChecked(action)`: whether its checkable item is checked.
+  function bind(menuActions, isEnabled, isChecked) {
     actions = menuActions;
     enabled = isEnabled;
+    checked = isChecked;
     const canvas = $("picture");
     canvas.addEventListener("contextmenu", event => {
       event.preventDefault();
+      // A long press of a finger or pen is the probe's.
+      if (event.pointerType === "touch" || event.pointerType === "pen") return;
       if (event.button === 2 || event.pointerType === "mouse") open(event.clientX, event.clientY);
       else openOver(canvas);
     });
-    let pressTimer = 0;
-    canvas.addEventListener("pointerdown", event => {
-      canvas.focus();
-      if (event.pointerType !== "touch") return;
-      clearTimeout(pressTimer);
-      pressTimer = setTimeout(() => open(event.clientX, event.clientY), LongPressMs);
-    });
-    for (const name of ["pointerup", "pointercancel", "pointermove"]) {
-      canvas.addEventListener(name, () => clearTimeout(pressTimer));
-    }
+    canvas.addEventListener("pointerdown", () => canvas.focus());
     $("picture-menu").addEventListener("click", event => {
       event.stopPropagation();
       if (!$("picture-actions").hidden) {
@@ -87,8 +111,12 @@
       open(r.left, r.bottom);
     });
     $("picture-actions").addEventListener("click", event => {
-      const item = event.target.closest("[data-action]");
+      const item = event.target.closest("[data-action], [aria-haspopup=menu]");
       if (!item || item.disabled) return;
+      if (item.getAttribute("aria-haspopup") === "menu") {
+        showSubmenu(item, item.getAttribute("aria-expanded") !== "true");
+        return;
+      }
       close();
       actions[item.dataset.action]();
     });

@@ -1,6 +1,6 @@
 // The page's start-up and its keys: the language, the page's core made on first need, the
-// picture, the panel's buttons and the picture's menu tied to the frame pipeline, the files and
-// the description. The page's
+// picture and how it is shown (palette, overlays, probe, presentation), the panel's buttons and
+// the picture's menu tied to the frame pipeline, the files and the description. The page's
 // state is published on <body>: data-state "loading" | "idle" | "running" | "paused",
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
@@ -9,22 +9,24 @@
 
 (function (Vortelin) {
   const $ = id => document.getElementById(id);
-  const { dialogs, frames, panel, files, menu, description, share } = Vortelin;
+  const { dialogs, frames, panel, files, menu, description, share, display, presentation } = Vortelin;
   let core = null;
   let picture = null;
   let loading = null;
 
-  // The page's own instance of the core (checks, messages, the grid), made on first need: the
-  // page shows whole without it (the build wrote the texts, the fields' defaults and the empty
-  // picture into the HTML), so a first visit does not wait for it.
+  // The page's own instance of the core (checks, messages, the picture's description), made on
+  // first need: the page shows whole without it (the build wrote the texts, the fields' defaults
+  // and the empty classic picture into the HTML), so a first visit does not wait for it.
   function withCore() {
     loading ??= Vortelin.core.instance().then(made => {
       core = made;
       picture = new Vortelin.Picture($("picture"), core);
+      picture.useRun(core.defaultTexts());
       panel.useCore(core);
       files.useCore(core, picture);
       share.useCore(core);
-      frames.usePicture(picture);
+      frames.usePicture(picture, display.palette);
+      displayChanged();
       return core;
     }, error => {
       dialogs.showStopped(dialogs.stopped.core(), error.message);
@@ -36,17 +38,38 @@
   const needsCore = action => (...args) => withCore().then(() => action(...args), () => {});
 
   function showEmptyPicture() {
-    picture.showEmpty(core.timeStamp(0));
+    picture.showEmpty();
     description.cleared();
+  }
+
+  // The palette, overlays or probe changed: the picture shows them, the description says them,
+  // and the presentation's background is the palette's.
+  function displayChanged() {
+    menu.update();
+    if (!picture) {
+      description.refresh();
+      return;
+    }
+    picture.useOptions(display.options(), Vortelin.texts.pictureTexts());
+    const colours = picture.colours();
+    if (colours) presentation.useBackground(colours.background);
+    description.probeRead(picture.readouts[0] ?? "", false);
+  }
+
+  // The picture at `cssSide` CSS pixels (its own size when undefined): drawn again at once, and
+  // a run goes on at the new size.
+  function fitPicture(cssSide) {
+    if (!picture || !picture.fit(cssSide ?? core.pictureSize())) return;
+    picture.redraw();
+    frames.resized();
   }
 
   // `remember` false while the fields are to show a link's texts.
   function formCreate(remember = true) {
     const defaults = core.defaultTexts();
-    const fields = core.parameterFields();
     panel.showDefaults(remember);
     picture.fit();
-    picture.useGrid(Number(defaults[fields.indexOf("rmax")]), Number(defaults[fields.indexOf("dr")]));
+    picture.useRun(defaults);
     showEmptyPicture();
   }
 
@@ -75,7 +98,11 @@
     step: frames.step,
     link: needsCore(() => share.copyLink(currentLink())),
     qr: needsCore(() => share.showCode(currentLink())),
+    projector: () => display.setPalette(display.palette() === "classic" ? "projector" : "classic"),
+    unprobe: () => display.setProbe(null),
+    present: presentation.toggle,
   };
+  for (const name of display.Overlays) menuActions[name] = () => display.setOverlay(name, !display.shows(name));
   // The link of the fields and options as they are now; it starts at once while this animates.
   function currentLink() {
     return share.linkOf(panel.fieldTexts(), frames.state() === "running");
@@ -83,7 +110,14 @@
   function menuItemEnabled(action) {
     if (action === "step") return frames.state() === "paused";
     if (action === "gif" || action === "csv") return !files.exporting();
+    if (action === "unprobe") return display.probe() !== null;
+    if (action === "present") return document.fullscreenEnabled;
     return true;
+  }
+  function menuItemChecked(action) {
+    if (action === "projector") return display.palette() === "projector";
+    if (action === "present") return presentation.presenting();
+    return display.shows(action);
   }
 
   function pageKeys(event) {
@@ -102,7 +136,15 @@
       return;
     }
     if (inField) return;
-    if (event.key === "ArrowRight" && event.target === $("picture") && !event.altKey && !event.shiftKey) {
+    // In the presentation Space pauses and plays and the Right arrow steps, wherever the focus
+    // but the menu.
+    const onPicture = event.target === $("picture") ||
+      (presentation.presenting() && !$("picture-actions").contains(event.target));
+    const plainKey = !event.altKey && !event.shiftKey && !event.ctrlKey && !event.metaKey;
+    if (event.key === " " && plainKey && onPicture && presentation.presenting()) {
+      event.preventDefault();
+      frames.pause();
+    } else if (event.key === "ArrowRight" && onPicture && !event.altKey && !event.shiftKey) {
       event.preventDefault();
       frames.step();
     } else if ((event.ctrlKey || event.metaKey) && !event.altKey) {
@@ -132,11 +174,14 @@
     files.bind(needsCore);
     dialogs.bind(() => withCore().then(made => made.messageRules()));
     share.bind();
-    menu.bind(menuActions, menuItemEnabled);
+    menu.bind(menuActions, menuItemEnabled, menuItemChecked);
+    Vortelin.probe.bind(needsCore(action => action(picture)), () => description.probeRead(picture.readouts[0] ?? "", true));
+    presentation.bind(needsCore(fitPicture));
+    document.addEventListener("fullscreenchange", menu.update);
     $("language").addEventListener("change", event => {
       Vortelin.texts.choose(event.target.value);
       panel.applyLanguage(frames.state());
-      description.refresh();
+      displayChanged();
     });
     document.addEventListener("keydown", pageKeys);
     // Whatever the person does first, the core is made meanwhile.
@@ -155,6 +200,7 @@
     // The build wrote the Italian in.
     if (Vortelin.texts.language() !== "it") panel.applyLanguage("idle");
     $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
+    display.start(displayChanged);
     bind();
     const remembered = panel.rememberedTexts();
     if (remembered) panel.setFieldTexts(remembered);
@@ -171,8 +217,11 @@
         description.frameShown(frame, stepped);
       },
     });
-    // A link's settings are read by the core.
+    // A link's settings are read by the core; a remembered palette or overlay needs the core to
+    // draw the empty picture in them.
+    const plain = display.palette() === "classic" && display.options().show === "";
     if (location.search !== "" || location.hash !== "") withCore().then(openAddress, () => {});
+    else if (!plain) withCore().then(showEmptyPicture, () => {});
   }
 
   // The settings of the page's address over what the page opened with: the fields show a link's
@@ -184,8 +233,9 @@
     if (address.lang !== "") {
       Vortelin.texts.useForVisit(address.lang);
       panel.applyLanguage(frames.state());
-      description.refresh();
     }
+    display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null);
+    if (address.presentation) presentation.enterAtFirstGesture();
     formCreate(false);
     panel.setFieldTexts(address.texts, false);
     if (address.failure !== null) dialogs.showFailure(address.failure);

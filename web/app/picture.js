@@ -1,83 +1,83 @@
-// The picture: a frame's pixels as the core set them (black, red lines of one device pixel),
-// with the white polar grid, its labels and the time stamp drawn on top in canvas text, at the
-// device's pixel ratio, on a picture of the core's size in CSS pixels. The grid's circles, lines
-// and label texts come from the core; only their drawing and the labels' placement by the font
-// are the page's.
+// The picture: a frame's pixels as the core set them (the palette's lines, one or more device
+// pixels thick, over its background), with everything else the core describes drawn on top in
+// canvas calls: the grid, its labels, the time stamp, the overlays and the probe. The items,
+// their places and colours are the core's; the page only maps the description's font sizes and
+// dashes to the canvas. The grid is described and drawn once per run, size and palette into a
+// layer of its own; the time stamp, overlays and probe are described again for each frame.
 "use strict";
 
 (function (Vortelin) {
-  const AngleStep = 30;
-  const White = "#ffffff";
-  const Black = "#000000";
-  // The old dotted pen: three pixels drawn, three left as they are.
-  const Dots = [3, 3];
+  // The window's 10-point font on a 96-dpi screen is 13 pixels high on its 400-pixel picture;
+  // a larger picture scales it.
+  const PixelsPerPoint = 1.3;
+  // The canvas's pattern for the description's dotted pen: three pixels drawn, three left.
+  const Dashes = { solid: [], dot: [3, 3] };
+  const FontFamily = '"MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif';
 
-  // The window's 10-point grid font on a 96-dpi screen: 13 pixels of a `cssSize` picture, scaled
-  // to a picture of `size` pixels.
-  function fontOf(size, cssSize) {
-    const px = 13 * size / cssSize;
-    return { css: `${px}px "MS Sans Serif", "Microsoft Sans Serif", Arial, sans-serif`, px };
+  // The font of `points` on a picture of `size` device pixels, the core's picture being
+  // `cssSize` pixels at scale 1.
+  function fontOf(points, size, cssSize) {
+    const px = points * PixelsPerPoint * size / cssSize;
+    return { css: `${px}px ${FontFamily}`, px };
   }
 
-  // The height of a line of text in the context's font.
-  function textHeight(ctx, font) {
-    const m = ctx.measureText("Ag");
-    return Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
+  // The picture's font as the core places texts by: the height of one line and the advance of
+  // one digit, in device pixels. A context without fonts (the build's) gets the usual ratios.
+  function metricsOf(ctx, font) {
+    ctx.font = font.css;
+    const m = ctx.measureText("0");
+    const lineHeight = Math.ceil((m.fontBoundingBoxAscent || 0) + (m.fontBoundingBoxDescent || 0)) ||
       Math.ceil(font.px * 1.2);
+    return { lineHeight, charWidth: Math.ceil(m.width || font.px * 0.6) };
   }
 
-  // The grid's circles, radial lines and labels (the core's shape) in white, into any context
-  // with the canvas's 2D drawing calls (the build draws the empty picture into an SVG this way).
-  function drawGrid(ctx, shape, font) {
-    ctx.strokeStyle = White;
-    ctx.fillStyle = White;
+  // Draws described items in order into any context with the canvas's 2D calls (the build
+  // draws the empty picture into an SVG this way).
+  function drawItems(ctx, items, colours, size, cssSize) {
     ctx.lineWidth = 1;
-    ctx.font = font.css;
     ctx.textBaseline = "top";
-    const height = textHeight(ctx, font);
-    ctx.setLineDash(Dots);
-    const labelTop = shape.centerY - height;
-    for (const c of shape.circles) {
-      if (c.drawCircle && c.right > c.left && c.bottom > c.top) {
-        ctx.beginPath();
-        ctx.ellipse((c.left + c.right) / 2, (c.top + c.bottom) / 2, (c.right - c.left) / 2,
-          (c.bottom - c.top) / 2, 0, 0, 2 * Math.PI);
-        ctx.stroke();
+    for (const item of items) {
+      const colour = colours[item.role];
+      if (item.kind === "text") {
+        ctx.fillStyle = colour;
+        ctx.font = fontOf(item.fontSize, size, cssSize).css;
+        ctx.fillText(item.text, item.left, item.top);
+        continue;
       }
-      if (c.label !== undefined) ctx.fillText(c.label, c.right, labelTop);
-    }
-    for (const line of shape.radials) {
-      ctx.setLineDash(line.axis ? [] : Dots);
+      ctx.strokeStyle = colour;
+      ctx.setLineDash(Dashes[item.dash]);
       ctx.beginPath();
-      ctx.moveTo(shape.centerX + 0.5, shape.centerY + 0.5);
-      ctx.lineTo(line.x + 0.5, line.y + 0.5);
+      if (item.kind === "ellipse") {
+        if (item.right <= item.left || item.bottom <= item.top) continue;
+        ctx.ellipse((item.left + item.right) / 2, (item.top + item.bottom) / 2, (item.right - item.left) / 2,
+          (item.bottom - item.top) / 2, 0, 0, 2 * Math.PI);
+      } else if (item.kind === "line") {
+        ctx.moveTo(item.left + 0.5, item.top + 0.5);
+        ctx.lineTo(item.right + 0.5, item.bottom + 0.5);
+      } else {
+        const p = item.points;
+        ctx.moveTo(p[0] + 0.5, p[1] + 0.5);
+        for (let i = 2; i < p.length; i += 2) ctx.lineTo(p[i] + 0.5, p[i + 1] + 0.5);
+      }
       ctx.stroke();
-      // The right-hand axis's label would run off the picture, the downward one's below it.
-      let dx = 0;
-      let dy = 0;
-      if (line.angle === 90) dy = -height;
-      else if (line.angle === 0) dx = -height;
-      ctx.fillText(line.label, line.x + dx, line.y + dy);
     }
   }
 
-  // The time stamp in the picture's bottom left corner.
-  function drawStamp(ctx, stamp, size, font) {
-    ctx.fillStyle = White;
-    ctx.font = font.css;
-    ctx.textBaseline = "top";
-    ctx.fillText(stamp, 0, size - textHeight(ctx, font));
+  // The empty picture of `texts` at time 0 in the classic colours, drawn into `ctx` for a
+  // picture of `size` pixels.
+  function drawEmpty(ctx, core, size, texts) {
+    const cssSize = core.pictureSize();
+    const described = core.pictureDescription(texts, size, size, 0, metricsOf(ctx, fontOf(10, size, cssSize)),
+      { palette: "classic", show: "" }, undefined);
+    ctx.fillStyle = described.colours.background;
+    ctx.fillRect(0, 0, size, size);
+    drawItems(ctx, described.items, described.colours, size, cssSize);
   }
 
-  // The empty picture: black, its grid for rMax and Dr, and the stamp of time 0, drawn into
-  // `ctx` for a picture of `size` pixels.
-  function drawEmpty(ctx, core, size, rMax, gridStep) {
-    const font = fontOf(size, core.pictureSize());
-    ctx.fillStyle = Black;
-    ctx.fillRect(0, 0, size, size);
-    const shape = core.gridOf(rMax, gridStep, size, size, AngleStep);
-    if (!shape.error) drawGrid(ctx, shape, font);
-    drawStamp(ctx, core.timeStamp(0), size, font);
+  // An RGBA word (bytes R, G, B, A in memory) of a "#rrggbb" colour.
+  function pixelWord(css) {
+    const value = parseInt(css.slice(1), 16);
+    return (0xff000000 | (value & 0xff) << 16 | (value & 0xff00) | value >> 16) >>> 0;
   }
 
   class Picture {
@@ -87,7 +87,13 @@
       this.fixedSize = fixedSize || 0;
       this.core = core;
       this.ownContext = null;
-      this.grid = null;
+      this.texts = null;       // the run whose picture this is
+      this.options = { palette: "classic", show: "", probes: [] };
+      this.english = undefined;  // the overlays' English texts, or undefined for the Italian
+      this.cssSide = core.pictureSize();
+      this.grid = null;        // {key, layer, view, colours}
+      this.shown = null;       // the frame shown: {image (ImageData), palette, time}
+      this.readouts = [];      // the probes' readouts of the frame shown
       this.empty = false;
       this.fit();
     }
@@ -99,14 +105,16 @@
       return this.ownContext;
     }
 
-    // The canvas's pixels for the device's ratio; true when they changed.
-    fit() {
-      const pixels = this.fixedSize || Math.round(this.core.pictureSize() * (self.devicePixelRatio || 1));
+    // The canvas's pixels for a picture `cssSide` CSS pixels wide (the size in use unless
+    // given) at the device's ratio; true when they changed.
+    fit(cssSide = this.cssSide) {
+      this.cssSide = cssSide;
+      const pixels = this.fixedSize || Math.round(cssSide * (self.devicePixelRatio || 1));
       if (this.canvas.width === pixels && this.canvas.height === pixels) return false;
       this.canvas.width = pixels;
       this.canvas.height = pixels;
-      // The same grid, drawn again for the new size.
-      if (this.grid) this.useGrid(this.grid.rMax, this.grid.gridStep);
+      // The frame shown keeps its time until it is traced again at the new size.
+      if (this.shown) this.shown = { image: null, colours: this.shown.colours, time: this.shown.time };
       return true;
     }
 
@@ -114,62 +122,140 @@
       return this.canvas.width;
     }
 
-    font() {
-      return fontOf(this.size, this.core.pictureSize());
+    // The lines' thickness in device pixels: a picture larger than the window's is seen from
+    // afar, so its lines grow with it, one pixel per 400.
+    get lineWidth() {
+      return this.cssSide === this.core.pictureSize() ? 1 : Math.max(1, Math.round(this.size / 400));
     }
 
-    // The grid for r max and Dr, kept until they or the size change: drawn once, when first
-    // shown, into a layer of its own, laid over each frame.
-    useGrid(rMax, gridStep) {
+    // The texts of the run whose picture is shown.
+    useRun(texts) {
+      this.texts = [...texts];
+    }
+
+    // The palette, overlays and probes ({palette, show, probes}), and the overlays' texts
+    // (undefined for the Italian); the picture shown is drawn again in them.
+    useOptions(options, english) {
+      this.options = options;
+      this.english = english;
+      if (this.ownContext || !this.plain()) this.redraw();
+    }
+
+    // Whether the options are the classic picture's, which the build drew into the page.
+    plain() {
+      return this.options.palette === "classic" && this.options.show === "" && this.options.probes.length === 0;
+    }
+
+    // The colours of the palette in use ({background, lines, grid, text, overlay}), or undefined
+    // before the picture has a run.
+    colours() {
+      return this.layer()?.colours ?? undefined;
+    }
+
+    // Where a point of the canvas (CSS pixels from its top left) lies in the picture's units,
+    // or null before the picture has a run.
+    pointAt(x, y) {
+      const view = this.layer()?.view;
+      if (!view) return null;
+      const scale = this.size / this.canvas.getBoundingClientRect().width;
+      return [(x * scale - view.centerX) / view.pixelsPerUnit, (view.centerY - y * scale) / view.pixelsPerUnit];
+    }
+
+    // One grid division of the picture shown, in its units; 0 before the picture has a run.
+    gridStep() {
+      return this.layer()?.view.gridStep ?? 0;
+    }
+
+    metrics() {
+      return metricsOf(this.context, fontOf(10, this.size, this.core.pictureSize()));
+    }
+
+    // The grid for the run, size and palette, described and drawn into a layer when first
+    // needed; null when the run's texts give no picture.
+    layer() {
+      if (!this.texts) return null;
       const size = this.size;
-      if (this.grid && this.grid.rMax === rMax && this.grid.gridStep === gridStep &&
-          this.grid.size === size) return;
-      this.grid = { rMax, gridStep, size, layer: undefined };
+      const key = JSON.stringify([this.texts, size, this.options.palette]);
+      if (this.grid && this.grid.key === key) return this.grid;
+      const described = this.core.pictureDescription(this.texts, size, size, 0, this.metrics(),
+        { palette: this.options.palette, show: "", part: "grid" }, undefined);
+      this.grid = { key, layer: null, view: null, colours: null };
+      if (described.items === undefined) return this.grid;
+      const layer = this.canvas.ownerDocument.createElement("canvas");
+      layer.width = size;
+      layer.height = size;
+      drawItems(layer.getContext("2d"), described.items, described.colours, size, this.core.pictureSize());
+      Object.assign(this.grid, { layer, view: described.view, colours: described.colours });
+      return this.grid;
     }
 
-    // The empty picture of the grid in use, black with `stamp`. Before anything was drawn, the
-    // one the build drew into the page (the default texts' grid, time 0) shows through the
-    // transparent canvas instead, and it is drawn only when the picture is saved.
-    showEmpty(stamp) {
-      if (this.ownContext) this.show(null, stamp);
+    // The empty picture of the run in use: its background, grid and time 0. Before anything was
+    // drawn, and while it is the classic one, the one the build drew into the page shows through
+    // the transparent canvas instead, and it is drawn only when the picture is saved.
+    showEmpty() {
+      this.shown = null;
+      if (this.ownContext || !this.plain()) this.redraw();
       else this.empty = true;
     }
 
-    // Shows a frame: its pixels (RGBA, size x size) or black, then the grid and the stamp.
-    show(pixels, stamp) {
+    // Shows a traced frame: {pixels (RGBA, size x size), colours ({background, lines}, those
+    // it was drawn in), time}. Returns the buffer of the frame shown before, which the picture
+    // no longer needs.
+    show(frame) {
+      const previous = this.shown?.image?.data.buffer ?? null;
+      const size = this.size;
+      const image = frame.pixels.byteLength === size * size * 4
+        ? new ImageData(new Uint8ClampedArray(frame.pixels), size, size) : null;
+      this.shown = { image, colours: frame.colours, time: frame.time };
+      this.redraw();
+      return previous === frame.pixels ? null : previous;
+    }
+
+    // Draws the picture again: the frame shown (its lines in the palette in use) or the
+    // background, the grid, then the time stamp, overlays and probes at the frame's time.
+    redraw() {
       const ctx = this.context;
       const size = this.size;
       this.empty = false;
-      if (this.grid && this.grid.layer === undefined) {
-        const shape = this.core.gridOf(this.grid.rMax, this.grid.gridStep, size, size, AngleStep);
-        this.grid.layer = shape.error ? null : this.gridLayer(shape);
-      }
-      if (pixels && pixels.byteLength === size * size * 4) {
-        ctx.putImageData(new ImageData(new Uint8ClampedArray(pixels), size, size), 0, 0);
+      const grid = this.layer();
+      const time = this.shown?.time ?? 0;
+      const cssSize = this.core.pictureSize();
+      const described = this.texts
+        ? this.core.pictureDescription(this.texts, size, size, time, this.metrics(),
+          { ...this.options, part: "frame" }, this.english)
+        : {};
+      const colours = described.colours ?? grid?.colours;
+      if (this.shown?.image) {
+        const drawn = this.shown.colours;
+        if (colours && (drawn.lines !== colours.lines || drawn.background !== colours.background)) this.recolour(colours);
+        ctx.putImageData(this.shown.image, 0, 0);
       } else {
-        ctx.fillStyle = Black;
+        ctx.fillStyle = colours?.background ?? "#000000";
         ctx.fillRect(0, 0, size, size);
       }
-      if (this.grid && this.grid.layer) ctx.drawImage(this.grid.layer, 0, 0);
-      if (stamp) {
+      if (grid?.layer) ctx.drawImage(grid.layer, 0, 0);
+      this.readouts = described.readouts ?? [];
+      if (described.items) {
         ctx.save();
-        drawStamp(ctx, stamp, size, this.font());
+        drawItems(ctx, described.items, colours, size, cssSize);
         ctx.restore();
       }
     }
 
-    // The grid on a transparent canvas of its own.
-    gridLayer(shape) {
-      const layer = this.canvas.ownerDocument.createElement("canvas");
-      layer.width = this.size;
-      layer.height = this.size;
-      drawGrid(layer.getContext("2d"), shape, this.font());
-      return layer;
+    // The frame's pixels, traced in another palette, in the colours in use: a frame holds its
+    // lines' colour and its background's only.
+    recolour(colours) {
+      const oldLines = pixelWord(this.shown.colours.lines);
+      const newLines = pixelWord(colours.lines);
+      const background = pixelWord(colours.background);
+      const words = new Uint32Array(this.shown.image.data.buffer);
+      for (let i = 0; i < words.length; ++i) words[i] = words[i] === oldLines ? newLines : background;
+      this.shown.colours = { background: colours.background, lines: colours.lines };
     }
 
     // The empty picture drawn, for saving it.
     drawIfEmpty() {
-      if (this.empty) this.show(null, this.core.timeStamp(0));
+      if (this.empty) this.redraw();
     }
 
     // The picture's RGBA bytes.

@@ -13,28 +13,29 @@
   const MinPixelsPerModule = 8;
   const QuietModules = 4;
   let core = null;
-  // The options the page keeps for its links: those the address gave, the language as chosen.
-  let kept = { palette: "classic", show: "", lang: "", play: false, presentation: false };
+  // The options the page keeps for its links from its address: whether it named a language,
+  // and the presentation.
+  let kept = { lang: "", presentation: false };
 
   function useCore(theCore) {
     core = theCore;
   }
 
-  // The address's settings: {given, texts, palette, show, lang, play, presentation, failure};
-  // given is false for an address that names no setting.
+  // The address's settings: {given, texts, palette, paletteGiven, show, showGiven, lang, play,
+  // presentation, failure}; given is false for an address that names no setting.
   function readAddress() {
     const read = core.readAddress(location.search, location.hash);
-    kept = { palette: read.palette, show: read.show, lang: read.lang, play: read.play,
-      presentation: read.presentation };
+    kept = { lang: read.lang, presentation: read.presentation };
     return read;
   }
 
-  // The page's own address with `texts` and the kept options, shortest form; `playing` says
-  // whether the link starts at once.
+  // The page's own address with `texts`, the palette and overlays shown and the kept options,
+  // shortest form; `playing` says whether the link starts at once.
   function linkOf(texts, playing) {
     const language = kept.lang === "" ? "" : Vortelin.texts.language();
-    const query = core.linkQuery({ texts, palette: kept.palette, show: kept.show, lang: language,
-      play: playing, presentation: kept.presentation });
+    const { palette, show } = Vortelin.display.options();
+    const query = core.linkQuery({ texts, palette, show, lang: language, play: playing,
+      presentation: kept.presentation });
     return location.origin + location.pathname + (query === "" ? "" : "?" + query);
   }
 

@@ -67,6 +67,9 @@
     },
     // A text of the core, written in Italian under `context`, in the current language.
     translated,
+    // The English of the texts the core writes on the picture (marked under "Picture"), or
+    // undefined while they are shown in Italian.
+    pictureTexts: () => (current === "it" ? undefined : (Vortelin.english || {}).Picture),
     // A text the markup marks (data-source, data-title, data-label), as tr shows it.
     marked: (context, source) => tr(context, source),
   };

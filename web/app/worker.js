@@ -4,15 +4,18 @@
 //   {type: "init", scripts, module}         -> {type: "ready"} | {type: "failed", message}
 //     (scripts: the core's scripts to load, none when they came in one Blob with this one;
 //     module: the core's compiled WebAssembly)
-//   {type: "start", run, texts, size}       -> {type: "started", run, omega, rMax, gridStep}
+//   {type: "start", run, texts, size, lineWidth} -> {type: "started", run, omega}
 //                                            | {type: "refused", run, failure}
-//   {type: "frame", run, index}             -> {type: "frame", run, index, stamp, time, timeText,
-//                                               lines, crossings (radii on the right axis), pixels}
+//     (a start for another run, or the same at another size, replaces the run set up)
+//   {type: "frame", run, index, palette}    -> {type: "frame", run, index, time, timeText, lines,
+//                                               crossings (radii on the right axis), colours
+//                                               ({background, lines} drawn in), pixels}
 //                                            | {..., error}   (frames in any order)
 //   {type: "spare", buffer}                 a frame's pixels the page has shown, to be used again
-//   {type: "export", texts, frames, gif}    -> {type: "export-frame", stamp, pixels, rMax, gridStep} for
-//       each GIF frame, answered by {type: "export-write", rgba} with the composed picture;
-//       {type: "progress", done}; at the end {type: "export", parts} | {..., failure | error}
+//   {type: "export", texts, frames, gif, options} -> {type: "export-frame", time, colours, pixels}
+//       for each GIF frame (options: the picture's {palette, show, probes}), answered by
+//       {type: "export-write", rgba} with the composed picture; {type: "progress", done}; at the
+//       end {type: "export", parts} | {..., failure | error}
 // A frame for a run the page has since stopped is still answered; the page drops it. An export
 // has a worker of its own.
 "use strict";
@@ -24,12 +27,11 @@ function failureOf(error) {
 }
 
 function start(message) {
-  const started = core.startRun(message.texts, message.size, message.size);
+  const started = core.startRun(message.texts, message.size, message.size, message.lineWidth);
   if (started.message !== undefined) {
     postMessage({ type: "refused", run: message.run, failure: started });
   } else {
-    postMessage({ type: "started", run: message.run, omega: started.omega, rMax: started.rMax,
-      gridStep: started.gridStep });
+    postMessage({ type: "started", run: message.run, omega: started.omega });
   }
 }
 
@@ -43,7 +45,7 @@ function spare(message) {
 }
 
 function frame(message) {
-  const traced = core.frame(message.index);
+  const traced = core.frame(message.index, message.palette);
   if (traced.error !== undefined) {
     postMessage({ type: "frame", run: message.run, index: message.index, error: traced.error });
     return;
@@ -53,8 +55,8 @@ function frame(message) {
   let pixels = spareBuffers.pop();
   if (pixels === undefined || pixels.byteLength !== source.byteLength) pixels = new ArrayBuffer(source.byteLength);
   new Uint8Array(pixels).set(source);
-  postMessage({ type: "frame", run: message.run, index: message.index, stamp: traced.stamp,
-    time: traced.time, timeText: traced.timeText, lines: traced.lines, crossings: traced.crossings,
+  postMessage({ type: "frame", run: message.run, index: message.index, time: traced.time,
+    timeText: traced.timeText, lines: traced.lines, crossings: traced.crossings, colours: traced.colours,
     pixels }, [pixels]);
 }
 
@@ -62,16 +64,16 @@ function frame(message) {
 let exported = null;
 
 function exportStart(message) {
-  const started = core.startExport(message.texts, message.frames, message.gif);
+  const started = core.startExport(message.texts, message.frames, message.gif, message.options);
   if (started.message !== undefined) {
     postMessage({ type: "export", failure: started });
     return;
   }
-  exported = { gif: message.gif, parts: [], rMax: started.rMax, gridStep: started.gridStep };
+  exported = { gif: message.gif, parts: [] };
   exportNext();
 }
 
-// Makes the next frame: a GIF's goes to the page to have its grid and stamp laid over it, a
+// Makes the next frame: a GIF's goes to the page to have the rest of its picture laid over it, a
 // CSV's is written at once.
 function exportNext() {
   for (;;) {
@@ -82,8 +84,7 @@ function exportNext() {
     }
     if (exported.gif) {
       const pixels = core.exportPixels().slice().buffer;
-      postMessage({ type: "export-frame", stamp: frame.stamp, pixels, rMax: exported.rMax,
-        gridStep: exported.gridStep }, [pixels]);
+      postMessage({ type: "export-frame", time: frame.time, colours: frame.colours, pixels }, [pixels]);
       return;
     }
     if (!exportWrite(null)) return;

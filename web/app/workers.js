@@ -41,12 +41,12 @@
     });
   }
 
-  // The GIF or CSV of `frames` frames for the texts, traced by a worker of its own: resolves
-  // with the file's blob, or with {failure} (a failed check) or {error} (a float error); rejects
-  // when the worker itself fails. A GIF frame's pixels go through `compose`, which lays the
-  // grid and stamp over them ({pixels, stamp, rMax, gridStep}) and returns the picture's RGBA
-  // bytes.
-  async function exportRun(texts, frames, gif, compose, onProgress) {
+  // The GIF or CSV of `frames` frames for the texts, traced by a worker of its own in the
+  // picture's `options` ({palette, show, probes}): resolves with the file's blob, or with
+  // {failure} (a failed check) or {error} (a float error); rejects when the worker itself
+  // fails. A GIF frame goes through `compose`, which lays the rest of the picture over it
+  // ({pixels, colours, time}) and returns the picture's RGBA bytes.
+  async function exportRun(texts, frames, gif, options, compose, onProgress) {
     const worker = await startWorker();
     try {
       return await new Promise((resolve, reject) => {
@@ -66,7 +66,7 @@
             else resolve(m.failure ? { failure: m.failure } : { error: m.error });
           }
         };
-        worker.postMessage({ type: "export", texts, frames, gif });
+        worker.postMessage({ type: "export", texts, frames, gif, options });
       });
     } finally {
       worker.terminate();

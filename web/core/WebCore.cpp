@@ -1,6 +1,6 @@
 // The program's own C++ as the web page's core, bound to JavaScript with embind: the parameter
 // texts, checks and messages of params/, the animation's frames (the frame producer's lines set
-// into RGBA pixels), the grid's geometry and texts, the GIF and CSV of an export written by the
+// into RGBA pixels in a palette's colours), the GIF and CSV of an export written by the
 // outputs the renderer and the window use, the launch settings of the page's address with the
 // shortest link back, and the description of everything the picture shows besides its lines
 // (pictureDescription, below). The page and each of its workers hold an instance of their own
@@ -23,12 +23,14 @@
 #include "engine/Tables.h"
 #include "export/FrameCounts.h"
 #include "export/RunOutputs.h"
+#include "frames/AliasedPolyline.h"
 #include "frames/FrameClock.h"
 #include "frames/FrameProducer.h"
-#include "frames/GridShape.h"
-#include "params/LaunchSettings.h"
 #include "frames/Palette.h"
+#include "frames/PictureDescription.h"
 #include "frames/PictureOptions.h"
+#include "frames/Probe.h"
+#include "params/LaunchSettings.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
@@ -39,9 +41,6 @@ using emscripten::val;
 
 namespace {
 
-// RGBA bytes in memory, read as little-endian words.
-constexpr std::uint32_t Black = 0xFF000000u;
-constexpr std::uint32_t Red = 0xFF0000FFu;
 
 // A longer period is not exported whole without asking.
 constexpr int FramesWithoutAsking = 1000;
@@ -90,11 +89,6 @@ std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int 
     }
 }
 
-// The picture's time stamp, as the window draws it.
-std::string TimeStamp(float time) {
-    return "t=" + FormatExponent(time, 4);
-}
-
 // The radii, in units of r, where the last frame's lines meet the horizontal axis right of the
 // centre, from the traced points (the quadrant right of and below the centre, which the others
 // mirror), nearest first: one per run of points on the axis's row.
@@ -124,16 +118,61 @@ val BytesView(const std::uint8_t* bytes, std::size_t size) {
     return val(emscripten::typed_memory_view(size, bytes));
 }
 
-// The frames of one run, made by the frame producer and set into RGBA pixels over black.
+std::string CssColour(TRgb rgb) {
+    static const char* const digits = "0123456789abcdef";
+    std::string css = "#";
+    for (const int channel : {rgb.R, rgb.G, rgb.B}) {
+        css += digits[channel >> 4];
+        css += digits[channel & 15];
+    }
+    return css;
+}
+
+// A palette's colour as an RGBA word of the page's pixels (bytes R, G, B, A in memory, read as
+// a little-endian word).
+std::uint32_t PixelWord(TRgb rgb) {
+    return 0xFF000000u | std::uint32_t{rgb.B} << 16 | std::uint32_t{rgb.G} << 8 | rgb.R;
+}
+
+std::optional<TPalette> PaletteOf(const val& name) {
+    return name.isString() ? PaletteNamed(name.as<std::string>()) : std::nullopt;
+}
+
+// The picture's options as the page gives them: {palette: "classic" | "projector", show:
+// "wavelength,zones,time,pattern" (any subset, "" for none), probes: [[x, y], ...] (the
+// picture's units, x right, y up)}; nothing when a name is unknown.
+std::optional<TPictureOptions> PictureOptionsOf(const val& options) {
+    const std::optional<TPalette> palette = PaletteOf(options["palette"]);
+    const val show = options["show"];
+    const std::optional<TOverlays> overlays =
+        show.isString() ? OverlaysNamed(show.as<std::string>()) : std::nullopt;
+    if (!palette || !overlays) return std::nullopt;
+    TPictureOptions picture;
+    picture.Palette = *palette;
+    picture.Overlays = *overlays;
+    const val probes = options["probes"];
+    const int probeCount = probes.isUndefined() ? 0 : probes["length"].as<int>();
+    for (int i = 0; i < probeCount; ++i)
+        picture.Probes.push_back({probes[i][0].as<float>(), probes[i][1].as<float>()});
+    return picture;
+}
+
+// The frames of one run, made by the frame producer and set into RGBA pixels: the palette's
+// lines over its background.
 class TWebRun {
   public:
-    // The run's checks and producer for a width x height picture; {message, kind} on failure.
-    val Start(const val& texts, int width, int height) {
+    // The run's checks and producer for a width x height picture with lines `lineWidth` pixels
+    // thick; {message, kind} on failure.
+    val Start(const val& texts, int width, int height, int lineWidth) {
         std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
         if (val* failure = std::get_if<val>(&setup)) return *failure;
-        const TFrameRun& run = std::get<TFrameRun>(setup);
+        TFrameRun& run = std::get<TFrameRun>(setup);
+        if (lineWidth < MinLineWidth || lineWidth > MaxLineWidth) {
+            return HandlerFailure(std::invalid_argument("line width out of range"));
+        }
+        run.LineWidth = lineWidth;
         FProducer = std::make_unique<TFrameProducer>(run);
-        FPixels.assign(static_cast<std::size_t>(width) * height, Black);
+        FPixels.assign(static_cast<std::size_t>(width) * height, 0);
         FIndex = 0;
         val started = val::object();
         started.set("omega", run.Omega);
@@ -142,12 +181,14 @@ class TWebRun {
         return started;
     }
 
-    // Makes frame `index` (0 or more, in any order): {stamp} with its pixels ready, or {error}
-    // that ends the run there.
-    val Frame(int index) {
+    // Makes frame `index` (0 or more, in any order) in the colours of `palette`: {time,
+    // colours: {background, lines} as "#rrggbb", ...} with its pixels ready, or {error} that
+    // ends the run there.
+    val Frame(int index, const val& palette) {
         val frame = val::object();
-        if (!FProducer) {
-            frame.set("error", std::string("no run has been started"));
+        const std::optional<TPalette> colours = PaletteOf(palette);
+        if (!FProducer || !colours) {
+            frame.set("error", std::string(!colours ? "unknown palette" : "no run has been started"));
             return frame;
         }
         if (index < 0) {
@@ -159,10 +200,16 @@ class TWebRun {
             frame.set("error", FProducer->Error());
             return frame;
         }
-        std::fill(FPixels.begin(), FPixels.end(), Black);
+        const TRgb background = ColourOf(*colours, TColourRole::Background);
+        const TRgb lines = ColourOf(*colours, TColourRole::Lines);
+        std::fill(FPixels.begin(), FPixels.end(), PixelWord(background));
         const TFrameRun& run = FProducer->Run();
-        FProducer->DrawLines(TPixels{FPixels.data(), run.Width, run.Height, run.Width}, Red);
-        frame.set("stamp", TimeStamp(FProducer->Time()));
+        FProducer->DrawLines(TPixels{FPixels.data(), run.Width, run.Height, run.Width},
+                             PixelWord(lines));
+        val drawn = val::object();
+        drawn.set("background", CssColour(background));
+        drawn.set("lines", CssColour(lines));
+        frame.set("colours", drawn);
         frame.set("time", FProducer->Time());
         frame.set("timeText", FormatExponent(FProducer->Time(), 4));
         frame.set("lines", run.Constants.Count);
@@ -172,7 +219,7 @@ class TWebRun {
     }
 
     // The frame after the last one made.
-    val NextFrame() { return Frame(FIndex); }
+    val NextFrame(const val& palette) { return Frame(FIndex, palette); }
 
     val Pixels() const {
         return BytesView(reinterpret_cast<const std::uint8_t*>(FPixels.data()), FPixels.size() * 4);
@@ -211,20 +258,26 @@ class TDrainedSink : public TByteSink {
 // the picture back to be encoded.
 class TWebExport {
   public:
-    val Start(const val& texts, int frames, bool gif) {
-        const val started = FRun.Start(texts, ExportPictureSize, ExportPictureSize);
+    // The frames in the colours of the picture's `options` (as PictureOptionsOf reads them), the
+    // GIF's palette holding the colours those options draw.
+    val Start(const val& texts, int frames, bool gif, const val& options) {
+        const std::optional<TPictureOptions> picture = PictureOptionsOf(options);
+        if (!picture) return HandlerFailure(std::invalid_argument("unknown palette or overlay"));
+        const val started = FRun.Start(texts, ExportPictureSize, ExportPictureSize, MinLineWidth);
         if (!started["message"].isUndefined()) return started;
+        FPalette = options["palette"];
         FFrames = frames;
         FOutputs = std::make_unique<TRunOutputs>();
         FSink = std::make_unique<TDrainedSink>();
         if (!FOutputs->Open(gif ? FSink.get() : nullptr, gif ? nullptr : FSink.get(),
-                            ExportPictureSize, ExportPictureSize, DefaultFramesPerSecond)) {
+                            ExportPictureSize, ExportPictureSize, DefaultFramesPerSecond,
+                            UsesDisplayColours(*picture))) {
             return HandlerFailure(std::runtime_error(FOutputs->Error()));
         }
         return started;
     }
 
-    val NextFrame() { return FRun.NextFrame(); }
+    val NextFrame() { return FRun.NextFrame(FPalette); }
     val Pixels() const { return FRun.Pixels(); }
 
     // Writes the frame last made, with the picture (RGBA bytes) the GIF shows: {bytes, done}, or
@@ -260,6 +313,7 @@ class TWebExport {
 
   private:
     TWebRun FRun;
+    val FPalette = val::undefined();
     int FFrames = 0;
     std::unique_ptr<TRunOutputs> FOutputs;
     std::unique_ptr<TDrainedSink> FSink;
@@ -307,44 +361,6 @@ val ExportFrames(const val& texts) {
     return result;
 }
 
-// The circles and radial lines of the grid out to rMax every gridStep, in the picture's pixels,
-// with their label texts; the page draws them and places the labels by its font.
-val GridOf(float rMax, float gridStep, int width, int height, float angleStep) {
-    val grid = val::object();
-    val circles = val::array();
-    val radials = val::array();
-    try {
-        const TGridShape shape =
-            MakeGridShape(MakeRunGeometry(rMax, gridStep, width, height), rMax, gridStep, angleStep);
-        for (const TGridCircle& c : shape.Circles) {
-            val circle = val::object();
-            circle.set("left", c.Left);
-            circle.set("top", c.Top);
-            circle.set("right", c.Right);
-            circle.set("bottom", c.Bottom);
-            circle.set("drawCircle", c.DrawCircle);
-            if (c.DrawLabel) circle.set("label", c.Label);
-            circles.call<void>("push", circle);
-        }
-        for (const TGridRadial& r : shape.Radials) {
-            val line = val::object();
-            line.set("x", r.EndX);
-            line.set("y", r.EndY);
-            line.set("angle", r.Angle);
-            line.set("axis", r.Axis);
-            line.set("label", r.Label);
-            radials.call<void>("push", line);
-        }
-        grid.set("centerX", shape.CenterX);
-        grid.set("centerY", shape.CenterY);
-    } catch (const std::exception& error) {
-        grid.set("error", std::string(error.what()));
-    }
-    grid.set("circles", circles);
-    grid.set("radials", radials);
-    return grid;
-}
-
 const char* RoleName(TColourRole role) {
     switch (role) {
         case TColourRole::Background: return "background";
@@ -366,87 +382,92 @@ const char* KindName(TItemKind kind) {
     return "";
 }
 
-std::string CssColour(TRgb rgb) {
-    static const char* const digits = "0123456789abcdef";
-    std::string css = "#";
-    for (const int channel : {rgb.R, rgb.G, rgb.B}) {
-        css += digits[channel >> 4];
-        css += digits[channel & 15];
+
+val ItemOf(const TPictureItem& item) {
+    val shape = val::object();
+    shape.set("kind", std::string(KindName(item.Kind)));
+    shape.set("role", std::string(RoleName(item.Role)));
+    shape.set("dash", std::string(item.Dash == TDash::Dot ? "dot" : "solid"));
+    if (item.Kind == TItemKind::Polyline) {
+        val points = val::array();
+        for (const TPoint& point : item.Points) {
+            points.call<void>("push", point.X);
+            points.call<void>("push", point.Y);
+        }
+        shape.set("points", points);
+    } else {
+        shape.set("left", item.Left);
+        shape.set("top", item.Top);
     }
-    return css;
+    if (item.Kind == TItemKind::Ellipse || item.Kind == TItemKind::Line) {
+        shape.set("right", item.Right);
+        shape.set("bottom", item.Bottom);
+    }
+    if (item.Kind == TItemKind::Text) {
+        shape.set("text", item.Text);
+        shape.set("fontSize", item.FontSize);
+    }
+    return shape;
 }
 
 // pictureDescription(texts, width, height, time, metrics, options, shown): everything the
 // picture of the run of the six `texts` at `time` shows besides its lines, on a width x height
 // picture, for the page to draw on its canvas in order.
 //   metrics: {lineHeight, charWidth}, the page's font at the picture's scale, in pixels.
-//   options: {palette: "classic" | "projector", show: "wavelength,zones,time,pattern" (any
-//            subset, "" for none), probes: [[x, y], ...] (the picture's units, x right, y up)}.
+//   options: as PictureOptionsOf reads them, and part: "grid" (the grid alone, which changes
+//            with neither the time nor the overlays), "frame" (the time stamp, the overlays and
+//            the probes at `time`) or anything else for both, the grid first.
 //   shown:   the English of the texts marked under "Picture" ({italian: english}), or
 //            undefined for the Italian.
-// Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...]} or, when
-// the texts fail their checks or an option is unknown, the failure {message, kind} as startRun
-// gives it. Each item: {kind: "ellipse" | "line" | "polyline" | "text", role (a colour's name),
-// dash: "solid" | "dot", and by kind: ellipse {left, top, right, bottom}, its rectangle with the
-// right and bottom edges excluded; line {left, top, right, bottom}, from (left, top) to (right,
-// bottom) without the end pixel; polyline {points: [x0, y0, x1, y1, ...]}, the last point drawn;
-// text {left, top, text, fontSize}, placed by its top-left corner, the size in points}.
+// Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...], view:
+// {centerX, centerY, pixelsPerUnit, gridStep} (where the picture's units lie, in its pixels),
+// readouts: [the readout of each probe]} or, when the texts fail their checks or an option is
+// unknown, the failure {message, kind} as startRun gives it. Each item: {kind: "ellipse" |
+// "line" | "polyline" | "text", role (a colour's name), dash: "solid" | "dot", and by kind:
+// ellipse {left, top, right, bottom}, its rectangle with the right and bottom edges excluded;
+// line {left, top, right, bottom}, from (left, top) to (right, bottom) without the end pixel;
+// polyline {points: [x0, y0, x1, y1, ...]}, the last point drawn; text {left, top, text,
+// fontSize}, placed by its top-left corner, the size in points}.
 val PictureDescription(const val& texts, int width, int height, float time, const val& metrics,
                        const val& options, const val& shown) {
     const std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
     if (const val* failure = std::get_if<val>(&setup)) return *failure;
     const TFrameRun& run = std::get<TFrameRun>(setup);
-    TPictureOptions picture;
-    const std::optional<TPalette> palette = PaletteNamed(options["palette"].as<std::string>());
-    const std::optional<TOverlays> overlays = OverlaysNamed(options["show"].as<std::string>());
-    if (!palette || !overlays) {
+    const std::optional<TPictureOptions> picture = PictureOptionsOf(options);
+    if (!picture) {
         val failure = val::object();
-        failure.set("message", std::string(!palette ? "unknown palette" : "unknown overlay"));
+        failure.set("message", std::string("unknown palette or overlay"));
         failure.set("kind", std::string("options"));
         return failure;
     }
-    picture.Palette = *palette;
-    picture.Overlays = *overlays;
-    const val probes = options["probes"];
-    const int probeCount = probes.isUndefined() ? 0 : probes["length"].as<int>();
-    for (int i = 0; i < probeCount; ++i)
-        picture.Probes.push_back({probes[i][0].as<float>(), probes[i][1].as<float>()});
+    const val partName = options["part"];
+    const std::string part = partName.isString() ? partName.as<std::string>() : "";
     const TTextMetrics textMetrics{metrics["lineHeight"].as<int>(), metrics["charWidth"].as<int>()};
     const TPictureTexts translate = [&shown](const char* italian) {
         if (shown.isUndefined() || shown.isNull()) return std::string(italian);
         const val english = shown[std::string(italian)];
         return english.isString() ? english.as<std::string>() : std::string(italian);
     };
+    const TRunGeometry& view = run.Geometry;
     val result = val::object();
     val items = val::array();
+    val readouts = val::array();
     try {
         const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, time};
-        for (const TPictureItem& item :
-             DescribePicture(picture, run.Geometry, width, height, wave, textMetrics, translate)) {
-            val shape = val::object();
-            shape.set("kind", std::string(KindName(item.Kind)));
-            shape.set("role", std::string(RoleName(item.Role)));
-            shape.set("dash", std::string(item.Dash == TDash::Dot ? "dot" : "solid"));
-            if (item.Kind == TItemKind::Polyline) {
-                val points = val::array();
-                for (const TPoint& point : item.Points) {
-                    points.call<void>("push", point.X);
-                    points.call<void>("push", point.Y);
-                }
-                shape.set("points", points);
-            } else {
-                shape.set("left", item.Left);
-                shape.set("top", item.Top);
-            }
-            if (item.Kind == TItemKind::Ellipse || item.Kind == TItemKind::Line) {
-                shape.set("right", item.Right);
-                shape.set("bottom", item.Bottom);
-            }
-            if (item.Kind == TItemKind::Text) {
-                shape.set("text", item.Text);
-                shape.set("fontSize", item.FontSize);
-            }
-            items.call<void>("push", shape);
+        TPictureItems described;
+        if (part == "grid") {
+            described = DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep),
+                                     textMetrics);
+        } else if (part == "frame") {
+            described = DescribeFrameExtras(*picture, view, width, height, wave, textMetrics, translate);
+            described.insert(described.begin(), DescribeTimeStamp(time, height, textMetrics));
+        } else {
+            described = DescribePicture(*picture, view, width, height, wave, textMetrics, translate);
+        }
+        for (const TPictureItem& item : described) items.call<void>("push", ItemOf(item));
+        for (const TProbePoint& probe : picture->Probes) {
+            readouts.call<void>("push",
+                                ProbeReadout(FieldAt(probe, time, run.Omega, run.WaveNumber)));
         }
     } catch (const std::exception& error) {
         return HandlerFailure(error);
@@ -454,9 +475,16 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
     val colours = val::object();
     for (const TColourRole role : {TColourRole::Background, TColourRole::Lines, TColourRole::Grid,
                                    TColourRole::Text, TColourRole::Overlay})
-        colours.set(RoleName(role), CssColour(ColourOf(*palette, role)));
+        colours.set(RoleName(role), CssColour(ColourOf(picture->Palette, role)));
+    val where = val::object();
+    where.set("centerX", view.CenterX);
+    where.set("centerY", view.CenterY);
+    where.set("pixelsPerUnit", view.PixelsPerUnit);
+    where.set("gridStep", view.GridStep);
     result.set("colours", colours);
     result.set("items", items);
+    result.set("view", where);
+    result.set("readouts", readouts);
     return result;
 }
 
@@ -504,8 +532,9 @@ double MaxParameterFileBytesOf() {
 }
 
 // The settings of the page's address: its query, then the same after '#' (which hosts that
-// strip queries keep), a name there counting over the query's. {given, texts, palette, show,
-// lang, play, presentation, failure}: given is false when the address names no setting;
+// strip queries keep), a name there counting over the query's. {given, texts, palette,
+// paletteGiven, show, showGiven, lang, play, presentation, failure}: given is false when the
+// address names no setting, paletteGiven and showGiven whether it names those;
 // failure is null or {message, kind, context} in Italian, the page translates it.
 val ReadAddress(const std::string& query, const std::string& fragment) {
     TNamedValues pairs = ParseQuery(query);
@@ -513,9 +542,13 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
     const TSettingsRead read = ReadLaunchSettings(pairs);
     const TLaunchSettings& settings = read.Settings;
     val result = val::object();
-    result.set("given", std::any_of(pairs.begin(), pairs.end(), [](const TNamedValue& pair) {
-                   return IsLaunchSettingName(pair.Name);
-               }));
+    const auto names = [&pairs](auto wanted) {
+        return std::any_of(pairs.begin(), pairs.end(),
+                           [&wanted](const TNamedValue& pair) { return wanted(pair.Name); });
+    };
+    result.set("given", names([](const std::string& name) { return IsLaunchSettingName(name); }));
+    result.set("paletteGiven", names([](const std::string& name) { return name == "palette"; }));
+    result.set("showGiven", names([](const std::string& name) { return name == "show"; }));
     result.set("texts", ArrayOf(settings.Texts));
     result.set("palette", std::string(NameOf(settings.Palette)));
     result.set("show", NamesOf(settings.Overlays));
@@ -559,17 +592,17 @@ TWebExport& Export() {
     return exported;
 }
 
-val StartRun(const val& texts, int width, int height) {
-    return Run().Start(texts, width, height);
+val StartRun(const val& texts, int width, int height, int lineWidth) {
+    return Run().Start(texts, width, height, lineWidth);
 }
-val FrameAt(int index) {
-    return Run().Frame(index);
+val FrameAt(int index, const val& palette) {
+    return Run().Frame(index, palette);
 }
 val FramePixels() {
     return Run().Pixels();
 }
-val StartExport(const val& texts, int frames, bool gif) {
-    return Export().Start(texts, frames, gif);
+val StartExport(const val& texts, int frames, bool gif, const val& options) {
+    return Export().Start(texts, frames, gif, options);
 }
 val NextExportFrame() {
     return Export().NextFrame();
@@ -589,8 +622,6 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("derivedFromOmega", &DerivedFromOmega);
     emscripten::function("filterKey", &FilterKey);
     emscripten::function("exportFrames", &ExportFrames);
-    emscripten::function("gridOf", &GridOf);
-    emscripten::function("timeStamp", &TimeStamp);
     emscripten::function("pictureDescription", &PictureDescription);
     emscripten::function("parseParameters", &ParseParameters);
     emscripten::function("formatParameterFile", &FormatParameters);

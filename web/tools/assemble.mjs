@@ -139,11 +139,8 @@ function writeFields(html, core) {
 function emptyPicture(core) {
   const { Picture } = pageScripts("picture.js");
   const size = core.pictureSize();
-  const defaults = core.defaultTexts();
-  const fields = core.parameterFields();
   const context = new SvgContext();
-  Picture.drawEmpty(context, core, size, Number(defaults[fields.indexOf("rmax")]),
-    Number(defaults[fields.indexOf("dr")]));
+  Picture.drawEmpty(context, core, size, core.defaultTexts());
   return context.svg(size, context.font);
 }
 

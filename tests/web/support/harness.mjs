@@ -132,6 +132,17 @@ export async function openPage(browser, url) {
   return page;
 }
 
+// Every text the page's polite live region is given, in order, from the moment this is called:
+// returns a function that takes the texts so far.
+export async function recordAnnouncements(page) {
+  await page.evaluate(() => {
+    window.announced = [];
+    new MutationObserver(() => window.announced.push(document.getElementById("announcer").textContent))
+      .observe(document.getElementById("announcer"), { childList: true, characterData: true, subtree: true });
+  });
+  return () => page.evaluate(() => window.announced.splice(0));
+}
+
 // The page's tracing workers as they stand: those whose script has set up its message handlers,
 // which a worker still loading its core has not. (An export's worker has them too, while the
 // export runs.)
