@@ -123,16 +123,19 @@ def presentation_rows(text, rows):
 
 def web_rows(web, rows):
     """The web edition's rows: the worker's time per frame beside the native renderer's for the
-    same texts, and the frames per second the page shows, against the targets."""
-    targets = {"defaults@4x": 55, "heavy@1x": 30}
+    same texts (none for the presentation's 1080x1080 picture), and the frames per second the
+    page shows, against the targets."""
+    targets = {"defaults@4x": 55, "heavy@1x": 30, "presentation@1x": 55, "presentation@4x": 30}
     for key, run in web["runs"].items():
         case, throttle = key.split("@")
-        native = web["native"][case]
-        rows.append((f"web {case}, CPU throttled {throttle}, worker per frame (median / 95th pct)",
-                     f"{run['median']:.3g} / {run['p95']:.3g} ms", f"{native:.3g} ms (native renderer)",
-                     f"{native / run['median']:.2f}x", "-", "-"))
+        native = web["native"].get(case)
+        label = "presentation of the defaults at 1920x1080" if case == "presentation" else case
+        rows.append((f"web {label}, CPU throttled {throttle}, worker per frame (median / 95th pct)",
+                     f"{run['median']:.3g} / {run['p95']:.3g} ms",
+                     f"{native:.3g} ms (native renderer)" if native else "-",
+                     f"{native / run['median']:.2f}x" if native else "-", "-", "-"))
         target = targets.get(key)
-        rows.append((f"web {case}, CPU throttled {throttle}, frames/s shown",
+        rows.append((f"web {label}, CPU throttled {throttle}, frames/s shown",
                      f"{run['framesPerSecond']:.3g} /s", "-", "-",
                      f">= {target} /s" if target else "-",
                      "-" if not target else ("yes" if run["framesPerSecond"] >= target else "NO")))

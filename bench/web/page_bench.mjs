@@ -1,9 +1,10 @@
 // Measures the web edition in Debian's headless Chromium, as scripts/web serves it: how long a
 // tracing worker takes per frame (trace, thin and draw, with the copy handed to the page),
-// median and 95th percentile, and the frames per second the page shows, for the defaults and a
-// heavy case, each with the CPU throttled 1x and 4x (the page's thread by Chromium, the
-// workers' by the bench, see timeWorkers); and how soon a freshly opened page has drawn its
-// picture. Beside each case: the native renderer's time per frame for the same texts.
+// median and 95th percentile, and the frames per second the page shows, for the defaults, a
+// heavy case and the defaults in the presentation on a 1920x1080 screen (a 1080x1080 picture),
+// each with the CPU throttled 1x and 4x (the page's thread by Chromium, the workers' by the
+// bench, see timeWorkers); and how soon a freshly opened page has drawn its picture. Beside each
+// case drawn at the page's own size: the native renderer's time per frame for the same texts.
 // Prints one JSON object for bench/table.py.
 //
 // node bench/web/page_bench.mjs
@@ -15,7 +16,10 @@ const renderer = join(repository, "build/release/tools/render/vortelin-render");
 const cases = {
   defaults: {},
   heavy: { omega: "1E6", k: "3.3333E-003", dt: "3.9270E-007", constants: "1.8/1.9/2.0/2.1/2.2/2.3/2.4/2.5/2.6/2.7" },
+  presentation: {},
 };
+// The cases shown in the presentation, on a screen of this size.
+const presented = { presentation: { width: 1920, height: 1080, deviceScaleFactor: 1 } };
 const shownFrames = 120;
 const warmUpFrames = 10;
 
@@ -81,7 +85,17 @@ async function timeWorkers(page) {
   return workers;
 }
 
-async function measureRun(browser, url, texts, throttle) {
+// Enters the presentation through the picture's menu, as a click does it.
+async function present(page, screen) {
+  await page.setViewport(screen);
+  await page.click("#picture-menu");
+  await page.waitForSelector("#picture-actions [data-action=present]:not([disabled])", { visible: true });
+  await page.click("#picture-actions [data-action=present]");
+  await page.waitForFunction((side) => document.getElementById("picture").width === side, {},
+    Math.min(screen.width, screen.height) * screen.deviceScaleFactor);
+}
+
+async function measureRun(browser, url, texts, throttle, screen) {
   const page = await openPage(browser, url);
   await page.waitForSelector("body[data-state=idle]");
   const workers = await timeWorkers(page);
@@ -90,7 +104,10 @@ async function measureRun(browser, url, texts, throttle) {
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: throttle });
   for (const worker of workers) await worker.evaluate((rate) => (self.throttle = rate), throttle);
   await page.click("#start");
-  await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 }, warmUpFrames);
+  // The panel is hidden behind the presentation: the run starts before it and goes on through it.
+  if (screen) await present(page, screen);
+  await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 },
+    Number(await page.$eval("body", (body) => body.dataset.frame)) + warmUpFrames);
   for (const worker of workers) await worker.evaluate(() => (self.frameTimes = []));
   // Frames shown per second, by the page's clock over the next frames it shows.
   const perSecond = await page.evaluate((count) => new Promise((done) => {
@@ -106,6 +123,7 @@ async function measureRun(browser, url, texts, throttle) {
   const times = [];
   for (const worker of workers) times.push(...(await worker.evaluate(() => self.frameTimes)));
   await cdp.send("Emulation.setCPUThrottlingRate", { rate: 1 });
+  if (screen) await page.evaluate(() => document.exitFullscreen());
   await page.click("#stop");
   await page.close();
   return { median: percentile(times, 50), p95: percentile(times, 95), framesPerSecond: perSecond, frames: times.length,
@@ -142,13 +160,13 @@ try {
   const results = { runs: {}, native: {}, firstFrameMs: [] };
   for (let round = 0; round < 3; round++) results.firstFrameMs.push(await firstFrame(session.browser, server.url));
   for (const [name, texts] of Object.entries(cases)) {
-    results.native[name] = nativeMsPerFrame(texts);
+    if (!presented[name]) results.native[name] = nativeMsPerFrame(texts);
     for (const throttle of [1, 4]) {
-      const measured = await measureRun(session.browser, server.url, texts, throttle);
+      const measured = await measureRun(session.browser, server.url, texts, throttle, presented[name]);
       results.runs[`${name}@${throttle}x`] = measured;
       console.error(`web ${name} ${throttle}x, tracing workers: ${measured.workers}, ${measured.median.toFixed(2)} ms median, ` +
-        `${measured.p95.toFixed(2)} ms 95th percentile, ${measured.framesPerSecond.toFixed(1)} frames/s shown; ` +
-        `native ${results.native[name]} ms per frame`);
+        `${measured.p95.toFixed(2)} ms 95th percentile, ${measured.framesPerSecond.toFixed(1)} frames/s shown` +
+        (name in results.native ? `; native ${results.native[name]} ms per frame` : ""));
     }
   }
   console.error(`web first frame: ${results.firstFrameMs.map((ms) => ms.toFixed(0)).join(", ")} ms`);
