@@ -95,7 +95,10 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
     out.Line(left, y, right + 1, y);
     out.Line(left, y - 3, left, y + 4);
     out.Line(right, y - 3, right, y + 4);
-    out.Text(right + out.Metrics.CharWidth, top, bar->Label);
+    // Above the bar's middle, clear of the grid's label at the bottom's middle.
+    const int labelWidth = EstimatedWidth(bar->Label, out.Metrics);
+    out.Text(std::max(left, left + (bar->Pixels - labelWidth) / 2), top - out.Metrics.LineHeight,
+             bar->Label);
 }
 
 void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
@@ -147,10 +150,12 @@ void AddTime(TItems& out, int height, const TWaveState& wave) {
     // The frame within the period, where Δt divides a period into a countable number of frames.
     const std::optional<int> perPeriod =
         FramesOfOnePeriod(wave.Omega, wave.TimeStep, MostFramesShown);
+    // On a line of its own above, so that both stay clear of the grid's labels in the corner.
     if (perPeriod && std::isfinite(periods)) {
         const double within = periods - std::floor(periods);
         const long long frame = std::llround(within * *perPeriod) % *perPeriod;
-        text += ", " + std::to_string(frame) + "/" + std::to_string(*perPeriod);
+        out.Text(0, top - out.Metrics.LineHeight,
+                 std::to_string(frame) + "/" + std::to_string(*perPeriod));
     }
     out.Text(0, top, std::move(text));
 }

@@ -69,7 +69,10 @@ TEST(Overlays, TheBarAndTheCircleMeasureTheWaveAtSeveralK) {
         EXPECT_EQ(bar->Top, 400 - 7);
         EXPECT_GT(bar->Left, 12 * Metrics.CharWidth);  // right of the stamp
         ASSERT_NE(FindText(items, c.BarLabel), nullptr) << FindText(items, "λ")->Text;
-        EXPECT_EQ(FindText(items, c.BarLabel)->Left, bar->Right - 1 + Metrics.CharWidth);
+        // Above the bar, starting no further left than the bar.
+        EXPECT_EQ(FindText(items, c.BarLabel)->Top, 400 - 2 * Metrics.LineHeight);
+        EXPECT_GE(FindText(items, c.BarLabel)->Left, bar->Left);
+        EXPECT_LT(FindText(items, c.BarLabel)->Left, (bar->Left + bar->Right) / 2);
         ASSERT_NE(FindText(items, c.Zone), nullptr) << label->Text;
         EXPECT_EQ(circle != nullptr, c.Circle);
         if (circle) {
@@ -120,19 +123,23 @@ TEST(Overlays, TheTimeInPeriodsStandsAboveTheStamp) {
     const float dt = 6.9444e-11f;
     struct Case {
         float Time;
-        const char* Text;
+        const char* Periods;
+        const char* Frame;
     };
-    const Case cases[] = {{3.5555e-8f, "t = 32.000 T, 0/16"},
-                          {3.5555e-8f + 6 * 6.9444e-11f, "t = 32.374 T, 6/16"},
-                          {0, "t = 0.000 T, 0/16"}};
+    const Case cases[] = {{3.5555e-8f, "t = 32.000 T", "0/16"},
+                          {3.5555e-8f + 6 * 6.9444e-11f, "t = 32.374 T", "6/16"},
+                          {0, "t = 0.000 T", "0/16"}};
     const TRunGeometry view = MakeRunGeometry(0.5f, 0.125f, 400, 400);
     for (const Case& c : cases) {
         const TPictureItems items =
             DescribeOverlays({.Time = true}, view, 400, 400, {omega, 18.85f, dt, c.Time}, Metrics);
-        ASSERT_EQ(items.size(), 1u);
-        EXPECT_EQ(items[0].Text, c.Text);
-        EXPECT_EQ(items[0].Left, 0);
-        EXPECT_EQ(items[0].Top, 400 - 2 * 13);
+        ASSERT_EQ(items.size(), 2u);
+        // The frame within the period on the line above the time in periods.
+        EXPECT_EQ(items[0].Text, c.Frame);
+        EXPECT_EQ(items[0].Top, 400 - 3 * 13);
+        EXPECT_EQ(items[1].Text, c.Periods);
+        EXPECT_EQ(items[1].Top, 400 - 2 * 13);
+        for (const TPictureItem& item : items) EXPECT_EQ(item.Left, 0);
     }
 }
 
