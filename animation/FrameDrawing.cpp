@@ -1,7 +1,5 @@
 #include "animation/FrameDrawing.h"
 
-#include <QCoreApplication>
-
 #include "animation/PolarGrid.h"
 #include "qt/Canvas.h"
 #include "qt/PicturePainter.h"
@@ -32,19 +30,20 @@ void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
     canvas.SetBrushColor(PictureColour(palette, TColourRole::Background));
     canvas.SetBrushStyle(TBrushStyle::Solid);
     canvas.FillRect(0, 0, image.Width(), image.Height());
-    grid.Prepare(image, geometry, geometry.RMax, geometry.GridStep, GridAngleStep, palette);
+    grid.Prepare(image, geometry, geometry.RMax, geometry.GridStep, GridAngleStep, palette,
+                 options.Overlays, wave.WaveNumber);
     canvas.SetPenColor(PictureColour(palette, TColourRole::Lines));
     canvas.SetPenStyle(TPenStyle::Solid);
     for (int slot = 0; slot < slotCount; ++slot) DrawThinnedSlot(image, thinned[slot]);
     grid.Lay(image);
     DrawTimeStamp(image, wave.Time, palette);
-    if (options.Overlays == TOverlays{} && options.Probes.empty()) return;
-    const TPictureTexts texts = [](const char* italian) {
-        return QCoreApplication::translate(PictureTextContext, italian).toStdString();
-    };
+    // The still overlays came with the grid; what follows the time is drawn on each frame.
+    TPictureOptions timed = options;
+    timed.Overlays = TimedOverlays(options.Overlays);
+    if (timed.Overlays == TOverlays{} && timed.Probes.empty()) return;
     PaintPictureItems(canvas,
-                      DescribeFrameExtras(options, geometry, image.Width(), image.Height(), wave,
-                                          PictureTextMetrics(canvas), texts),
+                      DescribeFrameExtras(timed, geometry, image.Width(), image.Height(), wave,
+                                          PictureTextMetrics(canvas), TranslatedPictureText),
                       palette);
 }
 

@@ -3,17 +3,45 @@
 #include <algorithm>
 
 #include "animation/PolarGrid.h"
+#include "frames/PictureOptions.h"
 #include "qt/PicturePainter.h"
 
 void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                           float gridStep, float angleStep, TPalette palette) {
-    const TView view{image.Width(),         image.Height(), geometry.CenterX, geometry.CenterY,
-                     geometry.PixelsPerUnit, maxRadius,      gridStep,         angleStep,
-                     image.Canvas().FontScale(), palette};
+                           float gridStep, float angleStep, TPalette palette,
+                           const TOverlays& overlays, float waveNumber) {
+    const TOverlays still = StillOverlays(overlays);
+    const TView view{image.Width(),
+                     image.Height(),
+                     geometry.CenterX,
+                     geometry.CenterY,
+                     geometry.PixelsPerUnit,
+                     maxRadius,
+                     gridStep,
+                     angleStep,
+                     image.Canvas().FontScale(),
+                     palette,
+                     still,
+                     still == TOverlays{} ? 0 : waveNumber};
     if (view == FView) return;
     FView.reset();
     FRuns.clear();
+    TCanvas& canvas = image.Canvas();
     DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep, palette);
+    // What the frame's own drawing goes on from is the grid's state, as when nothing more is
+    // drawn here.
+    FLastPenStyle = canvas.PenStyle();
+    FLastPenPosition = canvas.PenPosition();
+    if (still != TOverlays{}) {
+        TRunGeometry shown = geometry;
+        shown.RMax = maxRadius;
+        shown.GridStep = gridStep;
+        // Their items do not depend on the time (the stamp they stand beside keeps its width).
+        const TWaveState wave{0, waveNumber, 0, 0};
+        PaintPictureItems(canvas,
+                          DescribeOverlays(still, shown, view.Width, view.Height, wave,
+                                           PictureTextMetrics(canvas), TranslatedPictureText),
+                          palette);
+    }
     const QRgb background = PictureColour(palette, TColourRole::Background).rgb();
     const QImage& picture = image.Picture();
     for (int y = 0; y < view.Height; ++y) {
@@ -29,8 +57,6 @@ void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float ma
             FRuns.push_back({y, start, x - start, colour});
         }
     }
-    FLastPenStyle = image.Canvas().PenStyle();
-    FLastPenPosition = image.Canvas().PenPosition();
     FView = view;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// The circles and radial lines of the polar grid, drawn once for a view and then laid over each
+// The circles and radial lines of the polar grid, with the overlays that do not change from
+// frame to frame (wavelength, zones, pattern), drawn once for a view and then laid over each
 // frame. The grid and its labels are unblended colours unlike the background, so the pixels
 // they cover take their colour whatever lay below, and a line's end pixel, put back by the
 // canvas, keeps what it had: a frame with the overlay laid on equals, pixel for pixel, one the
@@ -18,11 +19,14 @@
 class TGridOverlay {
   public:
     // To be called on a picture filled with the palette's background, before the frame's
-    // lines. The first time, and whenever the picture's size, the view, the grid, the palette
-    // or the canvas's font scale changed, draws the grid on the picture through its canvas
-    // (DrawCirclesAndRadialLines) and keeps the pixels it changed; otherwise draws nothing.
+    // lines. The first time, and whenever the picture's size, the view, the grid, the palette,
+    // the overlays, the wave number or the canvas's font scale changed, draws the grid on the
+    // picture through its canvas (DrawCirclesAndRadialLines), then the still overlays of
+    // `overlays` (StillOverlays) for `waveNumber`, and keeps the pixels they changed; otherwise
+    // draws nothing.
     void Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius, float gridStep,
-                 float angleStep, TPalette palette = TPalette::Classic);
+                 float angleStep, TPalette palette = TPalette::Classic,
+                 const TOverlays& overlays = {}, float waveNumber = 0);
     // Gives the kept pixels their grid colours and leaves the canvas's pen, brush style and
     // font as drawing the grid leaves them.
     void Lay(TImage& image) const;
@@ -34,6 +38,8 @@ class TGridOverlay {
         float PixelsPerUnit, MaxRadius, GridStep, AngleStep;
         double FontScale;
         TPalette Palette;
+        TOverlays Overlays;
+        float WaveNumber;
         bool operator==(const TView&) const = default;
     };
     // Pixels [X, X + Length) of row Y, all of one colour.

@@ -9,6 +9,16 @@ bool UsesDisplayColours(const TPictureOptions& options) {
            !options.Probes.empty();
 }
 
+TOverlays StillOverlays(const TOverlays& overlays) {
+    TOverlays still = overlays;
+    still.Time = false;
+    return still;
+}
+
+TOverlays TimedOverlays(const TOverlays& overlays) {
+    return {.Time = overlays.Time};
+}
+
 int ProbeArrowLength(const TTextMetrics& metrics) {
     return 2 * metrics.LineHeight;
 }

@@ -13,6 +13,11 @@ bool UsesDisplayColours(const TPictureOptions& options);
 // the picture's scale.
 int ProbeArrowLength(const TTextMetrics& metrics);
 
+// The overlays that stay the same from one frame to the next (wavelength, zones, pattern), which
+// a front end may draw once per view, and those that follow the frame's time.
+TOverlays StillOverlays(const TOverlays& overlays);
+TOverlays TimedOverlays(const TOverlays& overlays);
+
 // Everything the picture of a frame shows besides its lines, in the order drawn: the grid of
 // `view` out to its RMax every GridStep, the time stamp, the overlays and the probes.
 TPictureItems DescribePicture(const TPictureOptions& options, const TRunGeometry& view, int width,

@@ -1,5 +1,8 @@
 #include "qt/PicturePainter.h"
 
+#include <QCoreApplication>
+
+#include "frames/Overlays.h"
 #include "frames/Palette.h"
 #include "qt/Canvas.h"
 
@@ -49,4 +52,8 @@ void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette pal
             break;
         }
     }
+}
+
+std::string TranslatedPictureText(const char* italian) {
+    return QCoreApplication::translate(PictureTextContext, italian).toStdString();
 }

@@ -3,6 +3,7 @@
 // one painter of the window and the renderer.
 
 #include <QColor>
+#include <string>
 
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
@@ -15,6 +16,9 @@ TTextMetrics PictureTextMetrics(TCanvas& canvas);
 // Sets the clear brush and the picture's font, then draws `items` in order, each with the pen
 // or font colour of its role and its dash. Leaves the pen in the last line's style and colour.
 void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette palette);
+
+// The picture's texts in the language the program shows.
+std::string TranslatedPictureText(const char* italian);
 
 // The colour of `role` in `palette`, as the canvas takes it.
 QColor PictureColour(TPalette palette, TColourRole role);
