@@ -89,9 +89,11 @@
       if (changed) announce();
       else refresh();
     },
-    // A frame shown: a step is announced, an animated frame only keeps the description current.
-    frameShown(shown, stepped) {
+    // A frame shown, with the probe's readout on it ("" without a probe): a step is announced,
+    // an animated frame only keeps the description current.
+    frameShown(shown, stepped, probeReadout) {
       frame = shown;
+      readout = probeReadout;
       if (stepped) announce();
       else if (performance.now() - refreshed >= RefreshWhileRunningMs) refresh();
     },

@@ -214,7 +214,7 @@
         description.runStarted(run.omega);
       },
       shown(index, frame, stepped) {
-        description.frameShown(frame, stepped);
+        description.frameShown(frame, stepped, picture.readouts[0] ?? "");
       },
     });
     // A link's settings are read by the core; a remembered palette or overlay needs the core to
