@@ -1,9 +1,9 @@
 // The core's WebAssembly, compiled once for the page and handed to its workers: fetched as
 // vortelin-core.wasm and compiled while it streams in, or, in the one-file page opened from disk,
 // decoded from the base64 the file carries in <script type="application/octet-stream"
-// id="core-wasm">. The compiling starts as this script runs; the page's own instance of the core
-// (for checks, messages and the grid) is made from it when first asked for. The workers load
-// this script too, for `instantiate`.
+// id="core-wasm">. The compiling starts when the module is first asked for (the page's own
+// instance or a worker), not as the page opens: a first visit's thread stays free for the
+// page. The workers load this script too, for `instantiate`.
 "use strict";
 
 (function (Vortelin) {
@@ -18,10 +18,16 @@
     return WebAssembly.compileStreaming(fetch(new URL("vortelin-core.wasm", document.baseURI)));
   }
 
-  // In a worker (which has no document) the page hands the compiled module over.
-  const compiled = self.document ? compile() : null;
-  // Caught here too, so a failure is reported once, by whoever waits for the core.
-  compiled?.catch(() => {});
+  // Made on the page (a worker, which has no document, is handed the compiled module).
+  let compiled = null;
+  function compiledModule() {
+    if (compiled === null) {
+      compiled = compile();
+      // Caught here too, so a failure is reported once, by whoever waits for the core.
+      compiled.catch(() => {});
+    }
+    return compiled;
+  }
   let instance = null;
 
   // A core instance of the compiled module; `factory` is VortelinCore of vortelin-core.js. Rejects
@@ -39,10 +45,10 @@
 
   Vortelin.core = {
     // The compiled module, for the workers.
-    module: () => compiled,
+    module: compiledModule,
     // The page's instance, made once.
     instance() {
-      instance ??= compiled.then(module => instantiate(VortelinCore, module));
+      instance ??= compiledModule().then(module => instantiate(VortelinCore, module));
       return instance;
     },
     instantiate,

@@ -54,9 +54,16 @@
     document.body.dataset.frame = String(count);
   }
 
+  // Starts the tracing workers, once: at the person's first gesture or the first run, not as the
+  // page opens, so that a first visit's thread is not busy compiling the core.
+  function warmUp() {
+    if (tracers.length === 0) for (let slot = 0; slot < TracerCount; ++slot) startTracer(slot);
+  }
+
   // Starts a run of the texts, which have passed the core's checks.
   function start(texts) {
     if (run.state !== "idle") return;
+    warmUp();
     picture.fit();
     picture.useRun(texts);
     run.texts = [...texts];
@@ -233,18 +240,17 @@
       });
   }
 
-  // Starts the workers; `theListener`: {state, started, shown} as above. A run needs the picture
-  // (usePicture) first.
+  // `theListener`: {state, started, shown} as above. A run needs the picture (usePicture)
+  // first; the workers start with warmUp or the first run.
   function begin(theListener) {
     listener = theListener;
     setState("idle");
     setFrameCount(0);
-    for (let slot = 0; slot < TracerCount; ++slot) startTracer(slot);
     document.body.dataset.tracers = String(TracerCount);
   }
 
   Vortelin.frames = {
-    begin, start, stop, pause, step, resized,
+    begin, warmUp, start, stop, pause, step, resized,
     // `thePalette()`: the palette the frames are asked in.
     usePicture: (thePicture, thePalette) => {
       picture = thePicture;

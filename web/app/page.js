@@ -184,9 +184,12 @@
       displayChanged();
     });
     document.addEventListener("keydown", pageKeys);
-    // Whatever the person does first, the core is made meanwhile.
+    // Whatever the person does first, the core and the workers are made meanwhile.
     for (const name of ["focusin", "pointerdown", "keydown"]) {
-      document.addEventListener(name, () => withCore().catch(() => {}), { once: true, capture: true });
+      document.addEventListener(name, () => {
+        withCore().catch(() => {});
+        frames.warmUp();
+      }, { once: true, capture: true });
     }
     // A window moved to a screen of another ratio draws the next run at that ratio; the picture
     // shown meanwhile is redrawn black with its grid.
