@@ -160,8 +160,9 @@ function writeEnglish() {
 function linkOffline(html) {
   const head = [];
   if (!/<link[^>]+rel="manifest"/.test(html)) head.push('<link rel="manifest" href="manifest.webmanifest">');
+  // The PNG alone: an SVG icon is a document of its own that the page's thread parses and lays
+  // out as the page opens, a long task on a slow phone for a 32-pixel picture.
   if (!/<link[^>]+rel="icon"/.test(html)) {
-    head.push('<link rel="icon" href="icons/vortelin.svg" type="image/svg+xml">');
     head.push('<link rel="icon" href="icons/vortelin-192.png" sizes="192x192" type="image/png">');
   }
   if (!/<link[^>]+rel="apple-touch-icon"/.test(html)) head.push('<link rel="apple-touch-icon" href="icons/vortelin-192.png">');
