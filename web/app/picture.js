@@ -2,8 +2,9 @@
 // pixels thick, over its background), with everything else the core describes drawn on top in
 // canvas calls: the grid, its labels, the time stamp, the overlays and the probe. The items,
 // their places and colours are the core's; the page only maps the description's font sizes and
-// dashes to the canvas. The grid is described and drawn once per run, size and palette into a
-// layer of its own; the time stamp, overlays and probe are described again for each frame.
+// dashes to the canvas. The grid and the overlays that stay the same from frame to frame are
+// described and drawn once per run, size, palette and overlays into a layer of its own; the time
+// stamp, the time in periods and the probe are described again for each frame.
 "use strict";
 
 (function (Vortelin) {
@@ -170,15 +171,16 @@
       return metricsOf(this.context, fontOf(10, this.size, this.core.pictureSize()));
     }
 
-    // The grid for the run, size and palette, described and drawn into a layer when first
-    // needed; null when the run's texts give no picture.
+    // The grid and the still overlays for the run, size, palette, overlays and language,
+    // described and drawn into a layer when first needed; null when the run's texts give no
+    // picture.
     layer() {
       if (!this.texts) return null;
       const size = this.size;
-      const key = JSON.stringify([this.texts, size, this.options.palette]);
+      const key = JSON.stringify([this.texts, size, this.options.palette, this.options.show, this.english !== undefined]);
       if (this.grid && this.grid.key === key) return this.grid;
       const described = this.core.pictureDescription(this.texts, size, size, 0, this.metrics(),
-        { palette: this.options.palette, show: "", part: "grid" }, undefined);
+        { palette: this.options.palette, show: this.options.show, part: "grid" }, this.english);
       this.grid = { key, layer: null, view: null, colours: null };
       if (described.items === undefined) return this.grid;
       const layer = this.canvas.ownerDocument.createElement("canvas");

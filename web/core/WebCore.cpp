@@ -414,9 +414,10 @@ val ItemOf(const TPictureItem& item) {
 // picture of the run of the six `texts` at `time` shows besides its lines, on a width x height
 // picture, for the page to draw on its canvas in order.
 //   metrics: {lineHeight, charWidth}, the page's font at the picture's scale, in pixels.
-//   options: as PictureOptionsOf reads them, and part: "grid" (the grid alone, which changes
-//            with neither the time nor the overlays), "frame" (the time stamp, the overlays and
-//            the probes at `time`) or anything else for both, the grid first.
+//   options: as PictureOptionsOf reads them, and part: "grid" (the grid and the overlays that
+//            stay the same from frame to frame, to be drawn once per view), "frame" (the time
+//            stamp, the time in periods and the probes at `time`) or anything else for all of
+//            it in the order drawn.
 //   shown:   the English of the texts marked under "Picture" ({italian: english}), or
 //            undefined for the Italian.
 // Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...], view:
@@ -458,8 +459,13 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
         if (part == "grid") {
             described = DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep),
                                      textMetrics);
+            for (TPictureItem& item : DescribeOverlays(StillOverlays(picture->Overlays), view, width,
+                                                       height, wave, textMetrics, translate))
+                described.push_back(std::move(item));
         } else if (part == "frame") {
-            described = DescribeFrameExtras(*picture, view, width, height, wave, textMetrics, translate);
+            TPictureOptions timed = *picture;
+            timed.Overlays = TimedOverlays(picture->Overlays);
+            described = DescribeFrameExtras(timed, view, width, height, wave, textMetrics, translate);
             described.insert(described.begin(), DescribeTimeStamp(time, height, textMetrics));
         } else {
             described = DescribePicture(*picture, view, width, height, wave, textMetrics, translate);
