@@ -98,6 +98,8 @@ async function present(page, screen) {
 async function measureRun(browser, url, texts, throttle, screen) {
   const page = await openPage(browser, url);
   await page.waitForSelector("body[data-state=idle]");
+  // The page starts its workers at the person's first gesture; a focus is one.
+  await page.focus("#omega");
   const workers = await timeWorkers(page);
   await setTexts(page, texts);
   const cdp = await page.createCDPSession();
