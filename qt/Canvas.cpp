@@ -46,13 +46,30 @@ TCanvas::TCanvas() : FBrushColor(Qt::white), FPenColor(Qt::black), FFontColor(Qt
 
 void TCanvas::SetFontName(const std::string& name) {
     FFontName = name;
-    FFont.setFamily(QString::fromStdString(name));
+    UseFont([&](QFont& font) { font.setFamily(QString::fromStdString(name)); });
 }
 
 void TCanvas::SetFontSize(int points) {
     FFontSize = points;
     const int pixels = PixelSizeOf(points);
-    FFont.setPixelSize(FFontScale == 1 ? pixels : std::max(1, qRound(pixels * FFontScale)));
+    UseFont([&](QFont& font) {
+        font.setPixelSize(FFontScale == 1 ? pixels : std::max(1, qRound(pixels * FFontScale)));
+    });
+}
+
+void TCanvas::UseFont(const std::function<void(QFont&)>& change) {
+    QFont font = FFont;
+    change(font);
+    // The grid sets its font again for every frame: the same font keeps what was measured.
+    if (font == FFont) return;
+    FFont = font;
+    FMetrics.reset();
+    FMeasuredWidth.reset();
+}
+
+const QFontMetrics& TCanvas::Metrics() const {
+    if (!FMetrics) FMetrics.emplace(FFont);
+    return *FMetrics;
 }
 
 void TCanvas::SetFontScale(double scale) {
@@ -122,11 +139,14 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 
 // Every line of a font is equally high, whatever it says.
 int TCanvas::TextHeight(const std::string&) const {
-    return QFontMetrics(FFont).height();
+    return Metrics().height();
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(FFont).horizontalAdvance(QString::fromStdString(text));
+    if (!FMeasuredWidth || FMeasuredWidth->first != text) {
+        FMeasuredWidth.emplace(text, Metrics().horizontalAdvance(QString::fromStdString(text)));
+    }
+    return FMeasuredWidth->second;
 }
 
 namespace {

@@ -7,10 +7,13 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/Point.h"
 
@@ -71,13 +74,17 @@ class TCanvas {
     virtual void TextOut(int x, int y, const std::string& text);
     // The height of one line of `text` in the current font, in pixels.
     int TextHeight(const std::string& text) const;
-    // The advance of `text` (UTF-8) in the current font, in pixels.
+    // The advance of `text` (UTF-8) in the current font, in pixels. The last text measured is
+    // remembered with its width until the font changes: every frame measures the same one.
     int TextWidth(const std::string& text) const;
 
   private:
     friend class TImage;
 
     QImage& Surface() const { return *FSurface; }
+    const QFontMetrics& Metrics() const;
+    // Applies `change` to the font; forgets what was measured when the font is another.
+    void UseFont(const std::function<void(QFont&)>& change);
 
     QImage* FSurface = nullptr;
     QColor FBrushColor;
@@ -90,6 +97,9 @@ class TCanvas {
     double FFontScale = 1;
     QColor FFontColor;
     QFont FFont;
+    // Measured in FFont, on the canvas's one thread; emptied whenever the font changes.
+    mutable std::optional<QFontMetrics> FMetrics;
+    mutable std::optional<std::pair<std::string, int>> FMeasuredWidth;
     TTextBackground FTextBackground = TTextBackground::Opaque;
     TPoint FPenPosition{0, 0};
 };

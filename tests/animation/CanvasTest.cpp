@@ -103,6 +103,21 @@ TEST(Canvas, FillRectAndPolylineCoverExactlyTheirPixels) {
     EXPECT_EQ(BoundsOf(image.Picture(), Red), QRect(QPoint(10, 12), QPoint(17, 18)));
 }
 
+// A canvas measured in one font and then in others measures as a new one does in each.
+TEST(Canvas, TextSizesFollowTheFont) {
+    TCanvas canvas;
+    for (const int points : {8, 20, 8}) {
+        canvas.SetFontSize(points);
+        TCanvas fresh;
+        fresh.SetFontSize(points);
+        EXPECT_EQ(canvas.TextHeight("A"), fresh.TextHeight("A")) << points << " points";
+        for (const std::string text : {"0", "0", "W=0", "0"}) {
+            EXPECT_EQ(canvas.TextWidth(text), fresh.TextWidth(text))
+                << points << " points, " << text;
+        }
+    }
+}
+
 TEST(Canvas, TextStandsBelowAndRightOfItsCornerInOnlyTheFontColour) {
     TImage image(120, 40);
     TCanvas& canvas = image.Canvas();
