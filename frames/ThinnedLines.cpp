@@ -4,10 +4,15 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The first of points[from..to) that differs from `point`, or `to`. Runs are long (the radial
-// step is a small fraction of a pixel), so four points are compared at a time, as whole words.
+// step is a small fraction of a pixel), so eight points are compared at a time where the
+// processor has 16-byte compares, then four at a time as whole words.
 int RunEnd(const TPoint* points, int from, int to, TPoint point) {
     const auto word = [](TPoint p) {
         std::uint64_t bits;
@@ -15,6 +20,19 @@ int RunEnd(const TPoint* points, int from, int to, TPoint point) {
         return bits;
     };
     const std::uint64_t same = word(point);
+#if defined(__SSE2__)
+    const __m128i sameTwice = _mm_set1_epi64x(static_cast<long long>(same));
+    const auto equalPair = [&](int at) {
+        return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(points + at)),
+                               sameTwice);
+    };
+    for (; to - from >= 8; from += 8) {
+        const __m128i equal =
+            _mm_and_si128(_mm_and_si128(equalPair(from), equalPair(from + 2)),
+                          _mm_and_si128(equalPair(from + 4), equalPair(from + 6)));
+        if (_mm_movemask_epi8(equal) != 0xFFFF) break;
+    }
+#endif
     for (; to - from >= 4; from += 4) {
         const std::uint64_t differ = (word(points[from]) ^ same) | (word(points[from + 1]) ^ same) |
                                      (word(points[from + 2]) ^ same) |

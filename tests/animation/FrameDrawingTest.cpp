@@ -67,6 +67,24 @@ TEST(ThinLines, LeavesOutTheLastPointAndRepeatsThatDrawNothing) {
     }
 }
 
+// A run ends at the first point that differs from it in either coordinate, wherever that
+// point falls among the points compared together.
+TEST(ThinLines, RunsOfAnyLengthEndAtTheFirstOtherPoint) {
+    for (int length = 1; length <= 40; ++length) {
+        for (const TPoint next : {TPoint{6, 6}, TPoint{7, 5}}) {
+            const TQuadrantSet lists = EmptySlot(0);
+            for (TPointList* list : lists.Bank) {
+                list->Points[list->Count++] = {5, 5};
+                for (int i = 0; i < length; ++i) list->Points[list->Count++] = {6, 5};
+                for (const TPoint point : {next, TPoint{8, 8}, TPoint{9, 9}})
+                    list->Points[list->Count++] = point;
+            }
+            const std::vector<TPoint> expected = {{5, 5}, {6, 5}, next, {8, 8}};
+            EXPECT_EQ(Thin(lists).Banks[0], expected) << length << " repeats";
+        }
+    }
+}
+
 // A list the tracer fills with its last point thins as the same points would without knowing
 // where that run begins: inside or outside the picture, with equal points just before the run,
 // and with the run's point met earlier in the line.
