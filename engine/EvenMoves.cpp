@@ -20,6 +20,16 @@ int EvenMoves(float r, float step, float last, float* radii, int room) {
     int moves = static_cast<int>(std::min<float>(static_cast<float>(room), (end - r) / d));
     while (moves > 0 && r + static_cast<float>(moves) * d > end) --moves;
     while (moves < room && r + static_cast<float>(moves + 1) * d <= end) ++moves;
-    for (int j = 0; j < moves; ++j) radii[j] = r + static_cast<float>(j + 1) * d;
+    // Four sums side by side, which the compiler makes one vector operation: the counts are
+    // exact singles, so each sum is the one the plain loop forms.
+    int j = 0;
+    for (; j + 4 <= moves; j += 4) {
+        const float count = static_cast<float>(j);
+        radii[j] = r + (count + 1) * d;
+        radii[j + 1] = r + (count + 2) * d;
+        radii[j + 2] = r + (count + 3) * d;
+        radii[j + 3] = r + (count + 4) * d;
+    }
+    for (; j < moves; ++j) radii[j] = r + static_cast<float>(j + 1) * d;
     return moves;
 }
