@@ -46,7 +46,7 @@ struct TLookAhead {
     // m at each radius that is Sure.
     float M[LookAheadCapacity];
     // The pixels of a point: bank 0 (Right, Below), 1 (Left, Below), 2 (Left, Above),
-    // 3 (Right, Above). Written for every radius; only those of points mean anything.
+    // 3 (Right, Above). Only those of points mean anything: the others may be left unwritten.
     std::int32_t Right[LookAheadCapacity];
     std::int32_t Left[LookAheadCapacity];
     std::int32_t Below[LookAheadCapacity];

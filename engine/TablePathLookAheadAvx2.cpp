@@ -115,7 +115,8 @@ struct TLanes {
 }
 
 // The point's four pixels, formed as RoundSmallSum does, and whether its offsets are small
-// enough for that.
+// enough for that. Only points are read: four radii without one are passed over, as most are
+// where a line has no point for a stretch of radii.
 [[gnu::target("avx2")]] void Pixels(const TTablePathLine& line, TLookAhead& ahead, int count,
                                     TLanes& lanes) {
     const __m128 pixelsPerUnit = _mm_set1_ps(line.PixelsPerUnit);
@@ -123,6 +124,7 @@ struct TLanes {
     const __m256d centreX = _mm256_set1_pd(line.CenterX);
     const __m256d centreY = _mm256_set1_pd(line.CenterY);
     for (int i = 0; i < count; i += Lanes) {
+        if ((ahead.HasPoint >> i & 0xF) == 0) continue;
         const TTableDirection* const direction[Lanes] = {
             &TableDirections[lanes.Direction[i]], &TableDirections[lanes.Direction[i + 1]],
             &TableDirections[lanes.Direction[i + 2]], &TableDirections[lanes.Direction[i + 3]]};
