@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/ArcTanDirection.h"
 #include "engine/EvenMoves.h"
 #include "engine/FieldFactor.h"
@@ -220,14 +224,38 @@ bool AppendGuessedRun(const TQuadrantSet& lists, TLookAhead& ahead, bool shrinki
     TPoint* bank1 = lists.Bank[1]->Points + lists.Bank[1]->Count;
     TPoint* bank2 = lists.Bank[2]->Points + lists.Bank[2]->Count;
     TPoint* bank3 = lists.Bank[3]->Points + lists.Bank[3]->Count;
-    for (; points != 0; points &= points - 1) {
+    while (points != 0) {
         const int i = std::countr_zero(points);
+#if defined(__SSE2__)
+        // Four radii in a row with points, as most are along a line: their pixels are paired
+        // as MirroredPoints pairs them, four points to a bank at a time.
+        if ((points >> i & 0xF) == 0xF) {
+            const auto four = [i](const std::int32_t* pixels) {
+                return _mm_loadu_si128(reinterpret_cast<const __m128i*>(pixels + i));
+            };
+            const __m128i right = four(ahead.Right), left = four(ahead.Left);
+            const __m128i below = four(ahead.Below), above = four(ahead.Above);
+            static_assert(sizeof(TPoint) == 2 * sizeof(std::int32_t));
+            const auto store = [](TPoint*& bank, __m128i x, __m128i y) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(bank), _mm_unpacklo_epi32(x, y));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(bank + 2), _mm_unpackhi_epi32(x, y));
+                bank += 4;
+            };
+            store(bank0, right, below);
+            store(bank1, left, below);
+            store(bank2, left, above);
+            store(bank3, right, above);
+            points &= ~(std::uint64_t{0xF} << i);
+            continue;
+        }
+#endif
         const std::array<TPoint, BankCount> mirrored =
             MirroredPoints({ahead.Right[i], ahead.Left[i], ahead.Below[i], ahead.Above[i]});
         *bank0++ = mirrored[0];
         *bank1++ = mirrored[1];
         *bank2++ = mirrored[2];
         *bank3++ = mirrored[3];
+        points &= points - 1;
     }
     for (TPointList* list : lists.Bank) list->Count += count;
     ahead.Next = last;
