@@ -248,8 +248,8 @@ def main():
         rows.append((measure, f"{everything:.3g} ms", f"{classic:.3g} ms (classic)",
                      f"{everything / classic:.2f}x", "<= 1.15x",
                      "yes" if everything / classic <= 1.15 else "NO"))
-    row("window animating the defaults, CPU", cpu, None, "% of a core", "< 12 %",
-        cpu is not None and cpu < 12)
+    row("window animating the defaults, CPU", cpu, None, "% of a core", "< 7 %",
+        cpu is not None and cpu < 7)
     row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",
         fps is not None and fps >= 55)
     for presentation in presentations:
