@@ -23,7 +23,7 @@ struct TFrameRun {
     int Width = 0;
     int Height = 0;
     int LineWidth = 1;  // the lines' thickness in pixels (frames/AliasedPolyline.h)
-    TPictureOptions Picture;  // classic, without overlays, unless the caller sets it
+    TPictureOptions Picture{};  // classic, without overlays, unless the caller sets it
 };
 
 // The run of `values` (as the start button's checks gave them) on a width x height picture;
