@@ -52,9 +52,11 @@ void BM_DrawStraightforward(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) unoptimised::DrawFrame(image, p.Constants);
 }
 
-void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
+// Traces, thins and draws the frame, as the window does, classic or with every overlay.
+void TraceAndDraw(benchmark::State& state, TReferenceFrame frame, bool everything) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
+    if (everything) drawing.ShowEverything(p);
     TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     // As the animation thread does: each slot thinned on the thread that traced it.
     const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
@@ -65,17 +67,12 @@ void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
     }
 }
 
+void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
+    TraceAndDraw(state, frame, false);
+}
+
 void BM_FrameEverything(benchmark::State& state, TReferenceFrame frame) {
-    const TFrameParameters p = SetUpReferenceFrame(frame);
-    TDrawing drawing;
-    drawing.ShowEverything(p);
-    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
-    const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
-    for (auto _ : state) {
-        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
-        drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
-        drawing.Drawing.Draw(CurrentRunGeometry(), p.Time);
-    }
+    TraceAndDraw(state, frame, true);
 }
 
 void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {

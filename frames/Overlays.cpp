@@ -51,14 +51,7 @@ struct TItems {
         Items.push_back(std::move(line));
     }
     void Text(int left, int top, std::string text) {
-        TPictureItem item;
-        item.Kind = TItemKind::Text;
-        item.Role = TColourRole::Overlay;
-        item.Left = left;
-        item.Top = top;
-        item.Text = std::move(text);
-        item.FontSize = PictureFontSize;
-        Items.push_back(std::move(item));
+        Items.push_back(DescribeText(left, top, std::move(text), TColourRole::Overlay));
     }
 };
 

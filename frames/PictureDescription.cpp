@@ -5,17 +5,21 @@
 namespace {
 
 TPictureItem Label(int left, int top, std::string text) {
+    return DescribeText(left, top, std::move(text), TColourRole::Text);
+}
+
+}  // namespace
+
+TPictureItem DescribeText(int left, int top, std::string text, TColourRole role) {
     TPictureItem item;
     item.Kind = TItemKind::Text;
-    item.Role = TColourRole::Text;
+    item.Role = role;
     item.Left = left;
     item.Top = top;
     item.Text = std::move(text);
     item.FontSize = PictureFontSize;
     return item;
 }
-
-}  // namespace
 
 TPictureItems DescribeGrid(const TGridShape& shape, const TTextMetrics& metrics) {
     TPictureItems items;

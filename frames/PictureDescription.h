@@ -7,6 +7,9 @@
 #include "frames/GridShape.h"
 #include "frames/PictureItems.h"
 
+// A text of the picture's font placed by its top-left corner, in the colour of `role`.
+TPictureItem DescribeText(int left, int top, std::string text, TColourRole role);
+
 // Circles (dotted), their labels, then each radial line (solid on the axes, dotted between)
 // followed by its label: the order in which they have always been drawn.
 TPictureItems DescribeGrid(const TGridShape& shape, const TTextMetrics& metrics);
