@@ -107,10 +107,9 @@ void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
 }
 
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead) {
-    static const bool avx2 = HasAvx2LookAhead();
-    if (avx2) {
-        LookAheadAvx2(line, ahead);
-    } else {
-        LookAheadPortable(line, ahead);
-    }
+    using TWay = void (*)(const TTablePathLine&, TLookAhead&);
+    static const TWay fastest = HasAvx512LookAhead() ? LookAheadAvx512
+                                : HasAvx2LookAhead()  ? LookAheadAvx2
+                                                      : LookAheadPortable;
+    fastest(line, ahead);
 }

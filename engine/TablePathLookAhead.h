@@ -80,8 +80,10 @@ TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r);
 // offers, and sets Next to 0.
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
 
-// The ways, one by one, for the tests: in plain C++, and with AVX2 (only where
-// HasAvx2LookAhead()).
+// The ways, one by one, for the tests: in plain C++, with AVX2 (only where HasAvx2LookAhead())
+// and with AVX-512 (only where HasAvx512LookAhead()).
 void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead);
 bool HasAvx2LookAhead();
 void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead);
+bool HasAvx512LookAhead();
+void LookAheadAvx512(const TTablePathLine& line, TLookAhead& ahead);

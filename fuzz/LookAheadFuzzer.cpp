@@ -58,5 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         LookAheadAvx2(line, ahead);
         Check(line, ahead);
     }
+    if (HasAvx512LookAhead()) {
+        LookAheadAvx512(line, ahead);
+        Check(line, ahead);
+    }
     return 0;
 }

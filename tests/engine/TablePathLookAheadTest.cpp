@@ -26,6 +26,7 @@ struct TWay {
 std::vector<TWay> Ways() {
     std::vector<TWay> ways{{"portable", LookAheadPortable}};
     if (HasAvx2LookAhead()) ways.push_back({"AVX2", LookAheadAvx2});
+    if (HasAvx512LookAhead()) ways.push_back({"AVX-512", LookAheadAvx512});
     return ways;
 }
 
