@@ -1,6 +1,7 @@
 #include "qt/Canvas.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPen>
 #include <QPoint>
@@ -134,7 +135,12 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
         painter.fillRect(x, y, metrics.horizontalAdvance(shown), metrics.height(), FBrushColor);
     }
     painter.setPen(FFontColor);
-    painter.drawText(x, y + metrics.ascent(), shown);
+    const QPointF baseline(x, y + metrics.ascent());
+    if (const std::optional<QGlyphRun> glyphs = FLetterPairs.Lay(FFont, shown)) {
+        painter.drawGlyphRun(baseline, *glyphs);
+    } else {
+        painter.drawText(baseline, shown);
+    }
 }
 
 // Every line of a font is equally high, whatever it says.

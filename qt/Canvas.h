@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/Point.h"
+#include "qt/LetterPairLayout.h"
 
 enum class TBrushStyle { Solid, Clear };
 enum class TPenStyle { Solid, Dot };
@@ -100,6 +101,8 @@ class TCanvas {
     // Measured in FFont, on the canvas's one thread; emptied whenever the font changes.
     mutable std::optional<QFontMetrics> FMetrics;
     mutable std::optional<std::pair<std::string, int>> FMeasuredWidth;
+    // Places the glyphs of texts drawn in FFont, which repeat their letters from frame to frame.
+    TLetterPairLayout FLetterPairs;
     TTextBackground FTextBackground = TTextBackground::Opaque;
     TPoint FPenPosition{0, 0};
 };

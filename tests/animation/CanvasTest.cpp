@@ -2,13 +2,17 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QRect>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <utility>
 
 #include "qt/Canvas.h"
+#include "qt/LetterPairLayout.h"
 #include "tests/support/PictureColours.h"
 
 namespace {
@@ -132,6 +136,59 @@ TEST(Canvas, TextStandsBelowAndRightOfItsCornerInOnlyTheFontColour) {
     EXPECT_GE(inked.top(), 10);
     EXPECT_LT(inked.bottom(), 10 + canvas.TextHeight("A"));
     EXPECT_EQ(ColoursOf(image.Picture()), (std::set<QRgb>{Black, White}));
+}
+
+// A text laid out from its letters and their pairs draws exactly what the painter's shaping of
+// the whole text draws; texts whose letters change one another's glyphs are declined. The time
+// stamps, the picture's most frequent texts, are laid out, in a plain and an antialiased font.
+TEST(LetterPairLayout, PlacesGlyphsAsTheWholeTextIsShapedOrDeclines) {
+    struct TCase {
+        const char* Text;
+        bool Laid;  // false: laid out or declined, whichever the font calls for
+    };
+    const TCase cases[] = {
+        {"t=1.235E-007", true},
+        {"t=-9.870E+012", true},
+        {"t = 32.374 T", true},
+        {"90\u00b0", false},
+        {"AVATAR To Wa Ty LT", false},
+        {"fi ffi fl", false},
+        {"e\u0301 a\u0308", false},
+        {"\u03bb/2 \u03c1", false},
+        {"\u05e9\u05dc\u05d5\u05dd 12", false},
+        {"\U0001F600 x", false},
+        {"vicino | radiazione", false},
+    };
+    for (const bool antialiased : {false, true}) {
+        QFont font("Ms Sans Serif");
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(13);
+        if (!antialiased) font.setStyleStrategy(QFont::NoAntialias);
+        TLetterPairLayout layout;
+        for (const TCase& c : cases) {
+            const QString text = QString::fromUtf8(c.Text);
+            // Twice: the second time from what the first remembered.
+            for (int time = 0; time < 2; ++time) {
+                const std::optional<QGlyphRun> run = layout.Lay(font, text);
+                EXPECT_TRUE(run || !c.Laid) << c.Text;
+                if (!run) continue;
+                const QPointF baseline(3, 20);
+                const auto drawn = [&](const std::function<void(QPainter&)>& draw) {
+                    QImage picture(200, 30, QImage::Format_RGB32);
+                    picture.fill(Qt::black);
+                    QPainter painter(&picture);
+                    painter.setFont(font);
+                    painter.setPen(Qt::white);
+                    draw(painter);
+                    return picture;
+                };
+                const QImage laid = drawn([&](QPainter& p) { p.drawGlyphRun(baseline, *run); });
+                const QImage shaped = drawn([&](QPainter& p) { p.drawText(baseline, text); });
+                EXPECT_TRUE(ColoursOf(shaped).contains(White)) << c.Text;
+                EXPECT_EQ(laid, shaped) << c.Text << (antialiased ? ", antialiased" : "");
+            }
+        }
+    }
 }
 
 TEST(Canvas, OpaqueTextFillsItsBoxWithASolidBrushTransparentTextDoesNot) {
