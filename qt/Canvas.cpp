@@ -79,7 +79,15 @@ void TCanvas::SetFontScale(double scale) {
 }
 
 void TCanvas::FillRect(int left, int top, int right, int bottom) {
-    QPainter painter(&Surface());
+    QImage& surface = Surface();
+    // Every frame clears the whole picture: without a painter to set up, where the colour is
+    // opaque and so sets the pixels as the painter would.
+    if (left <= 0 && top <= 0 && right >= surface.width() && bottom >= surface.height() &&
+        FBrushColor.alpha() == 255) {
+        surface.fill(FBrushColor);
+        return;
+    }
+    QPainter painter(&surface);
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), FBrushColor);
 }
 
