@@ -4,6 +4,7 @@
 
 #include "engine/FieldFactor.h"
 #include "engine/LookAheadArithmetic.h"
+#include "engine/LookAheadSteps.h"
 #include "engine/Tables.h"
 
 // Why double arithmetic may stand in for extended here.
@@ -105,6 +106,25 @@ void LookAheadPortable(const TTablePathLine& line, TLookAhead& ahead) {
     }
     ahead.Next = 0;
 }
+
+#if !VORTELIN_LOOK_AHEAD_VECTORS
+// Without the vector forms, each is the plain one.
+bool HasAvx2LookAhead() {
+    return false;
+}
+
+bool HasAvx512LookAhead() {
+    return false;
+}
+
+void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead) {
+    LookAheadPortable(line, ahead);
+}
+
+void LookAheadAvx512(const TTablePathLine& line, TLookAhead& ahead) {
+    LookAheadPortable(line, ahead);
+}
+#endif
 
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead) {
     using TWay = void (*)(const TTablePathLine&, TLookAhead&);

@@ -1,8 +1,9 @@
 #include "engine/TablePathLookAhead.h"
 
-// AVX2 on x86-64 with GCC or Clang, four radii at a time. Not on Windows, where GCC cannot keep
-// the stack aligned for AVX values that spill.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#include "engine/LookAheadSteps.h"
+
+// AVX2, four radii at a time.
+#if VORTELIN_LOOK_AHEAD_VECTORS
 
 #include <immintrin.h>
 
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr int Lanes = 4;
-static_assert(LookAheadCapacity % Lanes == 0);
 
 [[gnu::target("avx2")]] inline __m256d Abs(__m256d v) {
     return _mm256_andnot_pd(_mm256_set1_pd(-0.0), v);
@@ -34,14 +34,10 @@ static_assert(LookAheadCapacity % Lanes == 0);
 // The steps of LookAheadPortable, in the same order, taken over all radii one step at a time:
 // each step's loop is short and its groups of four independent, so that the processor overlaps
 // them instead of waiting out the long chain of one radius (divisions above all).
-struct TLanes {
-    std::int32_t Phase[LookAheadCapacity];
-    std::int32_t Direction[LookAheadCapacity];
-};
 
 // The phase's table index, where double arithmetic is sure of it (0 elsewhere).
 [[gnu::target("avx2")]] void PhaseIndices(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                          TLanes& lanes) {
+                                          TLookAheadLanes& lanes) {
     const __m256d zero = _mm256_setzero_pd();
     const __m256d fullTurn = _mm256_set1_pd(look_ahead::FullTurn);
     const __m256d k = _mm256_set1_pd(line.K);
@@ -76,7 +72,7 @@ struct TLanes {
 
 // m, where the extended m rounds to the same single.
 [[gnu::target("avx2")]] void FieldFactors(const TTablePathLine& line, TLookAhead& ahead,
-                                          int count, TLanes& lanes) {
+                                          int count, TLookAheadLanes& lanes) {
     const __m256d k = _mm256_set1_pd(line.K);
     std::uint64_t sure = 0;
     for (int i = 0; i < count; i += Lanes) {
@@ -100,7 +96,7 @@ struct TLanes {
 
 // Whether each radius has a point, and the index of its direction (0 without one).
 [[gnu::target("avx2")]] void Directions(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                        TLanes& lanes) {
+                                        TLookAheadLanes& lanes) {
     const __m128 c = _mm_set1_ps(line.C);
     for (int i = 0; i < count; i += Lanes) {
         const __m128 q = _mm_div_ps(c, _mm_loadu_ps(ahead.M + i));
@@ -118,7 +114,7 @@ struct TLanes {
 // enough for that. Only points are read: four radii without one are passed over, as most are
 // where a line has no point for a stretch of radii.
 [[gnu::target("avx2")]] void Pixels(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                    TLanes& lanes) {
+                                    TLookAheadLanes& lanes) {
     const __m128 pixelsPerUnit = _mm_set1_ps(line.PixelsPerUnit);
     const __m128 limit = _mm_set1_ps(SmallSumLimit);
     const __m256d centreX = _mm256_set1_pd(line.CenterX);
@@ -162,27 +158,7 @@ bool HasAvx2LookAhead() {
 }
 
 void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead) {
-    if (!look_ahead::HasSmallCentre(line)) return LookAheadPortable(line, ahead);
-    // The radii after Count repeat the last, so that a partial group of four reads defined ones.
-    const int padded = (ahead.Count + Lanes - 1) / Lanes * Lanes;
-    for (int i = ahead.Count; i < padded; ++i) ahead.Radii[i] = ahead.Radii[ahead.Count - 1];
-    ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
-    TLanes lanes;
-    PhaseIndices(line, ahead, padded, lanes);
-    FieldFactors(line, ahead, padded, lanes);
-    Directions(line, ahead, padded, lanes);
-    Pixels(line, ahead, padded, lanes);
-    ahead.Next = 0;
-}
-
-#else
-
-bool HasAvx2LookAhead() {
-    return false;
-}
-
-void LookAheadAvx2(const TTablePathLine& line, TLookAhead& ahead) {
-    LookAheadPortable(line, ahead);
+    LookAheadInSteps<Lanes>(line, ahead, PhaseIndices, FieldFactors, Directions, Pixels);
 }
 
 #endif

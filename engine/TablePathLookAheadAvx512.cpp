@@ -1,9 +1,9 @@
 #include "engine/TablePathLookAhead.h"
 
-// AVX-512 on x86-64 with GCC or Clang, eight radii at a time: the AVX2 form's steps, each on
-// twice the lanes. Not on Windows, where GCC cannot keep the stack aligned for vector values
-// that spill.
-#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__)) && !defined(_WIN32)
+#include "engine/LookAheadSteps.h"
+
+// AVX-512, eight radii at a time: the AVX2 form's steps, each on twice the lanes.
+#if VORTELIN_LOOK_AHEAD_VECTORS
 
 #include <immintrin.h>
 
@@ -18,7 +18,6 @@
 namespace {
 
 constexpr int Lanes = 8;
-static_assert(LookAheadCapacity % Lanes == 0);
 
 [[VORTELIN_AVX512]] inline __m512d Abs(__m512d v) {
     return _mm512_abs_pd(v);
@@ -69,14 +68,9 @@ template <int Mode>
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(pixels), Rounded(value));
 }
 
-struct TLanes {
-    std::int32_t Phase[LookAheadCapacity];
-    std::int32_t Direction[LookAheadCapacity];
-};
-
 // The phase's table index, where double arithmetic is sure of it (0 elsewhere).
 [[VORTELIN_AVX512]] void PhaseIndices(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                      TLanes& lanes) {
+                                      TLookAheadLanes& lanes) {
     const __m512d zero = _mm512_setzero_pd();
     const __m512d fullTurn = _mm512_set1_pd(look_ahead::FullTurn);
     const __m512d k = _mm512_set1_pd(line.K);
@@ -110,7 +104,7 @@ struct TLanes {
 
 // m, where the extended m rounds to the same single.
 [[VORTELIN_AVX512]] void FieldFactors(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                      TLanes& lanes) {
+                                      TLookAheadLanes& lanes) {
     const __m512d k = _mm512_set1_pd(line.K);
     std::uint64_t sure = 0;
     for (int i = 0; i < count; i += Lanes) {
@@ -133,7 +127,7 @@ struct TLanes {
 
 // Whether each radius has a point, and the index of its direction (0 without one).
 [[VORTELIN_AVX512]] void Directions(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                    TLanes& lanes) {
+                                    TLookAheadLanes& lanes) {
     const __m256 c = _mm256_set1_ps(line.C);
     for (int i = 0; i < count; i += Lanes) {
         const __m256 q = _mm256_div_ps(c, _mm256_loadu_ps(ahead.M + i));
@@ -150,7 +144,7 @@ struct TLanes {
 // The point's four pixels, formed as RoundSmallSum does, and whether its offsets are small
 // enough for that. Eight radii without a point are passed over.
 [[VORTELIN_AVX512]] void Pixels(const TTablePathLine& line, TLookAhead& ahead, int count,
-                                TLanes& lanes) {
+                                TLookAheadLanes& lanes) {
     const __m256 pixelsPerUnit = _mm256_set1_ps(line.PixelsPerUnit);
     const __m256 limit = _mm256_set1_ps(SmallSumLimit);
     const __m512d centreX = _mm512_set1_pd(line.CenterX);
@@ -188,27 +182,7 @@ bool HasAvx512LookAhead() {
 }
 
 void LookAheadAvx512(const TTablePathLine& line, TLookAhead& ahead) {
-    if (!look_ahead::HasSmallCentre(line)) return LookAheadPortable(line, ahead);
-    // The radii after Count repeat the last, so that a partial group of eight reads defined ones.
-    const int padded = (ahead.Count + Lanes - 1) / Lanes * Lanes;
-    for (int i = ahead.Count; i < padded; ++i) ahead.Radii[i] = ahead.Radii[ahead.Count - 1];
-    ahead.Sure = ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
-    TLanes lanes;
-    PhaseIndices(line, ahead, padded, lanes);
-    FieldFactors(line, ahead, padded, lanes);
-    Directions(line, ahead, padded, lanes);
-    Pixels(line, ahead, padded, lanes);
-    ahead.Next = 0;
-}
-
-#else
-
-bool HasAvx512LookAhead() {
-    return false;
-}
-
-void LookAheadAvx512(const TTablePathLine& line, TLookAhead& ahead) {
-    LookAheadPortable(line, ahead);
+    LookAheadInSteps<Lanes>(line, ahead, PhaseIndices, FieldFactors, Directions, Pixels);
 }
 
 #endif
