@@ -91,7 +91,11 @@ void TThread::Synchronize(const std::function<void()>& method) {
     FPendingCall = &method;
     FCallDone = false;
     FCallError = nullptr;
+    // Woken after the lock is let go: the window's thread, woken at once on another core, would
+    // otherwise find the lock still held and sleep again until this thread waits.
+    lock.unlock();
     FWindowWake.Notify();
+    lock.lock();
     FWake.wait(lock, [this] { return FCallDone || FCancelled; });
     FPendingCall = nullptr;
     if (FCallError) std::rethrow_exception(std::exchange(FCallError, nullptr));
