@@ -19,7 +19,7 @@ void TFrameDrawing::Thin(int slotCount) {
 void TFrameDrawing::ThinSlot(int slot) {
     const TPointList* const lists[BankCount] = {&FLines[0][slot], &FLines[1][slot],
                                                 &FLines[2][slot], &FLines[3][slot]};
-    ThinLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
+    ThinMirroredLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
 }
 
 void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,

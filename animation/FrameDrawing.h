@@ -30,7 +30,7 @@ void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
 class TFrameDrawing {
   public:
     // Thins and draws `lines` (the animation's QuadrantLines, or lists of the caller's own),
-    // which outlive the drawing.
+    // which outlive the drawing and are traced: each slot's four lists mirror one another.
     TFrameDrawing(TImage& image, const TLineBanks& lines) : FImage(image), FLines(lines) {}
 
     // Keeps the lines of slots 0 to slotCount - 1, thinned for the picture.

@@ -54,7 +54,7 @@ bool TFrameProducer::Produce(int index) {
                            FRun.Constants.Values[slot]);
             const TPointList* const lists[BankCount] = {&lines[0][slot], &lines[1][slot],
                                                         &lines[2][slot], &lines[3][slot]};
-            ThinLines(lists, FRun.Width, FRun.Height, FThinned[slot]);
+            ThinMirroredLines(lists, FRun.Width, FRun.Height, FThinned[slot]);
         }
         FSlotCount = FRun.Constants.Count;
         return true;

@@ -43,27 +43,49 @@ int RunEnd(const TPoint* points, int from, int to, TPoint point) {
     return from;
 }
 
-void CopyWithoutRepeats(const TPointList& list, int width, int height, std::vector<TPoint>& out) {
-    const int count = list.Count - 1;  // the last point is not drawn
+// Copies lists[0..count) without their repeats, each into its own buffer in `out`. The runs are
+// looked for in the first list alone: every list must change point where it does.
+void CopyWithoutRepeats(const TPointList* const* lists, int count, int width, int height,
+                        std::vector<TPoint>* out) {
+    const TPointList& list = *lists[0];
+    const int drawn = list.Count - 1;  // the last point is not drawn
     // A point equal to one of the known closing run is equal to all that follow it, so a run
     // that reaches into it is followed no further.
     const int repeatsFrom = list.KnownRepeatsFrom();
-    const int searchEnd = std::min(count, repeatsFrom + 1);
-    out.clear();
-    out.reserve(searchEnd);
-    for (int first = 0; first < count;) {
-        const TPoint point = list.Points[first];
-        int last = RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1), point) - 1;
-        if (last >= repeatsFrom) last = count - 1;
-        const bool inside = point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
-        int copies = last - first + 1;
-        if (inside) copies = std::min(copies, first == 0 || last == count - 1 ? 2 : 1);
-        if (copies == 1) {
-            out.push_back(point);
-        } else {
-            out.insert(out.end(), copies, point);
+    const int searchEnd = std::min(drawn, repeatsFrom + 1);
+    for (int which = 0; which < count; ++which) {
+        out[which].clear();
+        out[which].reserve(searchEnd);
+    }
+    for (int first = 0; first < drawn;) {
+        int last = RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1),
+                          list.Points[first]) -
+                   1;
+        if (last >= repeatsFrom) last = drawn - 1;
+        const bool endsTheLine = first == 0 || last == drawn - 1;
+        for (int which = 0; which < count; ++which) {
+            const TPoint point = lists[which]->Points[first];
+            const bool inside = point.X >= 0 && point.X < width && point.Y >= 0 && point.Y < height;
+            int copies = last - first + 1;
+            if (inside) copies = std::min(copies, endsTheLine ? 2 : 1);
+            if (copies == 1) {
+                out[which].push_back(point);
+            } else {
+                out[which].insert(out[which].end(), copies, point);
+            }
         }
         first = last + 1;
+    }
+}
+
+// Thins `count` lists whose runs the first one shows (count 1: any list).
+void Thin(const TPointList* const* lists, int count, int width, int height,
+          std::vector<TPoint>* out) {
+    // Fewer than two drawn points make no line.
+    if (lists[0]->Count < 3) {
+        for (int which = 0; which < count; ++which) out[which].clear();
+    } else {
+        CopyWithoutRepeats(lists, count, width, height, out);
     }
 }
 
@@ -71,12 +93,11 @@ void CopyWithoutRepeats(const TPointList& list, int width, int height, std::vect
 
 void ThinLines(const TPointList* const lists[BankCount], int width, int height,
                TThinnedSlot& slot) {
-    for (int bank = 0; bank < BankCount; ++bank) {
-        // Fewer than two drawn points make no line.
-        if (lists[bank]->Count < 3) {
-            slot.Banks[bank].clear();
-        } else {
-            CopyWithoutRepeats(*lists[bank], width, height, slot.Banks[bank]);
-        }
-    }
+    for (int bank = 0; bank < BankCount; ++bank)
+        Thin(lists + bank, 1, width, height, slot.Banks + bank);
+}
+
+void ThinMirroredLines(const TPointList* const lists[BankCount], int width, int height,
+                       TThinnedSlot& slot) {
+    Thin(lists, BankCount, width, height, slot.Banks);
 }

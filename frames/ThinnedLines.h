@@ -23,3 +23,10 @@ struct TThinnedSlot {
 // Thins the four lists for a picture of the given size. The buffers keep their room from one
 // frame to the next, so a run allocates only while its lines still grow.
 void ThinLines(const TPointList* const lists[BankCount], int width, int height, TThinnedSlot& slot);
+
+// The same for the four lists of one trace, which mirror one another: bank b's point i is bank
+// 0's point i reflected about the centre's pixel, so all four change point at the same places
+// and hold as many points. The runs are looked for in bank 0 alone, which spares reading the
+// other three lists but for one point a run.
+void ThinMirroredLines(const TPointList* const lists[BankCount], int width, int height,
+                       TThinnedSlot& slot);

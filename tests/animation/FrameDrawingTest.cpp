@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <algorithm>
+#include <memory>
 
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
+#include "engine/Tracer.h"
 #include "frames/FrameProducer.h"
 #include "frames/ThinnedLines.h"
 #include "params/ParameterInput.h"
@@ -113,6 +115,50 @@ TEST(ThinLines, SkipsTheKnownClosingRunWithTheSameResult) {
             thinned[filled] = Thin(lists);
         }
         EXPECT_EQ(thinned[true].Banks[0], thinned[false].Banks[0]) << points.size() << " points";
+    }
+}
+
+// The four lists of a trace thin as each would alone, though their runs are looked for in one:
+// the defaults, lists that fill up with their last point, and a picture the lines leave.
+TEST(ThinMirroredLines, ThinsTracedListsAsEachListAlone) {
+    BuildTables();
+    struct TCase {
+        const char* Omega;
+        const char* Constants;
+        int Frame;
+        int Width, Height;
+    };
+    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400},
+                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300},
+                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 7, 301, 97}}) {
+        TParameterTexts texts = DefaultParameterTexts();
+        texts.Omega = c.Omega;
+        texts.Constants = c.Constants;
+        const float omega = *ReadOmega(texts.Omega);
+        texts.WaveNumber = WaveNumberText(omega);
+        texts.TimeStep = TimeStepText(omega);
+        TParameters values;
+        ASSERT_FALSE(CheckParameters(texts, values).has_value()) << c.Omega;
+        const TFrameRun run = MakeFrameRun(values, c.Width, c.Height);
+        const auto store = std::make_unique<TOwnLines>();
+        for (int slot = 0; slot < values.Constants.Count; ++slot) {
+            TLineBanks& lines = store->Lines;
+            TraceFieldLine(run.Geometry, lines[0][slot], lines[1][slot], lines[2][slot],
+                           lines[3][slot], run.Omega, c.Frame * run.TimeStep, run.WaveNumber,
+                           values.Constants.Values[slot]);
+            const TPointList* const lists[BankCount] = {&lines[0][slot], &lines[1][slot],
+                                                        &lines[2][slot], &lines[3][slot]};
+            TThinnedSlot alone;
+            TThinnedSlot together;
+            ThinLines(lists, c.Width, c.Height, alone);
+            ThinMirroredLines(lists, c.Width, c.Height, together);
+            for (int bank = 0; bank < BankCount; ++bank) {
+                EXPECT_EQ(together.Banks[bank], alone.Banks[bank])
+                    << c.Omega << " " << c.Width << "x" << c.Height << " slot " << slot
+                    << " bank " << bank;
+            }
+        }
     }
 }
 
