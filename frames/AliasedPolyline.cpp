@@ -25,6 +25,12 @@ enum TDirection : int {
 
 constexpr TPoint NoPixel{INT_MIN, INT_MIN};
 
+// The steps the table of short steps holds: at most StepReach pixels along either axis, with the
+// last pixel drawn at most LastReach from the step's start; and how many pixels one may set.
+constexpr int StepReach = 2;
+constexpr int LastReach = 2;
+constexpr int MaxStepPixels = 4;
+
 int SwapCaps(int caps) {
     return ((caps & CapBegin) << 1) | ((caps & CapEnd) >> 1);
 }
@@ -35,13 +41,8 @@ class TStroker {
         : FPixels(pixels), FColour(colour), FWidth(width), FBehind((width - 1) / 2) {}
 
     void Segment(TPoint from, TPoint to, int caps) {
-        if (WithinClip(from) && WithinClip(to)) {
-            StrokeFixed(from.X * Sub, from.Y * Sub, to.X * Sub, to.Y * Sub, caps);
-            return;
-        }
-        double x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
-        if (Clip(x1, y1, x2, y2))
-            StrokeFixed(ToFixed(x1), ToFixed(y1), ToFixed(x2), ToFixed(y2), caps);
+        if (caps == NoCaps && ShortStep(from, to)) return;
+        SteppedSegment(from, to, caps);
     }
 
     // A closed polyline's first segment joins its closing one: it starts with the pixel and
@@ -59,6 +60,144 @@ class TStroker {
     }
 
   private:
+    // The animation's lines are mostly steps of a pixel or two, each of which the general
+    // stepping below treats as a segment of its own, with branches no processor foresees. A
+    // short step without caps that needs no clipping, after a segment that left its last pixel
+    // near, sets pixels and leaves a state that depend only on where that pixel lies, on the
+    // direction and kind of the last segment and on the step, all relative to the step's start:
+    // a table made once by the general stepping gives them. False, changing nothing, for every
+    // other segment.
+    bool ShortStep(TPoint from, TPoint to) {
+        const int stepX = to.X - from.X;
+        const int stepY = to.Y - from.Y;
+        if (stepX < -StepReach || stepX > StepReach || stepY < -StepReach || stepY > StepReach)
+            return false;
+        // Unclipped, the stepping is the same wherever the step lies; the pixels outside the
+        // picture are left out as ever.
+        if (!WithinClip(from) || !WithinClip(to) || FLastPixel.X == INT_MIN) return false;
+        const int lastX = FLastPixel.X - from.X;
+        const int lastY = FLastPixel.Y - from.Y;
+        if (lastX < -LastReach || lastX > LastReach || lastY < -LastReach || lastY > LastReach)
+            return false;
+        const TShortStep& step =
+            ShortSteps()
+                .Steps[ShortStepKey(lastX, lastY, FLastDir, FLastAxisAligned, stepX, stepY)];
+        if (!step.Known) return false;
+        for (int i = 0; i < step.Count; ++i)
+            Plot({from.X + step.PixelX[i], from.Y + step.PixelY[i]});
+        FLastPixel = {from.X + step.LastX, from.Y + step.LastY};
+        FLastDir = step.Dir;
+        FLastAxisAligned = step.AxisAligned;
+        return true;
+    }
+
+    // Any segment, by the general stepping.
+    void SteppedSegment(TPoint from, TPoint to, int caps) {
+        if (WithinClip(from) && WithinClip(to)) {
+            StrokeFixed(from.X * Sub, from.Y * Sub, to.X * Sub, to.Y * Sub, caps);
+            return;
+        }
+        double x1 = from.X, y1 = from.Y, x2 = to.X, y2 = to.Y;
+        if (Clip(x1, y1, x2, y2))
+            StrokeFixed(ToFixed(x1), ToFixed(y1), ToFixed(x2), ToFixed(y2), caps);
+    }
+
+    // What a short step sets and leaves, relative to its start.
+    struct TShortStep {
+        bool Known = false;  // false: the general stepping draws this one
+        std::uint8_t Count = 0;
+        std::int8_t PixelX[MaxStepPixels] = {};
+        std::int8_t PixelY[MaxStepPixels] = {};
+        std::int8_t LastX = 0;
+        std::int8_t LastY = 0;
+        std::uint8_t Dir = NoDirection;
+        bool AxisAligned = false;
+    };
+
+    static constexpr int LastSpan = 2 * LastReach + 1;
+    static constexpr int StepSpan = 2 * StepReach + 1;
+    static constexpr int DirectionCount = 5;
+    static constexpr int ShortStepCount =
+        LastSpan * LastSpan * DirectionCount * 2 * StepSpan * StepSpan;
+    // NoDirection, TopToBottom, BottomToTop, LeftToRight, RightToLeft: 0 to 4.
+    static constexpr int DirectionIndex[RightToLeft + 1] = {0, 1, 2, 0, 3, 0, 0, 0, 4};
+
+    struct TShortSteps {
+        TShortStep Steps[ShortStepCount];
+    };
+
+    static int ShortStepKey(int lastX, int lastY, int lastDir, bool axisAligned, int stepX,
+                            int stepY) {
+        const int last = (lastY + LastReach) * LastSpan + lastX + LastReach;
+        const int before = (last * DirectionCount + DirectionIndex[lastDir]) * 2 + axisAligned;
+        return (before * StepSpan + stepY + StepReach) * StepSpan + stepX + StepReach;
+    }
+
+    // Made once, by the general stepping on a small picture of its own (about a millisecond).
+    static const TShortSteps& ShortSteps() {
+        static const TShortSteps steps = MakeShortSteps();
+        return steps;
+    }
+
+    static TShortSteps MakeShortSteps() {
+        // Room around the start for every pixel a step may set: its own, one a turn adds and
+        // one a cap adds, on either side.
+        constexpr int Side = 2 * (StepReach + LastReach) + 5;
+        constexpr TPoint From{Side / 2, Side / 2};
+        constexpr int Directions[DirectionCount] = {NoDirection, TopToBottom, BottomToTop,
+                                                    LeftToRight, RightToLeft};
+        std::uint32_t bits[Side * Side];
+        const TPixels pixels{bits, Side, Side, Side};
+        TShortSteps made;
+        for (int lastY = -LastReach; lastY <= LastReach; ++lastY) {
+            for (int lastX = -LastReach; lastX <= LastReach; ++lastX) {
+                for (const int lastDir : Directions) {
+                    for (const bool axisAligned : {false, true}) {
+                        for (int stepY = -StepReach; stepY <= StepReach; ++stepY) {
+                            for (int stepX = -StepReach; stepX <= StepReach; ++stepX) {
+                                if (stepX == 0 && stepY == 0) continue;
+                                std::fill(bits, bits + Side * Side, 0u);
+                                TStroker stroker(pixels, 1, MinLineWidth);
+                                stroker.FLastPixel = {From.X + lastX, From.Y + lastY};
+                                stroker.FLastDir = lastDir;
+                                stroker.FLastAxisAligned = axisAligned;
+                                stroker.SteppedSegment(From, {From.X + stepX, From.Y + stepY},
+                                                       NoCaps);
+                                made.Steps[ShortStepKey(lastX, lastY, lastDir, axisAligned, stepX,
+                                                        stepY)] =
+                                    Recorded(stroker, bits, Side, From);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        return made;
+    }
+
+    // The pixels a step set in `bits` and the state it left, relative to `from`.
+    static TShortStep Recorded(const TStroker& stroker, const std::uint32_t* bits, int side,
+                               TPoint from) {
+        TShortStep step;
+        // A forgotten last pixel is left to the general stepping.
+        if (stroker.FLastPixel.X == INT_MIN) return step;
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (bits[y * side + x] == 0) continue;
+                if (step.Count == MaxStepPixels) return TShortStep{};
+                step.PixelX[step.Count] = static_cast<std::int8_t>(x - from.X);
+                step.PixelY[step.Count] = static_cast<std::int8_t>(y - from.Y);
+                ++step.Count;
+            }
+        }
+        step.LastX = static_cast<std::int8_t>(stroker.FLastPixel.X - from.X);
+        step.LastY = static_cast<std::int8_t>(stroker.FLastPixel.Y - from.Y);
+        step.Dir = static_cast<std::uint8_t>(stroker.FLastDir);
+        step.AxisAligned = stroker.FLastAxisAligned;
+        step.Known = true;
+        return step;
+    }
+
     // The painter clips each segment in floating point to a frame one pixel outside the
     // picture on the left and top and two on the right and bottom, then steps what is left
     // like any other segment: where it leaves the picture the pixels depend on that frame.
@@ -67,8 +206,8 @@ class TStroker {
     }
 
     // Cuts the segment to the frame; false when none of it is left. Cutting its end, or losing
-    // all of it, forgets the last pixel drawn, so this segment's join is not corrected. The operations and their order are the painter's:
-    // they decide the pixels.
+    // all of it, forgets the last pixel drawn, so this segment's join is not corrected. The
+    // operations and their order are the painter's: they decide the pixels.
     bool Clip(double& x1, double& y1, double& x2, double& y2) {
         return ClipAlong(x1, y1, x2, y2, -1, FPixels.Width + 1) &&
                ClipAlong(y1, x1, y2, x2, -1, FPixels.Height + 1);
@@ -187,9 +326,9 @@ class TStroker {
                     ++a;
                     b += inc;
                 }
-            } else if (FLastDir != dir && ((axisAligned && FLastAxisAligned && gapX != 0 &&
-                                            gapY != 0) ||
-                                           gapX > 1 || gapY > 1)) {
+            } else if (FLastDir != dir &&
+                       ((axisAligned && FLastAxisAligned && gapX != 0 && gapY != 0) || gapX > 1 ||
+                        gapY > 1)) {
                 // The turn would leave a gap: one more pixel closes it.
                 if (swapped) {
                     ++as;

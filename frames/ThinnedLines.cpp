@@ -58,9 +58,8 @@ void CopyWithoutRepeats(const TPointList* const* lists, int count, int width, in
         out[which].reserve(searchEnd);
     }
     for (int first = 0; first < drawn;) {
-        int last = RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1),
-                          list.Points[first]) -
-                   1;
+        int last =
+            RunEnd(list.Points, first + 1, std::max(searchEnd, first + 1), list.Points[first]) - 1;
         if (last >= repeatsFrom) last = drawn - 1;
         const bool endsTheLine = first == 0 || last == drawn - 1;
         for (int which = 0; which < count; ++which) {
