@@ -27,6 +27,36 @@ TQuadrantSet EmptySlot(int slot) {
     return lists;
 }
 
+// The default texts with ω and the constants given, and k and Δt that go with that ω, as the
+// start button checks them; false if they fail.
+bool ValuesOf(const char* omega, const char* constants, TParameters& values) {
+    TParameterTexts texts = DefaultParameterTexts();
+    texts.Omega = omega;
+    texts.Constants = constants;
+    const float omegaValue = *ReadOmega(texts.Omega);
+    texts.WaveNumber = WaveNumberText(omegaValue);
+    texts.TimeStep = TimeStepText(omegaValue);
+    return !CheckParameters(texts, values).has_value();
+}
+
+// Frames of two runs: the defaults, and a heavy one whose ten lists fill up; at sizes the lines
+// fit in and leave, and at several line widths.
+struct TFrameCase {
+    const char* Omega;
+    const char* Constants;
+    int Frame;
+    int Width, Height;
+    int LineWidth;
+};
+const TFrameCase FrameCases[] = {
+    {"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400, 1},
+    {"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 1},
+    {"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 1},
+    {"5654866777", "-10/-8/-3/-1/1/3/8/10", 5, 1080, 1080, 3},
+    {"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 2},
+    {"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 16},
+};
+
 TThinnedSlot Thin(const TQuadrantSet& lists) {
     TThinnedSlot thinned;
     ThinLines(lists.Bank, 400, 400, thinned);
@@ -118,28 +148,12 @@ TEST(ThinLines, SkipsTheKnownClosingRunWithTheSameResult) {
     }
 }
 
-// The four lists of a trace thin as each would alone, though their runs are looked for in one:
-// the defaults, lists that fill up with their last point, and a picture the lines leave.
+// The four lists of a trace thin as each would alone, though their runs are looked for in one.
 TEST(ThinMirroredLines, ThinsTracedListsAsEachListAlone) {
     BuildTables();
-    struct TCase {
-        const char* Omega;
-        const char* Constants;
-        int Frame;
-        int Width, Height;
-    };
-    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400},
-                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 7, 301, 97}}) {
-        TParameterTexts texts = DefaultParameterTexts();
-        texts.Omega = c.Omega;
-        texts.Constants = c.Constants;
-        const float omega = *ReadOmega(texts.Omega);
-        texts.WaveNumber = WaveNumberText(omega);
-        texts.TimeStep = TimeStepText(omega);
+    for (const TFrameCase& c : FrameCases) {
         TParameters values;
-        ASSERT_FALSE(CheckParameters(texts, values).has_value()) << c.Omega;
+        ASSERT_TRUE(ValuesOf(c.Omega, c.Constants, values)) << c.Omega;
         const TFrameRun run = MakeFrameRun(values, c.Width, c.Height);
         const auto store = std::make_unique<TOwnLines>();
         for (int slot = 0; slot < values.Constants.Count; ++slot) {
@@ -155,8 +169,8 @@ TEST(ThinMirroredLines, ThinsTracedListsAsEachListAlone) {
             ThinMirroredLines(lists, c.Width, c.Height, together);
             for (int bank = 0; bank < BankCount; ++bank) {
                 EXPECT_EQ(together.Banks[bank], alone.Banks[bank])
-                    << c.Omega << " " << c.Width << "x" << c.Height << " slot " << slot
-                    << " bank " << bank;
+                    << c.Omega << " " << c.Width << "x" << c.Height << " slot " << slot << " bank "
+                    << bank;
             }
         }
     }
@@ -235,31 +249,12 @@ TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {
 }
 
 // The frame producer sets, without Qt, the very pixels the window's canvas sets for the same
-// lines, at every line width: the defaults, and the heavy frame whose ten lists fill up, at two
-// picture sizes.
+// lines, in each of the frame cases.
 TEST(FrameProducerPixels, EqualTheCanvasPixels) {
     BuildTables();
-    struct TCase {
-        const char* Omega;
-        const char* Constants;
-        int Frame;
-        int Width, Height;
-        int LineWidth;
-    };
-    for (const TCase& c : {TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 3, 400, 400, 1},
-                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 1},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 1},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 5, 1080, 1080, 3},
-                           TCase{"1E6", "1.8/1.9/2/2.1/2.2/2.3/2.4/2.5/2.6/2.7", 4, 400, 400, 2},
-                           TCase{"5654866777", "-10/-8/-3/-1/1/3/8/10", 9, 800, 300, 16}}) {
-        TParameterTexts texts = DefaultParameterTexts();
-        texts.Omega = c.Omega;
-        texts.Constants = c.Constants;
-        const float omega = *ReadOmega(texts.Omega);
-        texts.WaveNumber = WaveNumberText(omega);
-        texts.TimeStep = TimeStepText(omega);
+    for (const TFrameCase& c : FrameCases) {
         TParameters values;
-        ASSERT_FALSE(CheckParameters(texts, values).has_value()) << c.Omega;
+        ASSERT_TRUE(ValuesOf(c.Omega, c.Constants, values)) << c.Omega;
         TFrameRun run = MakeFrameRun(values, c.Width, c.Height);
         run.LineWidth = c.LineWidth;
         TFrameProducer producer(run);
