@@ -1,6 +1,8 @@
 #include "engine/TablePathLookAhead.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/FieldFactor.h"
 #include "engine/LookAheadArithmetic.h"
@@ -126,7 +128,78 @@ void LookAheadAvx512(const TTablePathLine& line, TLookAhead& ahead) {
 }
 #endif
 
+// Radii without a point. Along a line most of them lie in stretches where m has the wrong sign
+// or too small a size for C; ruling a stretch out at once spares looking at each radius.
+//
+// The extended tenths of the phase are monotonic in r (each rounding is, and k * r is exact),
+// so between r0 and r1 the table index runs through the integers between those of the ends,
+// modulo a full turn; each end's lies within TenthsMargin of its double tenths. Over those
+// entries s and c have their least and largest values, and s / r its extremes at r0 or r1, which
+// bounds Y = s / r + k * c. The extended M lies within 2^-63.9 * (|s / r| + |Y|) of Y, and the
+// double bounds within 2^-52 of theirs: a slack of 2^-40 of those sizes covers both. Then, for
+// C >= 1 (the table path's), when every M is below C * (1 - 2^-20) and finite, m = RN24(M) is
+// below C * (1 - 2^-21): a positive m gives q = RN24(C / m) > 1, a negative one q < 0, a zero
+// one the replacement and q > 1; C <= -1 the same, mirrored. An infinite m would give q = -0,
+// which counts as a point, so every M must be finite.
+bool NoPointBetween(const TTablePathLine& line, float r0, float r1) {
+    const double c = line.C;
+    if (!(std::fabs(c) >= 1) || !(r0 > 0) || !(r0 <= r1)) return false;
+    const double k = line.K;
+    const double omegaT = ToDouble(line.OmegaT);
+    const double tenths0 = (omegaT - k * r0) * look_ahead::TenthsPerRadian;
+    const double tenths1 = (omegaT - k * r1) * look_ahead::TenthsPerRadian;
+    const double margin =
+        look_ahead::TenthsMargin(std::max(std::fabs(tenths0), std::fabs(tenths1)));
+    const double lowest = std::floor(std::min(tenths0, tenths1) - margin);
+    const double highest = std::ceil(std::max(tenths0, tenths1) + margin);
+    // Beyond 2^31 the extended path reduces angles another way; past a quarter turn the bounds
+    // grow too wide to rule out anything.
+    constexpr int LongestStretch = look_ahead::FullTurn / 4;
+    if (!(std::fabs(lowest) < look_ahead::LargestTenths - 1 &&
+          std::fabs(highest) < look_ahead::LargestTenths - 1 && highest - lowest < LongestStretch))
+        return false;
+    int first = static_cast<int>(static_cast<long long>(lowest) % look_ahead::FullTurn);
+    if (first < 0) first += look_ahead::FullTurn;
+    const int span = static_cast<int>(highest - lowest);
+    const int last = (first + span) % look_ahead::FullTurn;
+    // The tables rise and fall only between the quarter turns: their extremes over the entries
+    // lie at the two ends and at the quarter turns between them.
+    float sLow = std::min(SinTable[first], SinTable[last]),
+          sHigh = std::max(SinTable[first], SinTable[last]);
+    float cLow = std::min(CosTable[first], CosTable[last]),
+          cHigh = std::max(CosTable[first], CosTable[last]);
+    for (int quarter = 0; quarter < look_ahead::FullTurn; quarter += look_ahead::FullTurn / 4) {
+        const int offset = (quarter - first + look_ahead::FullTurn) % look_ahead::FullTurn;
+        if (offset > span) continue;
+        sLow = std::min(sLow, SinTable[quarter]);
+        sHigh = std::max(sHigh, SinTable[quarter]);
+        cLow = std::min(cLow, CosTable[quarter]);
+        cHigh = std::max(cHigh, CosTable[quarter]);
+    }
+    const double quotientLow =
+        std::min(sLow / static_cast<double>(r0), sLow / static_cast<double>(r1));
+    const double quotientHigh =
+        std::max(sHigh / static_cast<double>(r0), sHigh / static_cast<double>(r1));
+    const double yLow = quotientLow + (k >= 0 ? k * cLow : k * cHigh);
+    const double yHigh = quotientHigh + (k >= 0 ? k * cHigh : k * cLow);
+    const double slack = (std::max(std::fabs(quotientLow), std::fabs(quotientHigh)) +
+                          std::max(std::fabs(yLow), std::fabs(yHigh))) *
+                         0x1p-40;
+    const double mLow = yLow - slack;
+    const double mHigh = yHigh + slack;
+    constexpr double Finite = 0x1p126;  // far below the single range's end
+    if (!(mLow > -Finite && mHigh < Finite)) return false;
+    const double limit = c * (1 - 0x1p-20);
+    return c > 0 ? mHigh < limit : mLow > limit;
+}
+
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead) {
+    if (ahead.Count > 0 && NoPointBetween(line, ahead.Radii[0], ahead.Radii[ahead.Count - 1])) {
+        ahead.Sure = ~std::uint64_t{0};
+        ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
+        ahead.Next = 0;
+        return;
+    }
     using TWay = void (*)(const TTablePathLine&, TLookAhead&);
     static const TWay fastest = HasAvx512LookAhead() ? LookAheadAvx512
                                 : HasAvx2LookAhead()  ? LookAheadAvx2

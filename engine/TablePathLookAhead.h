@@ -77,8 +77,14 @@ struct TExtendedRadius {
 TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r);
 
 // Fills the masks, m and the pixels for Radii[0..Count), with the fastest way this processor
-// offers, and sets Next to 0.
+// offers, and sets Next to 0. Radii that NoPointBetween rules out together are all marked
+// NoPoint at once (their m left unwritten).
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
+
+// True when no radius from r0 to r1 (0 < r0 <= r1) has a point, as the extended arithmetic
+// finds: over the table entries those radii's phases can reach, m stays on the side of C that
+// keeps C / m out of 0..1. False when that cannot be shown.
+bool NoPointBetween(const TTablePathLine& line, float r0, float r1);
 
 // The ways, one by one, for the tests: in plain C++, with AVX2 (only where HasAvx2LookAhead())
 // and with AVX-512 (only where HasAvx512LookAhead()).

@@ -103,6 +103,42 @@ TEST_F(TablePathLookAheadTest, RandomLinesMatchExtended) {
     }
 }
 
+// A stretch of radii ruled out at once has no point at any radius in it, as the extended
+// arithmetic finds: on random lines and stretches, many of which are ruled out, and with C a
+// hair beyond m at a radius, where the bound on m decides.
+TEST_F(TablePathLookAheadTest, StretchesRuledOutHaveNoPoint) {
+    const auto expectNoPoint = [](const TTablePathLine& line, float r0, float r1,
+                                  std::vector<float> radii) {
+        radii.insert(radii.end(), {r0, r1, std::nextafter(r0, r1), std::nextafter(r1, r0)});
+        for (const float r : radii) {
+            EXPECT_EQ(LookAtRadiusInExtended(line, r).Outcome, TRadiusOutcome::NoPoint)
+                << "r = " << r << " in " << r0 << " to " << r1 << ", C = " << line.C;
+        }
+    };
+    int ruledOut = 0;
+    constexpr int Stretches = 3000;
+    for (int n = 0; n < Stretches && !HasFailure(); ++n) {
+        const TTablePathLine line = RandomLine();
+        const float r0 = LogUniform(1e-9f, 10);
+        const float r1 = r0 * (1 + LogUniform(1e-7f, 1e-1f));
+        if (!NoPointBetween(line, r0, r1)) continue;
+        ++ruledOut;
+        std::vector<float> radii;
+        for (int i = 0; i < 64; ++i) radii.push_back(Uniform(r0, r1));
+        expectNoPoint(line, r0, r1, radii);
+    }
+    EXPECT_GT(ruledOut, Stretches / 10);
+    for (int n = 0; n < 3000 && !HasFailure(); ++n) {
+        TTablePathLine line = RandomLine();
+        const float r = LogUniform(1e-3f, 10);
+        const float m = LookAtRadiusInExtended(line, r).M;
+        const float beyond = std::ldexp(1.0f, -static_cast<int>(FRandom() % 26));
+        line.C = m * (1 + beyond);
+        if (std::fabs(line.C) < 1 || !NoPointBetween(line, r, r)) continue;
+        expectNoPoint(line, r, r, {});
+    }
+}
+
 // Radii whose phase lies next to a midpoint between two tenths of a degree: the extended
 // rounding there decides the table entry, and double may only follow where it is sure. Double
 // and extended part only within about 2^-51 of the phase of such a midpoint, so the lines have

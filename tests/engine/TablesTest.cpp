@@ -60,6 +60,21 @@ TEST_F(TablesTest, ZerosOfSineAndCosineAreTinyResidues) {
     }
 }
 
+// Between the quarter turns each table only rises or only falls, around the whole turn, so
+// that the extremes over a run of entries lie at its ends and the quarter turns within it.
+TEST_F(TablesTest, SineAndCosineTurnOnlyAtQuarterTurns) {
+    const auto rising = [](const float* table, int i) {
+        return table[i] <= table[(i + 1) % SinTableLast];
+    };
+    const auto falling = [](const float* table, int i) {
+        return table[i] >= table[(i + 1) % SinTableLast];
+    };
+    for (int i = 0; i < SinTableLast; ++i) {
+        EXPECT_TRUE(i < 900 || i >= 2700 ? rising(SinTable, i) : falling(SinTable, i)) << i;
+        EXPECT_TRUE(i < 1800 ? falling(CosTable, i) : rising(CosTable, i)) << i;
+    }
+}
+
 // Independent check of every entry: the closed forms in double precision round to the same
 // singles, except the four residues above.
 TEST_F(TablesTest, EveryEntryMatchesTheClosedFormInDouble) {
