@@ -78,7 +78,8 @@ TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r);
 
 // Fills the masks, m and the pixels for Radii[0..Count), with the fastest way this processor
 // offers, and sets Next to 0. Radii that NoPointBetween rules out together are all marked
-// NoPoint at once (their m left unwritten).
+// NoPoint at once (their m left unwritten); that is tried when the look-ahead's previous radii
+// had no point, and the radii must then run from the least to the largest.
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
 
 // True when no radius from r0 to r1 (0 < r0 <= r1) has a point, as the extended arithmetic
