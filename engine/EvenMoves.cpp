@@ -5,8 +5,11 @@
 
 #include "platform/BitCast.h"
 
-int EvenMoves(float r, float step, float last, float* radii, int room) {
-    const float d = (r + step) - r;  // exact wherever r + d stays in the binade, all that is used
+namespace {
+
+// The number of moves and, through `d`, the amount each adds.
+int CountEvenMoves(float r, float step, float last, int room, float& d) {
+    d = (r + step) - r;  // exact wherever r + d stays in the binade, all that is used
     const float bottom = BitCast<float>(BitCast<std::uint32_t>(r) & 0x7F800000u);
     if (!(d > 0) || !(bottom > 0)) return 0;
     const float spacing = bottom * 0x1p-23f;
@@ -20,6 +23,14 @@ int EvenMoves(float r, float step, float last, float* radii, int room) {
     int moves = static_cast<int>(std::min<float>(static_cast<float>(room), (end - r) / d));
     while (moves > 0 && r + static_cast<float>(moves) * d > end) --moves;
     while (moves < room && r + static_cast<float>(moves + 1) * d <= end) ++moves;
+    return moves;
+}
+
+}  // namespace
+
+int EvenMoves(float r, float step, float last, float* radii, int room) {
+    float d;
+    const int moves = CountEvenMoves(r, step, last, room, d);
     // Four sums side by side, which the compiler makes one vector operation: the counts are
     // exact singles, so each sum is the one the plain loop forms.
     int j = 0;
@@ -31,5 +42,12 @@ int EvenMoves(float r, float step, float last, float* radii, int room) {
         radii[j + 3] = r + (count + 4) * d;
     }
     for (; j < moves; ++j) radii[j] = r + static_cast<float>(j + 1) * d;
+    return moves;
+}
+
+int EvenMoveCount(float r, float step, float last, int room, float& reached) {
+    float d;
+    const int moves = CountEvenMoves(r, step, last, room, d);
+    reached = moves > 0 ? r + static_cast<float>(moves) * d : r;
     return moves;
 }

@@ -10,3 +10,7 @@
 // binade, at most `room` of them, without the chain of one sum after another; returns how many
 // (0 where r does not move, or at a tie). r is a positive normal single.
 int EvenMoves(float r, float step, float last, float* radii, int room);
+
+// How many moves EvenMoves would write, and in `reached` the radius the last of them reaches
+// (r itself for none), without writing them.
+int EvenMoveCount(float r, float step, float last, int room, float& reached);

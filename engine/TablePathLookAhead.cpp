@@ -193,15 +193,19 @@ bool NoPointBetween(const TTablePathLine& line, float r0, float r1) {
     return c > 0 ? mHigh < limit : mLow > limit;
 }
 
+void MarkNoPoint(TLookAhead& ahead) {
+    ahead.Sure = ~std::uint64_t{0};
+    ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
+    ahead.Next = 0;
+}
+
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead) {
     // Stretches with points are long too: after one, trying to rule out the next costs more
     // than it spares.
     const bool afterNoPoint = ahead.HasPoint == 0;
     if (afterNoPoint && ahead.Count > 0 &&
         NoPointBetween(line, ahead.Radii[0], ahead.Radii[ahead.Count - 1])) {
-        ahead.Sure = ~std::uint64_t{0};
-        ahead.HasPoint = ahead.SmallOffset = ahead.OnEquator = 0;
-        ahead.Next = 0;
+        MarkNoPoint(ahead);
         return;
     }
     using TWay = void (*)(const TTablePathLine&, TLookAhead&);

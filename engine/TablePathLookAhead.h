@@ -82,6 +82,9 @@ TExtendedRadius LookAtRadiusInExtended(const TTablePathLine& line, float r);
 // had no point, and the radii must then run from the least to the largest.
 void LookAhead(const TTablePathLine& line, TLookAhead& ahead);
 
+// Marks every radius looked at NoPoint (their m left unwritten) and sets Next to 0.
+void MarkNoPoint(TLookAhead& ahead);
+
 // True when no radius from r0 to r1 (0 < r0 <= r1) has a point, as the extended arithmetic
 // finds: over the table entries those radii's phases can reach, m stays on the side of C that
 // keeps C / m out of 0..1. False when that cannot be shown.

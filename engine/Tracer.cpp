@@ -155,9 +155,34 @@ struct TGuess {
     TSweepState Last;
 };
 
+// How many even moves a stretch passed over at once may span.
+constexpr int LongStretchMoves = 512;
+
+// After radii without a point, a stretch of even moves from the sweep's radius that
+// NoPointBetween rules out is looked at as two radii, its first and its last, and the sweep
+// moves to the last: the moves between place no point and change nothing else (below the next
+// halving the step stays, and an even move always moves r). False, changing nothing, when
+// there is no such stretch longer than a look-ahead.
+bool PassOverStretch(const TTablePathLine& line, TLookAhead& ahead, TSweepState& state,
+                     float rMax) {
+    if (ahead.HasPoint != 0) return false;
+    float reached;
+    const float last = std::min(rMax, state.Halving.CalmUpTo());
+    if (EvenMoveCount(state.R, state.Step, last, LongStretchMoves, reached) <= LookAheadCapacity ||
+        !NoPointBetween(line, state.R, reached))
+        return false;
+    ahead.Radii[0] = state.R;
+    ahead.Radii[1] = reached;
+    ahead.Count = 2;
+    MarkNoPoint(ahead);
+    state.R = reached;
+    return true;
+}
+
 // Fills `ahead` with up to `count` radii guessed from `state` and looks at them.
 TGuess LookAheadFrom(const TTablePathLine& line, TLookAhead& ahead, int count, TSweepState state,
                      bool shrinking, float rMax) {
+    if (!shrinking && PassOverStretch(line, ahead, state, rMax)) return {false, state};
     // r and the step are kept in locals: each radius follows from the one before, and a
     // round trip through memory would lengthen that chain.
     float r = state.R;

@@ -49,6 +49,10 @@ TEST(EvenMovesTest, EqualOneSumAfterAnother) {
             ASSERT_EQ(radii[j], expected) << "r " << r << ", step " << step << ", move " << j;
             ASSERT_LE(radii[j], last);
         }
+        // Counted without being written, the moves reach the same radius.
+        float reached;
+        ASSERT_EQ(EvenMoveCount(r, step, last, room, reached), moves);
+        ASSERT_EQ(reached, expected) << "r " << r << ", step " << step;
     }
     EXPECT_GT(ties, 0);
 }
