@@ -1,7 +1,8 @@
 // Drawing one frame, and the whole frame (trace + draw), on the 400 x 400 picture: ours against
 // the straightforward version, which hands every point of every list to Polyline and traces one
 // constant after another with the inner loop as first written, rounding plainly; and ours with
-// every overlay and a probe against ours in the classic picture.
+// every overlay and a probe, or with the magnetic field, the energy flow and the probe's chart,
+// against ours in the classic picture.
 
 #include <benchmark/benchmark.h>
 
@@ -19,9 +20,13 @@ struct TDrawing {
     TFrameDrawing Drawing{Image, QuadrantLines};
 
     // Every overlay and a probe, for the run of `p` at the defaults' sixteen frames a period.
-    void ShowEverything(const TFrameParameters& p) {
+    void ShowEverything(const TFrameParameters& p) { Show(p, {true, true, true, true}); }
+    void ShowFields(const TFrameParameters& p) {
+        Show(p, {.Magnetic = true, .Energy = true, .Chart = true});
+    }
+    void Show(const TFrameParameters& p, const TOverlays& overlays) {
         Drawing.SetWave(p.Omega, p.WaveNumber, float(2 * 3.14159265358979 / (16 * p.Omega)));
-        Drawing.SetPictureOptions({TPalette::Classic, {true, true, true, true}, {{0.2f, 0.15f}}});
+        Drawing.SetPictureOptions({TPalette::Classic, overlays, {{0.2f, 0.15f}}});
     }
 
     void Frame(const TFrameParameters& p) {
@@ -37,12 +42,22 @@ void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) drawing.Frame(p);
 }
 
-void BM_DrawEverything(benchmark::State& state, TReferenceFrame frame) {
+// Draws the frame, already traced, with what `show` shows.
+void DrawWith(benchmark::State& state, TReferenceFrame frame,
+              void (TDrawing::*show)(const TFrameParameters&)) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
-    drawing.ShowEverything(p);
+    (drawing.*show)(p);
     for (auto _ : state) drawing.Frame(p);
+}
+
+void BM_DrawEverything(benchmark::State& state, TReferenceFrame frame) {
+    DrawWith(state, frame, &TDrawing::ShowEverything);
+}
+
+void BM_DrawFields(benchmark::State& state, TReferenceFrame frame) {
+    DrawWith(state, frame, &TDrawing::ShowFields);
 }
 
 void BM_DrawStraightforward(benchmark::State& state, TReferenceFrame frame) {
@@ -52,11 +67,12 @@ void BM_DrawStraightforward(benchmark::State& state, TReferenceFrame frame) {
     for (auto _ : state) unoptimised::DrawFrame(image, p.Constants);
 }
 
-// Traces, thins and draws the frame, as the window does, classic or with every overlay.
-void TraceAndDraw(benchmark::State& state, TReferenceFrame frame, bool everything) {
+// Traces, thins and draws the frame, as the window does, classic or with what `show` shows.
+void TraceAndDraw(benchmark::State& state, TReferenceFrame frame,
+                  void (TDrawing::*show)(const TFrameParameters&) = nullptr) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
-    if (everything) drawing.ShowEverything(p);
+    if (show) (drawing.*show)(p);
     TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
     // As the animation thread does: each slot thinned on the thread that traced it.
     const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
@@ -68,11 +84,15 @@ void TraceAndDraw(benchmark::State& state, TReferenceFrame frame, bool everythin
 }
 
 void BM_Frame(benchmark::State& state, TReferenceFrame frame) {
-    TraceAndDraw(state, frame, false);
+    TraceAndDraw(state, frame);
 }
 
 void BM_FrameEverything(benchmark::State& state, TReferenceFrame frame) {
-    TraceAndDraw(state, frame, true);
+    TraceAndDraw(state, frame, &TDrawing::ShowEverything);
+}
+
+void BM_FrameFields(benchmark::State& state, TReferenceFrame frame) {
+    TraceAndDraw(state, frame, &TDrawing::ShowFields);
 }
 
 void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
@@ -86,9 +106,11 @@ void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
 
 VORTELIN_REFERENCE_BENCHMARKS(BM_Draw);
 VORTELIN_REFERENCE_BENCHMARKS(BM_DrawEverything);
+VORTELIN_REFERENCE_BENCHMARKS(BM_DrawFields);
 VORTELIN_REFERENCE_BENCHMARKS(BM_DrawStraightforward);
 VORTELIN_REFERENCE_BENCHMARKS(BM_Frame);
 VORTELIN_REFERENCE_BENCHMARKS(BM_FrameEverything);
+VORTELIN_REFERENCE_BENCHMARKS(BM_FrameFields);
 VORTELIN_REFERENCE_BENCHMARKS(BM_FrameStraightforward);
 
 }  // namespace

@@ -125,7 +125,8 @@ def web_rows(web, rows):
     """The web edition's rows: the worker's time per frame beside the native renderer's for the
     same texts (none for the presentation's 1080x1080 picture), and the frames per second the
     page shows, against the targets."""
-    targets = {"defaults@4x": 55, "heavy@1x": 30, "presentation@1x": 55, "presentation@4x": 30}
+    targets = {"defaults@4x": 55, "heavy@1x": 30, "fields@4x": 30, "presentation@1x": 55,
+               "presentation@4x": 30}
     for key, run in web["runs"].items():
         case, throttle = key.split("@")
         native = web["native"].get(case)
@@ -211,12 +212,13 @@ def main():
         gif = os.path.join(folder, "out.gif")
         peer_gif = os.path.join(folder, "peer.gif")
         (ours_4k,) = alternating_seconds([[render, "--size", "3840x2160", "--gif", gif]], 3)
-        ours_gif, qt_floor, peer, shown_gif = alternating_seconds(
+        ours_gif, qt_floor, peer, shown_gif, fields_gif = alternating_seconds(
             [[render, "--gif", gif],
              [os.path.join(build, "bench/vortelin_qt_startup")],
              ["/usr/bin/python3", os.path.join(HERE, "matplotlib_peer.py"), peer_gif],
              [render, "--gif", gif, "--show", "wavelength,zones,time,pattern",
-              "--probe", "0.2,0.15"]], 5)
+              "--probe", "0.2,0.15"],
+             [render, "--gif", gif, "--show", "magnetic,energy,chart", "--probe", "0.2,0.15"]], 5)
 
     rows = []
 
@@ -233,21 +235,27 @@ def main():
         target, held = ("< 8 ms", ours is not None and ours < 8) if frame == "full_lists" else (
             "-", None)
         row(label, ours, theirs, "ms", target, held)
-    # Every overlay and a probe against the classic picture, in the same run.
-    for measure, everything, classic in (
+    # Every overlay and a probe, or the fields' overlays, against the classic picture, in the
+    # same run.
+    for measure, everything, classic, most in (
             ("default frame drawn (window), every overlay + probe vs classic",
              benchmark_ms(results, "BM_DrawEverything/defaults"),
-             benchmark_ms(results, "BM_Draw/defaults")),
+             benchmark_ms(results, "BM_Draw/defaults"), 1.15),
             ("default frame trace+thin+draw, every overlay + probe vs classic",
              benchmark_ms(results, "BM_FrameEverything/defaults"),
-             benchmark_ms(results, "BM_Frame/defaults")),
+             benchmark_ms(results, "BM_Frame/defaults"), 1.15),
             ("16 default frames to GIF (renderer), every overlay + probe vs classic",
-             shown_gif * 1000, ours_gif * 1000)):
+             shown_gif * 1000, ours_gif * 1000, 1.15),
+            ("default frame trace+thin+draw, magnetic + energy + chart + probe vs classic",
+             benchmark_ms(results, "BM_FrameFields/defaults"),
+             benchmark_ms(results, "BM_Frame/defaults"), 1.3),
+            ("16 default frames to GIF (renderer), magnetic + energy + chart + probe vs classic",
+             fields_gif * 1000, ours_gif * 1000, 1.3)):
         if everything is None or classic is None:
             continue
         rows.append((measure, f"{everything:.3g} ms", f"{classic:.3g} ms (classic)",
-                     f"{everything / classic:.2f}x", "<= 1.15x",
-                     "yes" if everything / classic <= 1.15 else "NO"))
+                     f"{everything / classic:.2f}x", f"<= {most}x",
+                     "yes" if everything / classic <= most else "NO"))
     row("window animating the defaults, CPU", cpu, None, "% of a core", "< 7 %",
         cpu is not None and cpu < 7)
     row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",

@@ -4,7 +4,7 @@
 
 bool TProbeCsvWriter::Open(TByteSink& sink) {
     FSink = &sink;
-    return Put("frame,t,x,y,Er,Etheta,Ex,Ey\n");
+    return Put("frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy\n");
 }
 
 bool TProbeCsvWriter::AddFrame(int frame, float time, float omega, float waveNumber,
@@ -14,11 +14,12 @@ bool TProbeCsvWriter::AddFrame(int frame, float time, float omega, float waveNum
     for (const TProbePoint& probe : probes) {
         const TProbeField field = FieldAt(probe, time, omega, waveNumber);
         rows += prefix;
-        for (const float value : {probe.X, probe.Y, field.Er, field.Etheta, field.Ex}) {
+        for (const float value : {probe.X, probe.Y, field.Er, field.Etheta, field.Ex, field.Ey,
+                                  field.CB, field.Sx}) {
             rows += FormatNineDigits(value);
             rows += ',';
         }
-        rows += FormatNineDigits(field.Ey);
+        rows += FormatNineDigits(field.Sy);
         rows += '\n';
     }
     return Put(rows);

@@ -1,8 +1,8 @@
 #pragma once
 // Writes the field at each probe for each frame, one row per frame and probe:
-// frame,t,x,y,Er,Etheta,Ex,Ey  (x to the right and y up in the picture's units, Ex to the right
-// and Ey up; nine significant digits, "nan" at the dipole, "inf" where single precision
-// overflows). The writer puts its bytes into a sink it does not own.
+// frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy  (x to the right and y up in the picture's units, Ex and
+// Sx to the right, Ey and Sy up, cB the value of c·B_φ; nine significant digits, "nan" at the
+// dipole, "inf" where single precision overflows). The writer puts its bytes into a sink it does not own.
 
 #include <string>
 #include <vector>

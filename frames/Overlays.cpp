@@ -5,6 +5,7 @@
 
 #include "engine/Tables.h"
 #include "frames/FrameClock.h"
+#include "frames/OverlayShapes.h"
 #include "frames/PictureDescription.h"
 #include "frames/ShortNumber.h"
 #include "platform/ExtendedConstants.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr const char* NoWave = MARKED_TEXT("Picture", "k = 0: nessuna onda");
-constexpr const char* NoPeriod = MARKED_TEXT("Picture", "ω = 0: nessun periodo");
 constexpr const char* BelowAPixel = MARKED_TEXT("Picture", "%1: meno di un pixel");
 constexpr const char* BeyondThePicture = MARKED_TEXT("Picture", "%1: oltre il disegno");
 constexpr const char* NearZone = MARKED_TEXT("Picture", "vicino");
@@ -40,24 +40,11 @@ struct TItems {
         return text;
     }
 
-    void Line(int x0, int y0, int x1, int y1, TDash dash = TDash::Solid) {
-        TPictureItem line;
-        line.Role = TColourRole::Overlay;
-        line.Dash = dash;
-        line.Left = x0;
-        line.Top = y0;
-        line.Right = x1;
-        line.Bottom = y1;
-        Items.push_back(std::move(line));
-    }
+    void Line(int x0, int y0, int x1, int y1) { Items.push_back(OverlayLine(x0, y0, x1, y1)); }
     void Text(int left, int top, std::string text) {
         Items.push_back(DescribeText(left, top, std::move(text), TColourRole::Overlay));
     }
 };
-
-int Nearest(double value) {
-    return static_cast<int>(std::lround(value));
-}
 
 std::string LambdaLabel(int halvings, double length) {
     const std::string name = halvings == 0 ? "λ" : "λ/" + std::to_string(1LL << halvings);
@@ -118,22 +105,22 @@ void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
     circle.Kind = TItemKind::Ellipse;
     circle.Role = TColourRole::Overlay;
     circle.Dash = TDash::Dot;
-    circle.Left = Nearest(cx - pixels);
-    circle.Top = Nearest(cy - pixels);
-    circle.Right = Nearest(cx + pixels);
-    circle.Bottom = Nearest(cy + pixels);
+    circle.Left = NearestPixel(cx - pixels);
+    circle.Top = NearestPixel(cy - pixels);
+    circle.Right = NearestPixel(cx + pixels);
+    circle.Bottom = NearestPixel(cy + pixels);
     out.Items.push_back(std::move(circle));
     // The value at the lower right of the circle, the zones' names either side of its top.
     const double diagonal = pixels * 0.7071067811865476;
-    out.Text(Nearest(cx + diagonal) + 2, Nearest(cy + diagonal), value);
-    out.Text(cx + 3, Nearest(cy - pixels) + 2, out.Shown(NearZone));
-    out.Text(cx + 3, Nearest(cy - pixels) - lineHeight - 1, out.Shown(RadiationZone));
+    out.Text(NearestPixel(cx + diagonal) + 2, NearestPixel(cy + diagonal), value);
+    out.Text(cx + 3, NearestPixel(cy - pixels) + 2, out.Shown(NearZone));
+    out.Text(cx + 3, NearestPixel(cy - pixels) - lineHeight - 1, out.Shown(RadiationZone));
 }
 
 void AddTime(TItems& out, int height, const TWaveState& wave) {
     const int top = height - 2 * out.Metrics.LineHeight;
     if (wave.Omega == 0) {
-        out.Text(0, top, out.Shown(NoPeriod));
+        out.Text(0, top, out.Shown(NoPeriodNote));
         return;
     }
     const double periods = double(wave.Time) * double(wave.Omega) / ToDouble(TwoPi);
@@ -189,7 +176,7 @@ std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry
         const double pixels = length * view.PixelsPerUnit;
         if (pixels <= room) {
             if (pixels < 1) return std::nullopt;
-            return TWavelengthBar{length, Nearest(pixels), LambdaLabel(halvings, length)};
+            return TWavelengthBar{length, NearestPixel(pixels), LambdaLabel(halvings, length)};
         }
     }
     return std::nullopt;

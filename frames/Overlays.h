@@ -12,9 +12,13 @@
 #include "engine/RunGeometry.h"
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
+#include "platform/MarkedText.h"
 
 // The context the overlays' texts are marked under for translation.
 constexpr const char* PictureTextContext = "Picture";
+
+// The note that stands where ω = 0 leaves no period to count in.
+constexpr const char* NoPeriodNote = MARKED_TEXT("Picture", "ω = 0: nessun periodo");
 
 // The shown text of an Italian text marked under PictureTextContext.
 using TPictureTexts = std::function<std::string(const char* italian)>;

@@ -11,7 +11,7 @@
 
 enum class TColourRole { Background, Lines, Grid, Text, Overlay };
 enum class TDash { Solid, Dot };
-enum class TItemKind { Ellipse, Line, Polyline, Text };
+enum class TItemKind { Ellipse, Line, Polyline, Text, Fill };
 
 struct TPictureItem {
     TItemKind Kind = TItemKind::Line;
@@ -20,6 +20,7 @@ struct TPictureItem {
     // Ellipse: its rectangle, right and bottom edges excluded (an empty one draws nothing).
     // Line: from (Left, Top) to (Right, Bottom), the end pixel not drawn.
     // Text: its top-left corner at (Left, Top).
+    // Fill: its rectangle, right and bottom edges excluded, filled with the role's colour.
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
     std::vector<TPoint> Points;  // Polyline: every point, the last one drawn too
     std::string Text;            // Text: UTF-8

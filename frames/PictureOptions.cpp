@@ -2,7 +2,10 @@
 
 #include <iterator>
 
+#include "frames/EnergyArrows.h"
+#include "frames/MagneticMarks.h"
 #include "frames/PictureDescription.h"
+#include "frames/ProbeChart.h"
 
 bool UsesDisplayColours(const TPictureOptions& options) {
     return options.Palette != TPalette::Classic || options.Overlays != TOverlays{} ||
@@ -10,13 +13,14 @@ bool UsesDisplayColours(const TPictureOptions& options) {
 }
 
 TOverlays StillOverlays(const TOverlays& overlays) {
-    TOverlays still = overlays;
-    still.Time = false;
-    return still;
+    return {.Wavelength = overlays.Wavelength, .Zones = overlays.Zones, .Pattern = overlays.Pattern};
 }
 
 TOverlays TimedOverlays(const TOverlays& overlays) {
-    return {.Time = overlays.Time};
+    return {.Time = overlays.Time,
+            .Magnetic = overlays.Magnetic,
+            .Energy = overlays.Energy,
+            .Chart = overlays.Chart};
 }
 
 int ProbeArrowLength(const TTextMetrics& metrics) {
@@ -40,12 +44,21 @@ TPictureItems DescribeFrameExtras(const TPictureOptions& options, const TRunGeom
                                   const TTextMetrics& metrics, const TPictureTexts& texts) {
     TPictureItems items =
         DescribeOverlays(options.Overlays, view, width, height, wave, metrics, texts);
+    const auto append = [&items](TPictureItems more) {
+        items.insert(items.end(), std::make_move_iterator(more.begin()),
+                     std::make_move_iterator(more.end()));
+    };
+    if (options.Overlays.Magnetic) append(DescribeMagneticField(view, width, height, wave));
+    if (options.Overlays.Energy) append(DescribeEnergyFlow(view, width, height, wave, metrics));
     for (const TProbePoint& probe : options.Probes) {
-        TPictureItems probeItems =
-            DescribeProbe(view, probe, FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber),
-                          ProbeArrowLength(metrics), metrics);
-        items.insert(items.end(), std::make_move_iterator(probeItems.begin()),
-                     std::make_move_iterator(probeItems.end()));
+        append(DescribeProbe(view, probe, FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber),
+                             ProbeArrowLength(metrics), metrics));
+    }
+    // Last, so that its box stands over whatever lies in the corner.
+    if (options.Overlays.Chart) {
+        std::optional<TProbePoint> first;
+        if (!options.Probes.empty()) first = options.Probes.front();
+        append(DescribeProbeChart(first, width, height, wave, metrics, texts));
     }
     return items;
 }

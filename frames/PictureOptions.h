@@ -14,7 +14,8 @@ bool UsesDisplayColours(const TPictureOptions& options);
 int ProbeArrowLength(const TTextMetrics& metrics);
 
 // The overlays that stay the same from one frame to the next (wavelength, zones, pattern), which
-// a front end may draw once per view, and those that follow the frame's time.
+// a front end may draw once per view, and those that follow the frame's time (time, magnetic
+// field, energy flow, probe chart).
 TOverlays StillOverlays(const TOverlays& overlays);
 TOverlays TimedOverlays(const TOverlays& overlays);
 
@@ -24,8 +25,8 @@ TPictureItems DescribePicture(const TPictureOptions& options, const TRunGeometry
                               int height, const TWaveState& wave, const TTextMetrics& metrics,
                               const TPictureTexts& texts = {});
 
-// What is drawn over a frame after its time stamp: the overlays, then each probe with the field
-// at the frame's time.
+// What is drawn over a frame after its time stamp: the overlays, the magnetic marks and the
+// energy arrows, each probe with the field at the frame's time, then the first probe's chart.
 TPictureItems DescribeFrameExtras(const TPictureOptions& options, const TRunGeometry& view,
                                   int width, int height, const TWaveState& wave,
                                   const TTextMetrics& metrics, const TPictureTexts& texts = {});

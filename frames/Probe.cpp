@@ -4,48 +4,27 @@
 #include <cmath>
 #include <limits>
 
+#include "frames/DipoleField.h"
+#include "frames/OverlayShapes.h"
+#include "frames/PictureDescription.h"
 #include "platform/NumberFormat.h"
 
 namespace {
 
-TPictureItem OverlayLine(int x0, int y0, int x1, int y1) {
-    TPictureItem line;
-    line.Kind = TItemKind::Line;
-    line.Role = TColourRole::Overlay;
-    line.Left = x0;
-    line.Top = y0;
-    line.Right = x1;
-    line.Bottom = y1;
-    return line;
-}
-
-int Nearest(double value) {
-    return static_cast<int>(std::lround(value));
+// In single precision; a NaN without a sign, whatever arithmetic made it.
+float Single(double value) {
+    return std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(value);
 }
 
 }  // namespace
 
 TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber) {
     const double x = point.X;
-    const double y = point.Y;
-    const double r = std::hypot(x, y);
-    if (r == 0) {
-        const float nan = std::numeric_limits<float>::quiet_NaN();
-        return {nan, nan, nan, nan};
-    }
-    const double k = waveNumber;
-    const double sinTheta = x / r;
-    const double cosTheta = y / r;
-    const double phase = double(omega) * double(time) - k * r;
-    const double s = std::sin(phase);
-    const double c = std::cos(phase);
-    const double m = s / r + k * c;
-    const double dm = -s / (r * r) - k * c / r + k * k * s;
-    const double er = 2 * cosTheta * m / (r * r);
-    const double etheta = -sinTheta * dm / r;
-    return {static_cast<float>(er), static_cast<float>(etheta),
-            static_cast<float>(er * sinTheta + etheta * cosTheta),
-            static_cast<float>(er * cosTheta - etheta * sinTheta)};
+    const TFieldSample field =
+        DipoleFieldAt(x, point.Y, double(omega) * double(time), waveNumber);
+    const TFlow flow = PoyntingOf(field, x);
+    return {Single(field.Er), Single(field.Etheta), Single(field.Ex), Single(field.Ey),
+            Single(field.CB), Single(flow.X),       Single(flow.Y)};
 }
 
 TPixelPosition PixelOf(const TRunGeometry& view, TProbePoint point) {
@@ -58,19 +37,27 @@ TProbePoint ProbePointAt(const TRunGeometry& view, double x, double y) {
             static_cast<float>((view.CenterY - y) / view.PixelsPerUnit)};
 }
 
-std::string ProbeReadout(const TProbeField& field) {
+std::string ElectricReadout(const TProbeField& field) {
     const double magnitude = std::hypot(double(field.Er), double(field.Etheta));
     return "E = " + FormatExponent(Extended(magnitude), 3) + " (Er " +
            FormatExponent(Extended(field.Er), 3) + ", Eθ " +
            FormatExponent(Extended(field.Etheta), 3) + ")";
 }
 
+std::string MagneticReadout(const TProbeField& field) {
+    return "cB = " + FormatExponent(Extended(field.CB), 3);
+}
+
+std::string ProbeReadout(const TProbeField& field) {
+    return ElectricReadout(field) + ", " + MagneticReadout(field);
+}
+
 TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const TProbeField& field,
                             int arrowLength, const TTextMetrics& metrics) {
     TPictureItems items;
     const TPixelPosition at = PixelOf(view, point);
-    const int x = Nearest(at.X);
-    const int y = Nearest(at.Y);
+    const int x = NearestPixel(at.X);
+    const int y = NearestPixel(at.Y);
     // A small cross marks the point.
     items.push_back(OverlayLine(x - 3, y, x + 4, y));
     items.push_back(OverlayLine(x, y - 3, x, y + 4));
@@ -79,31 +66,22 @@ TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const T
         // Ey points up, the picture's y down.
         const double ux = field.Ex / length;
         const double uy = -field.Ey / length;
-        const int tipX = Nearest(at.X + ux * arrowLength);
-        const int tipY = Nearest(at.Y + uy * arrowLength);
+        const int tipX = NearestPixel(at.X + ux * arrowLength);
+        const int tipY = NearestPixel(at.Y + uy * arrowLength);
         items.push_back(OverlayLine(x, y, tipX, tipY));
-        // The head: two strokes back from the tip at 25 degrees either side.
-        const double head = std::max(4.0, arrowLength / 4.0);
-        const double cosA = std::cos(0.436332313), sinA = std::sin(0.436332313);
-        for (const double side : {1.0, -1.0}) {
-            const double bx = -ux * cosA + side * uy * sinA;
-            const double by = -uy * cosA - side * ux * sinA;
-            items.push_back(
-                OverlayLine(tipX, tipY, Nearest(tipX + bx * head), Nearest(tipY + by * head)));
-        }
+        AddArrowHead(items, tipX, tipY, ux, uy, std::max(4.0, arrowLength / 4.0));
     }
-    TPictureItem readout;
-    readout.Kind = TItemKind::Text;
-    readout.Role = TColourRole::Overlay;
-    readout.Left = x + 6;
-    readout.Top = y + 4;
-    readout.Text = ProbeReadout(field);
-    readout.FontSize = PictureFontSize;
-    // The readout goes to the left of, or above, the point where it would leave the picture.
-    const int width = EstimatedWidth(readout.Text, metrics);
-    if (readout.Left + width > 2 * view.CenterX) readout.Left = std::max(0, x - 6 - width);
-    if (readout.Top + metrics.LineHeight > 2 * view.CenterY)
-        readout.Top = y - 4 - metrics.LineHeight;
-    items.push_back(std::move(readout));
+    // The readout, E on one line and c·B below it, goes to the left of, or above, the point
+    // where it would leave the picture.
+    const std::string lines[] = {ElectricReadout(field), MagneticReadout(field)};
+    const int width = std::max(EstimatedWidth(lines[0], metrics), EstimatedWidth(lines[1], metrics));
+    int left = x + 6;
+    int top = y + 4;
+    if (left + width > 2 * view.CenterX) left = std::max(0, x - 6 - width);
+    if (top + 2 * metrics.LineHeight > 2 * view.CenterY) top = y - 4 - 2 * metrics.LineHeight;
+    for (const std::string& line : lines) {
+        items.push_back(DescribeText(left, top, line, TColourRole::Overlay));
+        top += metrics.LineHeight;
+    }
     return items;
 }

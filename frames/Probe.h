@@ -1,8 +1,7 @@
 #pragma once
-// The electric field whose lines the tracer draws, at one point and time: with
-// Q = sin²θ · m and m = sin(ωt − kr)/r + k·cos(ωt − kr), E_r = 2 cos θ · m / r² and
-// E_θ = −sin θ · (∂m/∂r) / r, θ from the upward vertical, in units of p₀/(4πε₀). The field is
-// tangent to the level lines of Q, which are the traced lines.
+// The probe: the electric field whose lines the tracer draws at one point and time (tangent to
+// the level lines of Q, which are the traced lines), the magnetic field and the flow of energy
+// there (frames/DipoleField.h), in units of p₀/(4πε₀).
 
 #include <string>
 
@@ -11,9 +10,10 @@
 #include "params/DisplayOptions.h"
 
 // Components in single precision: r̂ = (sin θ, cos θ), θ̂ = (cos θ, −sin θ), Ex to the right and
-// Ey up. NaN at the dipole itself (r = 0); ±infinity where a value overflows single precision.
+// Ey up; CB is c·B_φ, and Sx, Sy the Poynting vector E × cB (to the right and up). NaN at the
+// dipole itself (r = 0); ±infinity where a value overflows single precision.
 struct TProbeField {
-    float Er = 0, Etheta = 0, Ex = 0, Ey = 0;
+    float Er = 0, Etheta = 0, Ex = 0, Ey = 0, CB = 0, Sx = 0, Sy = 0;
 };
 
 TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber);
@@ -26,11 +26,13 @@ TPixelPosition PixelOf(const TRunGeometry& view, TProbePoint point);
 // The point of the picture's units at the centre of pixel (x, y).
 TProbePoint ProbePointAt(const TRunGeometry& view, double x, double y);
 
-// "E = 1.23E+002 (Er 1.00E+001, Eθ −1.22E+002)": the magnitude and the components with three
-// significant digits.
+// "E = 1.23E+002 (Er 1.00E+001, Eθ −1.22E+002)": the magnitude and the components of E with
+// three significant digits; "cB = 4.56E+001": c·B_φ; and the two in one line, comma separated.
+std::string ElectricReadout(const TProbeField& field);
+std::string MagneticReadout(const TProbeField& field);
 std::string ProbeReadout(const TProbeField& field);
 
 // The probe's items: a mark at the point, an arrow along the field `arrowLength` pixels long
-// (none where the field has no direction) and the readout beside the point.
+// (none where the field has no direction) and the readouts of E and c·B beside the point.
 TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const TProbeField& field,
                             int arrowLength, const TTextMetrics& metrics);

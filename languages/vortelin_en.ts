@@ -64,12 +64,6 @@ above override it</translation>
         <translation>the picture&apos;s colours: classic (default) or projector</translation>
     </message>
     <message>
-        <source>overlays, a comma list of wavelength, zones, time and pattern
-(default none)</source>
-        <translation>overlays, a comma list of wavelength, zones, time and pattern
-(default none)</translation>
-    </message>
-    <message>
         <source>language of the texts: it or en (default: the locale&apos;s)</source>
         <translation>language of the texts: it or en (default: the locale&apos;s)</translation>
     </message>
@@ -166,10 +160,18 @@ from the dipole), drawn as an arrow with its value; repeatable</source>
 from the dipole), drawn as an arrow with its value; repeatable</translation>
     </message>
     <message>
-        <source>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at
-the dipole, inf beyond the single-precision range)</source>
-        <translation>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at
-the dipole, inf beyond the single-precision range)</translation>
+        <source>overlays, a comma list of wavelength, zones, time, pattern,
+magnetic, energy and chart (default none)</source>
+        <translation>overlays, a comma list of wavelength, zones, time, pattern,
+magnetic, energy and chart (default none)</translation>
+    </message>
+    <message>
+        <source>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy
+(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,
+inf beyond the single-precision range)</source>
+        <translation>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy
+(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,
+inf beyond the single-precision range)</translation>
     </message>
 </context>
 <context>
@@ -225,6 +227,10 @@ the dipole, inf beyond the single-precision range)</translation>
         <source>radiazione</source>
         <translation>radiation</translation>
     </message>
+    <message>
+        <source>nessuna sonda</source>
+        <translation>no probe</translation>
+    </message>
 </context>
 <context>
     <name>Renderer</name>
@@ -256,10 +262,6 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <translation>Unknown palette: classic or projector is accepted.</translation>
     </message>
     <message>
-        <source>Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time e pattern, separati da virgole.</source>
-        <translation>Unknown overlay: a comma list of wavelength, zones, time and pattern is accepted.</translation>
-    </message>
-    <message>
         <source>Lingua sconosciuta: si accetta it o en.</source>
         <translation>Unknown language: it or en is accepted.</translation>
     </message>
@@ -270,6 +272,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Valore di presentation non valido: si accetta 1, 0 o nessun valore.</source>
         <translation>Invalid value of presentation: 1, 0 or no value is accepted.</translation>
+    </message>
+    <message>
+        <source>Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time, pattern, magnetic, energy e chart, separati da virgole.</source>
+        <translation>Unknown overlay: a comma list of wavelength, zones, time, pattern, magnetic, energy and chart is accepted.</translation>
     </message>
 </context>
 <context>
@@ -530,6 +536,18 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Mostra</source>
         <translation>Show</translation>
+    </message>
+    <message>
+        <source>Campo magnetico</source>
+        <translation>Magnetic field</translation>
+    </message>
+    <message>
+        <source>Flusso di energia</source>
+        <translation>Energy flow</translation>
+    </message>
+    <message>
+        <source>Grafico della sonda</source>
+        <translation>Probe chart</translation>
     </message>
 </context>
 <context>

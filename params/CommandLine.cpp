@@ -45,8 +45,8 @@ constexpr std::array Rows = {
                MARKED_TEXT("Options", "the picture's colours: classic (default) or projector")},
     TOptionRow{TKind::Option, Both, "--show", "LIST", true,
                MARKED_TEXT("Options",
-                           "overlays, a comma list of wavelength, zones, time and pattern\n"
-                           "(default none)")},
+                           "overlays, a comma list of wavelength, zones, time, pattern,\n"
+                           "magnetic, energy and chart (default none)")},
     TOptionRow{TKind::Option, Renderer, "--probe", "X,Y", false,
                MARKED_TEXT("Options",
                            "the field at the point X,Y (the picture's units, x right and y up\n"
@@ -86,8 +86,9 @@ constexpr std::array Rows = {
                MARKED_TEXT("Options", "every point of every list: frame,t,slot,C,bank,index,x,y")},
     TOptionRow{TKind::Option, Renderer, "--probe-csv", "FILE", false,
                MARKED_TEXT("Options",
-                           "the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey (nan at\n"
-                           "the dipole, inf beyond the single-precision range)")},
+                           "the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy\n"
+                           "(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,\n"
+                           "inf beyond the single-precision range)")},
     TOptionRow{TKind::Note, Renderer, "", "", false,
                MARKED_TEXT("Options",
                            "No two outputs may name the same file, however spelt, nor may the GIF "

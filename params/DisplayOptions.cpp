@@ -10,11 +10,14 @@ struct TOverlayName {
 };
 
 // The canonical order of NamesOf.
-constexpr std::array<TOverlayName, 4> OverlayNames{{
+constexpr std::array<TOverlayName, 7> OverlayNames{{
     {"wavelength", &TOverlays::Wavelength},
     {"zones", &TOverlays::Zones},
     {"time", &TOverlays::Time},
     {"pattern", &TOverlays::Pattern},
+    {"magnetic", &TOverlays::Magnetic},
+    {"energy", &TOverlays::Energy},
+    {"chart", &TOverlays::Chart},
 }};
 
 } // namespace

@@ -12,9 +12,12 @@
 // white one that a projector does not wash out.
 enum class TPalette { Classic, Projector };
 
-// The overlays drawn over the picture besides the grid; all off by default.
+// The overlays drawn over the picture besides the grid; all off by default. Magnetic marks B
+// on a lattice, Energy arrows of the Poynting vector, Chart a strip chart of the first probe's
+// fields.
 struct TOverlays {
     bool Wavelength = false, Zones = false, Time = false, Pattern = false;
+    bool Magnetic = false, Energy = false, Chart = false;
     bool operator==(const TOverlays&) const = default;
 };
 
@@ -22,7 +25,8 @@ struct TOverlays {
 std::optional<TPalette> PaletteNamed(std::string_view name);
 std::string_view NameOf(TPalette palette);
 
-// A comma list of "wavelength", "zones", "time" and "pattern", in any order and any subset
+// A comma list of "wavelength", "zones", "time", "pattern", "magnetic", "energy" and "chart",
+// in any order and any subset
 // ("" is none); nothing when a piece is no overlay's name.
 std::optional<TOverlays> OverlaysNamed(std::string_view list);
 // The overlays switched on, as a comma list in the order above ("" when none).

@@ -4,6 +4,7 @@
 #include <map>
 #include <string_view>
 
+#include "params/PictureSide.h"
 #include "params/RunSetup.h"
 #include "platform/FloatError.h"
 #include "platform/MarkedText.h"
@@ -14,17 +15,14 @@ constexpr const char* PaletteMessage =
     MARKED_TEXT("Settings", "Tavolozza sconosciuta: si accetta classic o projector.");
 constexpr const char* OverlaysMessage = MARKED_TEXT(
     "Settings",
-    "Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time e pattern, "
-    "separati da virgole.");
+    "Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time, pattern, "
+    "magnetic, energy e chart, separati da virgole.");
 constexpr const char* LanguageMessage =
     MARKED_TEXT("Settings", "Lingua sconosciuta: si accetta it o en.");
 constexpr const char* PlayMessage =
     MARKED_TEXT("Settings", "Valore di play non valido: si accetta 1, 0 o nessun valore.");
 constexpr const char* PresentationMessage =
     MARKED_TEXT("Settings", "Valore di presentation non valido: si accetta 1, 0 o nessun valore.");
-
-// The window's picture, in its units: the size a run set up from settings is checked at.
-constexpr int CheckedPictureSide = 400;
 
 using TTextField = std::string TParameterTexts::*;
 
@@ -113,7 +111,7 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
     }
     // The start button's checks and the geometry of the window's picture, as Procedi sets up a
     // run.
-    const auto setup = SetUpRun(texts, CheckedPictureSide, CheckedPictureSide);
+    const auto setup = SetUpRun(texts, ClassicPictureSide, ClassicPictureSide);
     if (const auto* run = std::get_if<TRunFailure>(&setup)) {
         fail(run->Kind == TRunFailure::TKind::Check
                  ? TSettingsFailure{TSettingsFailure::TKind::Check, ParameterMessageContext,

@@ -35,6 +35,13 @@ void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette pal
             canvas.TextOut(item.Left, item.Top, item.Text);
             continue;
         }
+        if (item.Kind == TItemKind::Fill) {
+            canvas.SetBrushColor(colour);
+            canvas.SetBrushStyle(TBrushStyle::Solid);
+            canvas.FillRect(item.Left, item.Top, item.Right, item.Bottom);
+            canvas.SetBrushStyle(TBrushStyle::Clear);
+            continue;
+        }
         canvas.SetPenColor(colour);
         canvas.SetPenStyle(item.Dash == TDash::Dot ? TPenStyle::Dot : TPenStyle::Solid);
         switch (item.Kind) {
@@ -49,6 +56,7 @@ void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette pal
             canvas.Polyline(item.Points.data(), static_cast<int>(item.Points.size()));
             break;
         case TItemKind::Text:
+        case TItemKind::Fill:
             break;
         }
     }

@@ -5,10 +5,13 @@
 #include <QWidget>
 #include <initializer_list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "animation/GraphThd.h"
 #include "frames/PictureOptions.h"
 #include "params/LaunchSettings.h"
+#include "params/PictureSide.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
 #include "ui/WindowCommandLine.h"
@@ -31,7 +34,7 @@ class TMain : public QWidget {
     Q_OBJECT
 
   public:
-    static constexpr int PictureSize = 400;
+    static constexpr int PictureSize = ClassicPictureSide;
 
     // Builds the window and runs FormCreate, then creates the About box hidden.
     TMain();
@@ -87,6 +90,9 @@ class TMain : public QWidget {
     QAction* ZonesAction;
     QAction* TimeAction;
     QAction* PatternAction;
+    QAction* MagneticAction;
+    QAction* EnergyAction;
+    QAction* ChartAction;
     QAction* RemoveProbeAction;
     // The palette, overlays and probe shown; written only by the display handlers below.
     const TPictureOptions& ShownPictureOptions() const { return PictureOptions; }
@@ -182,6 +188,8 @@ class TMain : public QWidget {
     // The display options (MainWindowDisplay.cpp).
     void LoadDisplaySettings();
     void BuildDisplayMenu();
+    // Each overlay's item in the menu beside its flag, in the menu's order.
+    std::vector<std::pair<QAction*, bool TOverlays::*>> OverlayActions() const;
     void DisplayActionToggled();
     // Shows `palette` and `overlays` where given, as the menu's items would, without
     // remembering them.

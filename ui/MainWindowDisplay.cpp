@@ -53,6 +53,9 @@ void TMain::BuildDisplayMenu() {
     ZonesAction = CheckableAction(tr("Zone"), shown.Zones, this);
     TimeAction = CheckableAction(tr("Tempo in periodi"), shown.Time, this);
     PatternAction = CheckableAction(tr("Diagramma di radiazione"), shown.Pattern, this);
+    MagneticAction = CheckableAction(tr("Campo magnetico"), shown.Magnetic, this);
+    EnergyAction = CheckableAction(tr("Flusso di energia"), shown.Energy, this);
+    ChartAction = CheckableAction(tr("Grafico della sonda"), shown.Chart, this);
     RemoveProbeAction = new QAction(tr("Togli la sonda"), this);
     RemoveProbeAction->setShortcut(QKeySequence(Qt::Key_Escape));
     RemoveProbeAction->setShortcutContext(Qt::WindowShortcut);
@@ -61,11 +64,11 @@ void TMain::BuildDisplayMenu() {
     PictureMenu->addSeparator();
     PictureMenu->addAction(ProjectorAction);
     QMenu* const show = PictureMenu->addMenu(tr("Mostra"));
-    show->addActions({WavelengthAction, ZonesAction, TimeAction, PatternAction});
     PictureMenu->addAction(RemoveProbeAction);
 
-    for (QAction* action :
-         {ProjectorAction, WavelengthAction, ZonesAction, TimeAction, PatternAction}) {
+    connect(ProjectorAction, &QAction::toggled, this, &TMain::DisplayActionToggled);
+    for (const auto& [action, flag] : OverlayActions()) {
+        show->addAction(action);
         connect(action, &QAction::toggled, this, &TMain::DisplayActionToggled);
     }
     connect(RemoveProbeAction, &QAction::triggered, this, &TMain::RemoveProbe);
@@ -73,11 +76,17 @@ void TMain::BuildDisplayMenu() {
     RemoveProbeAction->setEnabled(false);
 }
 
+std::vector<std::pair<QAction*, bool TOverlays::*>> TMain::OverlayActions() const {
+    return {{WavelengthAction, &TOverlays::Wavelength}, {ZonesAction, &TOverlays::Zones},
+            {TimeAction, &TOverlays::Time},             {PatternAction, &TOverlays::Pattern},
+            {MagneticAction, &TOverlays::Magnetic},     {EnergyAction, &TOverlays::Energy},
+            {ChartAction, &TOverlays::Chart}};
+}
+
 void TMain::DisplayActionToggled() {
     PictureOptions.Palette =
         ProjectorAction->isChecked() ? TPalette::Projector : TPalette::Classic;
-    PictureOptions.Overlays = {WavelengthAction->isChecked(), ZonesAction->isChecked(),
-                               TimeAction->isChecked(), PatternAction->isChecked()};
+    for (const auto& [action, flag] : OverlayActions()) PictureOptions.Overlays.*flag = action->isChecked();
     QSettings settings = DisplaySettings();
     settings.setValue(PaletteKey, QString::fromUtf8(NameOf(PictureOptions.Palette).data()));
     settings.setValue(OverlaysKey, QString::fromStdString(NamesOf(PictureOptions.Overlays)));
@@ -89,13 +98,10 @@ void TMain::ShowDisplayOptions(std::optional<TPalette> palette,
     if (!palette && !overlays) return;
     if (palette) PictureOptions.Palette = *palette;
     if (overlays) PictureOptions.Overlays = *overlays;
-    const TOverlays& shown = PictureOptions.Overlays;
-    const std::pair<QAction*, bool> checks[] = {
-        {ProjectorAction, PictureOptions.Palette == TPalette::Projector},
-        {WavelengthAction, shown.Wavelength},
-        {ZonesAction, shown.Zones},
-        {TimeAction, shown.Time},
-        {PatternAction, shown.Pattern}};
+    std::vector<std::pair<QAction*, bool>> checks = {
+        {ProjectorAction, PictureOptions.Palette == TPalette::Projector}};
+    for (const auto& [action, flag] : OverlayActions())
+        checks.push_back({action, PictureOptions.Overlays.*flag});
     // The items show what is shown without writing the settings, as a toggle would.
     for (const auto& [action, checked] : checks) {
         const QSignalBlocker quiet(action);

@@ -9,7 +9,7 @@
 #include <exception>
 #include <variant>
 
-#include "frames/FrameClock.h"
+#include "export/FrameCounts.h"
 #include "languages/Language.h"
 #include "params/RunSetup.h"
 #include "ui/AnimationExport.h"
@@ -18,8 +18,6 @@
 
 namespace {
 
-// A longer period is not written whole without asking.
-constexpr int FramesWithoutAsking = 1000;
 constexpr int ProgressIntervalMs = 100;
 
 QString Caption(bool gif) {
@@ -55,7 +53,7 @@ void TMain::StartExport(bool gif) {
     }
 
     const std::optional<int> period =
-        FramesOfOnePeriod(request.Run.Omega, request.Run.TimeStep, FramesWithoutAsking);
+        FramesExportedWithoutAsking(request.Run.Omega, request.Run.TimeStep);
     if (period) {
         request.Frames = *period;
     } else {

@@ -23,9 +23,8 @@ struct TPictureFit {
     int LineWidth;
 };
 
-// A projected picture is seen from afar: its lines grow with it, one pixel per 400.
 TPictureFit PresentationFit(int side) {
-    return {side, side / double(TMain::PictureSize), std::max(1, qRound(side / 400.0))};
+    return {side, side / double(TMain::PictureSize), PresentationLineWidth(side)};
 }
 
 // Where the window's picture is shown now: its own view at its screen's scale, or the

@@ -69,11 +69,12 @@ TEST(Probe, TheDipoleAndOverflowGiveNanAndInfinity) {
     const TProbeField at = FieldAt({0, 0}, 1, 1, 1);
     EXPECT_TRUE(std::isnan(at.Er) && std::isnan(at.Etheta) && std::isnan(at.Ex) &&
                 std::isnan(at.Ey));
-    EXPECT_EQ(ProbeReadout(at), "E = NAN (Er NAN, Eθ NAN)");
+    EXPECT_EQ(ProbeReadout(at), "E = NAN (Er NAN, Eθ NAN), cB = NAN");
     const TProbeField near = FieldAt({0, 1e-20f}, 1.5707964f, 1, 1e-9f);
     EXPECT_TRUE(std::isinf(near.Er));
     EXPECT_EQ(ProbeReadout(near).substr(0, 7), "E = INF");
-    EXPECT_EQ(ProbeReadout({10, -122, 0, 0}), "E = 1.22E+002 (Er 1.00E+001, Eθ -1.22E+002)");
+    EXPECT_EQ(ProbeReadout({10, -122, 0, 0, 45.6f}),
+              "E = 1.22E+002 (Er 1.00E+001, Eθ -1.22E+002), cB = 4.56E+001");
 }
 
 // The field is tangent to the lines Q = C exactly: across the picture and a period, its
@@ -182,7 +183,7 @@ TEST(Probe, TheArrowPointsAlongTheFieldAndTheReadoutStaysOnThePicture) {
     const TTextMetrics metrics{13, 6};
     // A field straight up at the point (-0.3, 0.1), i.e. pixel (80, 160).
     const TPictureItems items = DescribeProbe(view, {-0.3f, 0.1f}, {5, 0, 0, 5}, 30, metrics);
-    ASSERT_EQ(items.size(), 6u);
+    ASSERT_EQ(items.size(), 7u);
     const TPictureItem& shaft = items[2];
     EXPECT_EQ(shaft.Left, 80);
     EXPECT_EQ(shaft.Top, 160);
@@ -191,11 +192,15 @@ TEST(Probe, TheArrowPointsAlongTheFieldAndTheReadoutStaysOnThePicture) {
     EXPECT_EQ(items[5].Kind, TItemKind::Text);
     EXPECT_EQ(items[5].Left, 86);
     EXPECT_EQ(items[5].Text, "E = 5.00E+000 (Er 5.00E+000, Eθ 0.00E+000)");
+    EXPECT_EQ(items[6].Text, "cB = 0.00E+000");
+    EXPECT_EQ(items[6].Left, 86);
+    EXPECT_EQ(items[6].Top, items[5].Top + metrics.LineHeight);
     // No direction: no arrow; near the right edge the readout moves left of the point.
     const TPictureItems still =
         DescribeProbe(view, {0.49f, 0}, FieldAt({0, 0}, 0, 1, 1), 30, metrics);
-    ASSERT_EQ(still.size(), 3u);
+    ASSERT_EQ(still.size(), 4u);
     EXPECT_LT(still[2].Left + EstimatedWidth(still[2].Text, metrics), 396);
+    EXPECT_EQ(still[3].Left, still[2].Left);
 }
 
 }  // namespace

@@ -30,6 +30,8 @@ TEST(OverlayNames, ReadListsInAnyOrderAndWriteThemInOne) {
         {"pattern,wavelength", {.Wavelength = true, .Pattern = true}, "wavelength,pattern"},
         {"zones,zones", {.Zones = true}, "zones"},
         {"time,pattern,zones,wavelength", {true, true, true, true}, "wavelength,zones,time,pattern"},
+        {"chart,energy,magnetic,time", {.Time = true, .Magnetic = true, .Energy = true, .Chart = true},
+         "time,magnetic,energy,chart"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.list);

@@ -115,8 +115,8 @@ TEST(ReadLaunchSettings, DisplayOptionsAndFlags) {
         {"palette=", TPalette::Classic, "", "", false, false,
          bad("Tavolozza sconosciuta: si accetta classic o projector.")},
         {"show=zones,<b>", TPalette::Classic, "", "", false, false,
-         bad("Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time e "
-             "pattern, separati da virgole.")},
+         bad("Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time, "
+             "pattern, magnetic, energy e chart, separati da virgole.")},
         {"lang=de&palette=projector", TPalette::Projector, "", "", false, false,
          bad("Lingua sconosciuta: si accetta it o en.")},
         {"play=yes&presentation=2", TPalette::Classic, "", "", false, false,

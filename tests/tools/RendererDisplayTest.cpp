@@ -56,6 +56,35 @@ TEST(RendererDisplay, TheProjectorPictureHoldsEachRolesColourAndNoOther) {
     EXPECT_EQ(overlaid.size(), 5u);
 }
 
+TEST(RendererDisplay, TheMagneticFieldEnergyFlowAndChartAreDrawnInEitherPalette) {
+    struct Case {
+        const char* Palette;
+        QRgb Overlay;
+    };
+    for (const Case& c : {Case{"classic", 0xFFFFD000u}, Case{"projector", 0xFF0050C0u}}) {
+        SCOPED_TRACE(c.Palette);
+        QTemporaryDir dir;
+        const std::string png = dir.filePath("png").toStdString();
+        const auto overlayPixels = [&](std::vector<std::string> show) {
+            std::vector<std::string> args{"--frames", "1", "--palette", c.Palette, "--probe",
+                                          "0.3,0.2", "--png", png};
+            args.insert(args.end(), show.begin(), show.end());
+            EXPECT_EQ(Render(args), 0);
+            const std::map<QRgb, int> colours =
+                Colours(QImage(dir.filePath("png/frame-0000.png")));
+            return colours.contains(c.Overlay) ? colours.at(c.Overlay) : 0;
+        };
+        const int probeOnly = overlayPixels({});
+        const int magnetic = overlayPixels({"--show", "magnetic"});
+        const int energy = overlayPixels({"--show", "energy"});
+        const int chart = overlayPixels({"--show", "chart"});
+        EXPECT_GT(magnetic, probeOnly + 1000);
+        EXPECT_GT(energy, probeOnly + 500);
+        EXPECT_GT(chart, probeOnly + 300);
+        EXPECT_GT(overlayPixels({"--show", "magnetic,energy,chart"}), magnetic);
+    }
+}
+
 TEST(RendererDisplay, TheGifHoldsTheColoursShown) {
     for (const char* palette : {"classic", "projector"}) {
         SCOPED_TRACE(palette);
@@ -92,7 +121,7 @@ TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
     std::ifstream file(csv);
     std::string line;
     std::getline(file, line);
-    EXPECT_EQ(line, "frame,t,x,y,Er,Etheta,Ex,Ey");
+    EXPECT_EQ(line, "frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy");
     TParameters values;
     ASSERT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     float time = FirstFrameTime(values.TimeStep);
@@ -101,7 +130,7 @@ TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
         std::istringstream row(line);
         std::vector<std::string> cells;
         for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
-        ASSERT_EQ(cells.size(), 8u) << line;
+        ASSERT_EQ(cells.size(), 11u) << line;
         EXPECT_EQ(std::stoi(cells[0]), frame);
         EXPECT_EQ(std::stof(cells[1]), time);
         const TProbeField field = FieldAt({0.1f, -0.2f}, time, values.Omega, values.WaveNumber);
@@ -109,9 +138,12 @@ TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
         EXPECT_EQ(std::stof(cells[5]), field.Etheta) << line;
         EXPECT_EQ(std::stof(cells[6]), field.Ex) << line;
         EXPECT_EQ(std::stof(cells[7]), field.Ey) << line;
+        EXPECT_EQ(std::stof(cells[8]), field.CB) << line;
+        EXPECT_EQ(std::stof(cells[9]), field.Sx) << line;
+        EXPECT_EQ(std::stof(cells[10]), field.Sy) << line;
         // The dipole itself has no field to give.
         std::getline(file, line);
-        EXPECT_EQ(line.substr(line.find(",0,0,")), ",0,0,nan,nan,nan,nan") << line;
+        EXPECT_EQ(line.substr(line.find(",0,0,")), ",0,0,nan,nan,nan,nan,nan,nan,nan") << line;
     }
     EXPECT_FALSE(std::getline(file, line));
 }

@@ -47,7 +47,8 @@ TEST_F(DisplayMenuTest, ThePaletteAndTheOverlaysAreShownAndRemembered) {
     QStringList captions;
     for (const QAction* action : show->actions()) captions << action->text();
     EXPECT_EQ(captions, QStringList({"Lunghezza d'onda", "Zone", "Tempo in periodi",
-                                     "Diagramma di radiazione"}));
+                                     "Diagramma di radiazione", "Campo magnetico",
+                                     "Flusso di energia", "Grafico della sonda"}));
     for (QAction* action : show->actions()) EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(Main->ProjectorAction->isChecked());
 
@@ -119,6 +120,33 @@ TEST_F(DisplayMenuTest, ShiftAndAClickPlaceTheProbeAndEscapeRemovesIt) {
     EXPECT_TRUE(Main->ShownPictureOptions().Probes.empty());
     EXPECT_FALSE(Main->RemoveProbeAction->isEnabled());
     EXPECT_EQ(CountPixels(NextFrame(), Yellow), 0);
+}
+
+// The magnetic marks, the energy arrows and the probe's chart follow the run in the overlay
+// colour of either palette, and are remembered like the others.
+TEST_F(DisplayMenuTest, TheFieldOverlaysFollowTheRunInEitherPalette) {
+    Main->MagneticAction->trigger();
+    Main->EnergyAction->trigger();
+    StartAndWaitForFrame();
+    const QImage fields = NextFrame();
+    EXPECT_GT(CountPixels(fields, Yellow), 1000);
+    // Without a probe the chart's box holds a note; with one, its curves.
+    Main->ChartAction->trigger();
+    const int withoutProbe = CountPixels(NextFrame(), Yellow);
+    QTest::mouseClick(Main->GraphView, Qt::LeftButton, Qt::ShiftModifier, QPoint(300, 100));
+    const QImage charted = NextFrame();
+    EXPECT_GT(CountPixels(charted, Yellow), withoutProbe + 200);
+    Main->ProjectorAction->trigger();
+    const QImage projected = NextFrame();
+    EXPECT_EQ(CountPixels(projected, Yellow), 0);
+    EXPECT_GT(CountPixels(projected, ProjectorBlue), 1000);
+    EXPECT_EQ(ProgramSettings().value("picture/show").toString(), "magnetic,energy,chart");
+    // Switched off, the frame is the plain one again.
+    Main->MagneticAction->trigger();
+    Main->EnergyAction->trigger();
+    Main->ChartAction->trigger();
+    Main->RemoveProbeAction->trigger();
+    EXPECT_EQ(CountPixels(NextFrame(), ProjectorBlue), 0);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 // visit only, all under the page's policy with no console error.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { openPage, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
+import { openPage, placeProbe, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
 
 const shared = sharedServerAndBrowser();
 
@@ -119,7 +119,10 @@ test("each overlay appears alone from the Mostra submenu, in the overlay colour,
   const page = await pageAt();
   await runAndPause(page);
   assert.equal((await pixelCounts(page, "classic")).near, 0, "no overlay by default");
-  const names = { wavelength: "Lunghezza d'onda", zones: "Zone", time: "Tempo in periodi", pattern: "Diagramma di radiazione" };
+  const names = {
+    wavelength: "Lunghezza d'onda", zones: "Zone", time: "Tempo in periodi", pattern: "Diagramma di radiazione",
+    magnetic: "Campo magnetico", energy: "Flusso di energia", chart: "Grafico della sonda",
+  };
   for (const [action, name] of Object.entries(names)) {
     await menuAction(page, action);
     const counts = await pixelCounts(page, "classic");
@@ -134,6 +137,21 @@ test("each overlay appears alone from the Mostra submenu, in the overlay colour,
   assert.equal(await checked(page, "zones"), true);
   assert.equal(await checked(page, "time"), false);
   await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("sovrapposizioni: Zone."));
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the magnetic field, the energy flow and the probe's chart in the projector's colours", async () => {
+  const page = await pageAt();
+  await runAndPause(page);
+  await menuAction(page, "projector");
+  const plain = (await pixelCounts(page, "projector")).near;
+  for (const action of ["magnetic", "energy", "chart"]) await menuAction(page, action);
+  await placeProbe(page, 300, 100);
+  const shown = await pixelCounts(page, "projector");
+  assert.ok(shown.near > plain + 2000, JSON.stringify(shown));
+  assert.match(await description(page), /Campo magnetico, Flusso di energia, Grafico della sonda\./);
+  assert.match(await description(page), /cB = [-−]?\d\.\d{2}E[+-]\d{3}/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -29,6 +29,9 @@
     zones: () => tr("TMain", "Zone"),
     time: () => tr("TMain", "Tempo in periodi"),
     pattern: () => tr("TMain", "Diagramma di radiazione"),
+    magnetic: () => tr("TMain", "Campo magnetico"),
+    energy: () => tr("TMain", "Flusso di energia"),
+    chart: () => tr("TMain", "Grafico della sonda"),
   };
 
   // The palette and the overlays the picture shows.

@@ -5,7 +5,7 @@
 "use strict";
 
 (function (Vortelin) {
-  const Overlays = ["wavelength", "zones", "time", "pattern"];
+  const Overlays = ["wavelength", "zones", "time", "pattern", "magnetic", "energy", "chart"];
   const Palettes = ["classic", "projector"];
   const PaletteKey = "vortelin.palette";
   const ShowKey = "vortelin.show";

@@ -4,7 +4,8 @@
 // their places and colours are the core's; the page only maps the description's font sizes and
 // dashes to the canvas. The grid and the overlays that stay the same from frame to frame are
 // described and drawn once per run, size, palette and overlays into a layer of its own; the time
-// stamp, the time in periods and the probe are described again for each frame.
+// stamp, the time in periods, the magnetic marks, the energy arrows, the probe and its chart are
+// described again for each frame.
 "use strict";
 
 (function (Vortelin) {
@@ -43,6 +44,11 @@
         ctx.fillStyle = colour;
         ctx.font = fontOf(item.fontSize, size, cssSize).css;
         ctx.fillText(item.text, item.left, item.top);
+        continue;
+      }
+      if (item.kind === "fill") {
+        ctx.fillStyle = colour;
+        ctx.fillRect(item.left, item.top, item.right - item.left, item.bottom - item.top);
         continue;
       }
       ctx.strokeStyle = colour;
@@ -124,9 +130,9 @@
     }
 
     // The lines' thickness in device pixels: a picture larger than the window's is seen from
-    // afar, so its lines grow with it, one pixel per 400.
+    // afar, so its lines grow with it, as the core says.
     get lineWidth() {
-      return this.cssSide === this.core.pictureSize() ? 1 : Math.max(1, Math.round(this.size / 400));
+      return this.cssSide === this.core.pictureSize() ? 1 : this.core.presentationLineWidth(this.size);
     }
 
     // The texts of the run whose picture is shown.

@@ -24,7 +24,6 @@
 #include "export/FrameCounts.h"
 #include "export/RunOutputs.h"
 #include "frames/AliasedPolyline.h"
-#include "frames/FrameClock.h"
 #include "frames/FrameProducer.h"
 #include "frames/Palette.h"
 #include "frames/PictureDescription.h"
@@ -33,6 +32,7 @@
 #include "params/LaunchSettings.h"
 #include "params/ParameterFile.h"
 #include "params/ParameterInput.h"
+#include "params/PictureSide.h"
 #include "params/RunSetup.h"
 #include "platform/ByteSink.h"
 #include "platform/NumberFormat.h"
@@ -42,10 +42,8 @@ using emscripten::val;
 namespace {
 
 
-// A longer period is not exported whole without asking.
-constexpr int FramesWithoutAsking = 1000;
 // The export's picture: the window's, whatever the screen's pixel ratio.
-constexpr int ExportPictureSize = 400;
+constexpr int ExportPictureSize = ClassicPictureSide;
 
 TParameterTexts TextsOf(const val& texts) {
     return {texts[0].as<std::string>(), texts[1].as<std::string>(), texts[2].as<std::string>(),
@@ -350,8 +348,7 @@ val ExportFrames(const val& texts) {
     if (val* failure = std::get_if<val>(&setup)) return *failure;
     const TFrameRun& run = std::get<TFrameRun>(setup);
     val result = val::object();
-    const std::optional<int> period =
-        FramesOfOnePeriod(run.Omega, run.TimeStep, FramesWithoutAsking);
+    const std::optional<int> period = FramesExportedWithoutAsking(run.Omega, run.TimeStep);
     if (period) {
         result.set("frames", *period);
     } else {
@@ -378,6 +375,7 @@ const char* KindName(TItemKind kind) {
         case TItemKind::Line: return "line";
         case TItemKind::Polyline: return "polyline";
         case TItemKind::Text: return "text";
+        case TItemKind::Fill: return "fill";
     }
     return "";
 }
@@ -399,7 +397,8 @@ val ItemOf(const TPictureItem& item) {
         shape.set("left", item.Left);
         shape.set("top", item.Top);
     }
-    if (item.Kind == TItemKind::Ellipse || item.Kind == TItemKind::Line) {
+    if (item.Kind == TItemKind::Ellipse || item.Kind == TItemKind::Line ||
+        item.Kind == TItemKind::Fill) {
         shape.set("right", item.Right);
         shape.set("bottom", item.Bottom);
     }
@@ -424,8 +423,9 @@ val ItemOf(const TPictureItem& item) {
 // {centerX, centerY, pixelsPerUnit, gridStep} (where the picture's units lie, in its pixels),
 // readouts: [the readout of each probe]} or, when the texts fail their checks or an option is
 // unknown, the failure {message, kind} as startRun gives it. Each item: {kind: "ellipse" |
-// "line" | "polyline" | "text", role (a colour's name), dash: "solid" | "dot", and by kind:
-// ellipse {left, top, right, bottom}, its rectangle with the right and bottom edges excluded;
+// "line" | "polyline" | "text" | "fill", role (a colour's name), dash: "solid" | "dot", and by
+// kind: ellipse {left, top, right, bottom}, its rectangle with the right and bottom edges
+// excluded; fill {left, top, right, bottom}, that rectangle filled with the role's colour;
 // line {left, top, right, bottom}, from (left, top) to (right, bottom) without the end pixel;
 // polyline {points: [x0, y0, x1, y1, ...]}, the last point drawn; text {left, top, text,
 // fontSize}, placed by its top-left corner, the size in points}.
@@ -533,6 +533,10 @@ int PictureSizeOf() {
     return ExportPictureSize;
 }
 
+int PresentationLineWidthOf(int side) {
+    return PresentationLineWidth(side);
+}
+
 double MaxParameterFileBytesOf() {
     return static_cast<double>(MaxParameterFileBytes);
 }
@@ -634,6 +638,7 @@ EMSCRIPTEN_BINDINGS(vortelin) {
     emscripten::function("parameterFields", &ParameterFields);
     emscripten::function("messageRules", &MessageRules);
     emscripten::function("pictureSize", &PictureSizeOf);
+    emscripten::function("presentationLineWidth", &PresentationLineWidthOf);
     emscripten::function("maxParameterFileBytes", &MaxParameterFileBytesOf);
     emscripten::function("startRun", &StartRun);
     emscripten::function("frame", &FrameAt);

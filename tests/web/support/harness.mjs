@@ -132,6 +132,18 @@ export async function openPage(browser, url) {
   return page;
 }
 
+// Places the probe as a person does, with Shift and a click at (x, y) CSS pixels from the
+// picture's top-left corner.
+export async function placeProbe(page, x, y) {
+  const box = await page.$eval("#picture", (canvas) => {
+    const r = canvas.getBoundingClientRect();
+    return { left: r.left, top: r.top };
+  });
+  await page.keyboard.down("Shift");
+  await page.mouse.click(box.left + x, box.top + y);
+  await page.keyboard.up("Shift");
+}
+
 // Every text the page's polite live region is given, in order, from the moment this is called:
 // returns a function that takes the texts so far.
 export async function recordAnnouncements(page) {

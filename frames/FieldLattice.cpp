@@ -1,0 +1,52 @@
+#include "frames/FieldLattice.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "params/PictureSide.h"
+
+int LatticeSpacing(int width, int height, int atClassicSide) {
+    const double side = std::min(width, height);
+    return std::max(8, static_cast<int>(std::lround(atClassicSide * side / ClassicPictureSide)));
+}
+
+std::vector<TLatticePoint> FieldLattice(const TRunGeometry& view, int width, int height,
+                                        int spacing, float waveNumber) {
+    std::vector<TLatticePoint> points;
+    if (!(view.PixelsPerUnit > 0) || spacing <= 0) return points;
+    const int half = spacing / 2;
+    // Offsets from the centre: ±half, ±(half + spacing), ... while inside the margin.
+    const auto offsets = [&](int centre, int extent) {
+        std::vector<int> steps;
+        for (int d = half; centre - d >= half; d += spacing) steps.insert(steps.begin(), -d);
+        for (int d = half; centre + d <= extent - 1 - half; d += spacing) steps.push_back(d);
+        return steps;
+    };
+    const std::vector<int> columns = offsets(view.CenterX, width);
+    const std::vector<int> rows = offsets(view.CenterY, height);
+    points.reserve(columns.size() * rows.size());
+    for (const int dy : rows) {
+        for (const int dx : columns) {
+            const double x = dx / double(view.PixelsPerUnit);
+            const double y = -dy / double(view.PixelsPerUnit);
+            points.push_back({view.CenterX + dx, view.CenterY + dy,
+                              DipoleHarmonicsAt(x, y, waveNumber)});
+        }
+    }
+    return points;
+}
+
+double ScaleReference(std::vector<double> amplitudes) {
+    std::erase_if(amplitudes, [](double a) { return !(std::isfinite(a) && a > 0); });
+    if (amplitudes.empty()) return 0;
+    const auto at = amplitudes.begin() + static_cast<std::ptrdiff_t>(
+                                              std::floor(0.9 * double(amplitudes.size() - 1)));
+    std::nth_element(amplitudes.begin(), at, amplitudes.end());
+    return *at;
+}
+
+double TwoDecadeScale(double value, double reference) {
+    if (!(std::isfinite(value) && value > 0 && std::isfinite(reference) && reference > 0))
+        return -1;
+    return std::min(1.0, 1 + std::log10(value / reference) / 2);
+}

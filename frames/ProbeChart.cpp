@@ -1,0 +1,115 @@
+#include "frames/ProbeChart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "frames/FieldHarmonics.h"
+#include "frames/OverlayShapes.h"
+#include "frames/PictureDescription.h"
+#include "platform/MarkedText.h"
+#include "platform/NumberFormat.h"
+
+namespace {
+
+constexpr const char* NoProbe = MARKED_TEXT("Picture", "nessuna sonda");
+
+constexpr double FourPi = 12.5663706143591729539;
+
+struct TBox {
+    int Left, Top, Right, Bottom;  // right and bottom excluded
+};
+
+// One component over the plot, scaled to its amplitude: a·cos + b·sin at each pixel's phase.
+TPictureItem Trace(double a, double b, const std::vector<double>& phases, int left, int middle,
+                   int reach, TDash dash) {
+    TPictureItem curve;
+    curve.Kind = TItemKind::Polyline;
+    curve.Role = TColourRole::Overlay;
+    curve.Dash = dash;
+    const double amplitude = std::hypot(a, b);
+    curve.Points.reserve(phases.size());
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        const double value = (a * std::cos(phases[i]) + b * std::sin(phases[i])) / amplitude;
+        curve.Points.push_back({left + static_cast<int>(i), middle - NearestPixel(value * reach)});
+    }
+    return curve;
+}
+
+}  // namespace
+
+TChartReadout ChartReadout(TProbePoint probe, float waveNumber) {
+    const TFieldHarmonics field = DipoleHarmonicsAt(probe.X, probe.Y, waveNumber);
+    const TFlow mean = AveragePoynting(field);
+    const double r = std::hypot(double(probe.X), double(probe.Y));
+    return {ElectricLagDegrees(field), (mean.X * probe.X + mean.Y * probe.Y) / r};
+}
+
+std::string LagText(double lagDegrees) {
+    if (!std::isfinite(lagDegrees)) return "E–B: –";
+    const long degrees = std::lround(lagDegrees);
+    return "E–B: " + std::to_string(degrees == -180 ? 180 : degrees) + "°";
+}
+
+TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int width, int height,
+                                 const TWaveState& wave, const TTextMetrics& metrics,
+                                 const TPictureTexts& texts) {
+    TPictureItems items;
+    const int side = std::min(width, height);
+    const int lineHeight = metrics.LineHeight;
+    const int pad = 3;
+    const TBox box{width - 2 - NearestPixel(0.42 * side), 0, width - 2,
+                   height - 2 - 2 * lineHeight};
+    const int boxHeight = NearestPixel(0.26 * side);
+    if (box.Left < 0 || boxHeight < 2 * lineHeight + 4 * pad + 8) return items;
+    const TBox chart{box.Left, box.Bottom - boxHeight, box.Right, box.Bottom};
+    AddBox(items, chart.Left, chart.Top, chart.Right, chart.Bottom);
+    const auto note = [&](const char* italian) {
+        items.push_back(DescribeText(chart.Left + pad, chart.Top + pad,
+                                     texts ? texts(italian) : std::string(italian),
+                                     TColourRole::Overlay));
+        return items;
+    };
+    if (!probe) return note(NoProbe);
+    if (wave.Omega == 0) return note(NoPeriodNote);
+
+    const TFieldHarmonics field = DipoleHarmonicsAt(probe->X, probe->Y, wave.WaveNumber);
+    const TChartReadout readout = ChartReadout(*probe, wave.WaveNumber);
+    // The legend and the lag on the top line, the mean flow on the bottom one.
+    const int textTop = chart.Top + pad;
+    const int sample = 2 * metrics.CharWidth;
+    int x = chart.Left + pad;
+    for (const auto& [dash, name] : {std::pair{TDash::Solid, "Eθ"}, std::pair{TDash::Dot, "cB"}}) {
+        items.push_back(OverlayLine(x, textTop + lineHeight / 2, x + sample, textTop + lineHeight / 2, dash));
+        x += sample + metrics.CharWidth / 2;
+        items.push_back(DescribeText(x, textTop, name, TColourRole::Overlay));
+        x += EstimatedWidth(name, metrics) + metrics.CharWidth;
+    }
+    const std::string lag = LagText(readout.LagDegrees);
+    items.push_back(DescribeText(std::max(x, chart.Right - pad - EstimatedWidth(lag, metrics)),
+                                 textTop, lag, TColourRole::Overlay));
+    items.push_back(DescribeText(chart.Left + pad, chart.Bottom - pad - lineHeight,
+                                 "⟨Sr⟩ = " + FormatExponent(Extended(readout.MeanRadialFlow), 3),
+                                 TColourRole::Overlay));
+
+    const int plotLeft = chart.Left + pad;
+    const int plotRight = chart.Right - 1 - pad;
+    const int plotTop = textTop + lineHeight + pad;
+    const int plotBottom = chart.Bottom - 1 - 2 * pad - lineHeight;
+    const int middle = (plotTop + plotBottom) / 2;
+    const int reach = (plotBottom - plotTop) / 2;
+    items.push_back(OverlayLine(plotLeft, middle, plotRight + 1, middle, TDash::Dot));
+    const int samples = plotRight - plotLeft + 1;
+    const double now = double(wave.Omega) * double(wave.Time);
+    std::vector<double> phases(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) phases[i] = now - FourPi * (samples - 1 - i) / (samples - 1);
+    const auto draw = [&](double a, double b, TDash dash) {
+        const double amplitude = std::hypot(a, b);
+        if (std::isfinite(amplitude) && amplitude > 0)
+            items.push_back(Trace(a, b, phases, plotLeft, middle, reach, dash));
+    };
+    const TCoefficients electric = PolarElectric(field);
+    draw(electric.A, electric.B, TDash::Solid);
+    draw(field.Cos.CB, field.Sin.CB, TDash::Dot);
+    return items;
+}
