@@ -1,31 +1,20 @@
 #pragma once
-// The drawing of one frame: the picture cleared to the palette's background, each constant's
-// four lines, the polar grid with the frame's time on top, and the overlays and probes.
+// The animation's frame: its lines thinned for the picture, then drawn by the frame painter
+// (qt/FramePainter.h) with the grid, the time stamp, the overlays and the probes.
 //
 // Owned by the animation thread. The thinning runs right after a frame is traced, while the
 // lists are still in the cache: on the animation thread, or each slot's on the thread that
 // traced it; Draw() runs on the window's thread inside the hand-over, while the animation thread
 // waits, and reads only what the thinning kept.
 
-#include "animation/GridOverlay.h"
 #include "engine/ConstantList.h"
 #include "engine/PointLists.h"
 #include "engine/RunGeometry.h"
 #include "frames/PictureOptions.h"
 #include "frames/ThinnedLines.h"
+#include "qt/GridLayer.h"
 
 class TImage;
-
-// Draws the four polylines of a slot with the canvas's current pen, bank 0 to 3.
-void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
-
-// Draws a frame in the palette of `options`: the picture cleared to the background, the lines
-// of slots 0 .. slotCount - 1, the grid of `geometry` out to its RMax every GridStep laid over
-// them with `grid` (which keeps the grid from one frame to the next), the time stamp of
-// `wave`'s time, then the overlays and probes of `options` for `wave`.
-void DrawFrame(TImage& image, TGridOverlay& grid, const TRunGeometry& geometry,
-               const TThinnedSlot* thinned, int slotCount, const TWaveState& wave,
-               const TPictureOptions& options);
 
 class TFrameDrawing {
   public:
@@ -57,5 +46,5 @@ class TFrameDrawing {
     TPictureOptions FOptions;
     TThinnedSlot FThinned[ConstantCapacity];
     // Drawn once per view, laid over every frame; written only by Draw.
-    mutable TGridOverlay FGrid;
+    mutable TGridLayer FGrid;
 };

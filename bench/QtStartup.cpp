@@ -4,8 +4,8 @@
 
 #include <QGuiApplication>
 
-#include "animation/PolarGrid.h"
 #include "qt/Canvas.h"
+#include "qt/PolarGridPainter.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

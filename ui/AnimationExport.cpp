@@ -3,12 +3,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "animation/FrameDrawing.h"
-#include "animation/GridOverlay.h"
 #include "export/RunOutputs.h"
 #include "frames/FrameProducer.h"
 #include "platform/AtomicFile.h"
 #include "qt/Canvas.h"
+#include "qt/FramePainter.h"
+#include "qt/GridLayer.h"
 #include "qt/ImagePixels.h"
 
 void TAnimationExport::Execute(TThread& thread) {
@@ -48,7 +48,7 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
     const TFrameRun& run = request.Run;
     TFrameProducer producer(run);
     TImage image(run.Width, run.Height);
-    TGridOverlay grid;
+    TGridLayer grid;
     const std::vector<std::uint8_t> noGif;
     for (int frame = 0; frame < request.Frames; ++frame) {
         if (thread.Terminated()) return false;

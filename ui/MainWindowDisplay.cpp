@@ -8,10 +8,10 @@
 #include <utility>
 
 #include "animation/GraphThd.h"
-#include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
 #include "qt/Canvas.h"
 #include "qt/PicturePainter.h"
+#include "qt/PolarGridPainter.h"
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationView.h"

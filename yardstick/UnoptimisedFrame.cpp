@@ -1,7 +1,7 @@
 #include <QColor>
 
-#include "animation/PolarGrid.h"
 #include "qt/Canvas.h"
+#include "qt/PolarGridPainter.h"
 #include "yardstick/Unoptimised.h"
 
 namespace unoptimised {

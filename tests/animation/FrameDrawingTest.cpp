@@ -6,6 +6,7 @@
 
 #include "RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
+#include "qt/FramePainter.h"
 #include "engine/EngineState.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "animation/FrameDrawing.h"
-#include "animation/GridOverlay.h"
 #include "qt/Canvas.h"
+#include "qt/FramePainter.h"
+#include "qt/GridLayer.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ struct TWorkerTools {
 
     TFrameProducer Producer;
     TImage Image;
-    TGridOverlay Grid;
+    TGridLayer Grid;
 };
 
 void TParallelFrames::Work(unsigned worker) {

@@ -1,4 +1,4 @@
-#include "animation/PolarGrid.h"
+#include "qt/PolarGridPainter.h"
 
 #include "engine/EngineState.h"
 #include "frames/GridShape.h"

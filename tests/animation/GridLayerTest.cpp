@@ -3,11 +3,11 @@
 #include <QImage>
 #include <random>
 
-#include "animation/GridOverlay.h"
-#include "animation/PolarGrid.h"
 #include "engine/EngineState.h"
 #include "qt/Canvas.h"
+#include "qt/GridLayer.h"
 #include "qt/PicturePainter.h"
+#include "qt/PolarGridPainter.h"
 
 namespace {
 
@@ -64,7 +64,7 @@ void PaintNoise(QImage& picture, unsigned seed) {
 }
 
 TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
-    TGridOverlay overlay;
+    TGridLayer overlay;
     unsigned seed = 1;
     for (const TOverlayCase& c : OverlayCases) {
         const TRunGeometry geometry = MakeRunGeometry(c.MaxRadius, c.GridStep, c.Width, c.Height);

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "RecordingCanvas.h"
-#include "animation/PolarGrid.h"
-#include "frames/RadialDirections.h"
 #include "engine/EngineState.h"
+#include "frames/RadialDirections.h"
 #include "platform/FloatMath.h"
 #include "platform/NumberFormat.h"
+#include "qt/PolarGridPainter.h"
 #include "tests/support/PictureColours.h"
 #include "tests/support/X87LongDouble.h"
 

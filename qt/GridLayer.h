@@ -16,7 +16,7 @@
 #include "params/DisplayOptions.h"
 #include "qt/Canvas.h"
 
-class TGridOverlay {
+class TGridLayer {
   public:
     // To be called on a picture filled with the palette's background, before the frame's
     // lines. The first time, and whenever the picture's size, the view, the grid, the palette,

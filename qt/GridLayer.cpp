@@ -1,14 +1,14 @@
-#include "animation/GridOverlay.h"
+#include "qt/GridLayer.h"
 
 #include <algorithm>
 
-#include "animation/PolarGrid.h"
 #include "frames/PictureOptions.h"
 #include "qt/PicturePainter.h"
+#include "qt/PolarGridPainter.h"
 
-void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                           float gridStep, float angleStep, TPalette palette,
-                           const TOverlays& overlays, float waveNumber) {
+void TGridLayer::Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius,
+                         float gridStep, float angleStep, TPalette palette,
+                         const TOverlays& overlays, float waveNumber) {
     const TOverlays still = StillOverlays(overlays);
     const TView view{image.Width(),
                      image.Height(),
@@ -60,7 +60,7 @@ void TGridOverlay::Prepare(TImage& image, const TRunGeometry& geometry, float ma
     FView = view;
 }
 
-void TGridOverlay::Lay(TImage& image) const {
+void TGridLayer::Lay(TImage& image) const {
     QImage& picture = image.DrawingSurface();
     uchar* const bits = picture.bits();
     const qsizetype bytesPerLine = picture.bytesPerLine();
