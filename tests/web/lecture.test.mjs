@@ -151,12 +151,11 @@ test("the magnetic field, the energy flow and the probe's chart in the projector
   const shown = await pixelCounts(page, "projector");
   assert.ok(shown.near > plain + 2000, JSON.stringify(shown));
   assert.match(await description(page), /Campo magnetico, Flusso di energia, Grafico della sonda\./);
-  assert.match(await description(page), /cB = [-−]?\d\.\d{2}E[+-]\d{3}/);
   assert.deepEqual(page.errors, []);
   await page.close();
 });
 
-const Readout = /E = [-−]?\d\.\d{2}E[+-]\d{3} \(Er [-−]?\d\.\d{2}E[+-]\d{3}, Eθ [-−]?\d\.\d{2}E[+-]\d{3}\)/;
+const Readout = /E = [-−]?\d\.\d{2}E[+-]\d{3} \(Er [-−]?\d\.\d{2}E[+-]\d{3}, Eθ [-−]?\d\.\d{2}E[+-]\d{3}\), cB = [-−]?\d\.\d{2}E[+-]\d{3}/;
 
 test("the probe: Shift and a click place and move it, Escape and the menu remove it", async () => {
   const page = await pageAt();
