@@ -11,19 +11,15 @@
 
 namespace {
 
-// A shaft from (x0, y0) along (dx, dy) for `length` pixels, with its head.
-void AddArrow(TPictureItems& items, double x0, double y0, double dx, double dy, int length) {
-    const int tailX = NearestPixel(x0), tailY = NearestPixel(y0);
-    const int tipX = NearestPixel(x0 + dx * length), tipY = NearestPixel(y0 + dy * length);
-    items.push_back(OverlayLine(tailX, tailY, tipX, tipY));
-    AddArrowHead(items, tipX, tipY, dx, dy, std::max(3.0, length / 4.0));
+double HeadOf(int length) {
+    return std::max(3.0, length / 4.0);
 }
 
 }  // namespace
 
 TEnergyFlow EnergyFlow(const TRunGeometry& view, int width, int height, const TWaveState& wave) {
     const int spacing = LatticeSpacing(width, height, EnergySpacingAtClassicSide);
-    const std::vector<TLatticePoint> lattice =
+    const std::vector<TLatticePoint>& lattice =
         FieldLattice(view, width, height, spacing, wave.WaveNumber);
     std::vector<double> amplitudes;
     amplitudes.reserve(lattice.size());
@@ -35,9 +31,10 @@ TEnergyFlow EnergyFlow(const TRunGeometry& view, int width, int height, const TW
     flow.Longest = std::max(4, NearestPixel(0.8 * spacing));
     flow.Shortest = std::max(3, NearestPixel(0.15 * spacing));
     const double phase = double(wave.Omega) * double(wave.Time);
+    const double cosine = std::cos(phase), sine = std::sin(phase);
     flow.Arrows.reserve(lattice.size());
     for (const TLatticePoint& point : lattice) {
-        const TFlow s = PoyntingOf(FieldAtPhase(point.Field, phase), point.Field.X);
+        const TFlow s = PoyntingOf(FieldAtPhase(point.Field, cosine, sine), point.Field.X);
         const double size = std::hypot(s.X, s.Y);
         const double place = TwoDecadeScale(size, flow.Reference);
         TEnergyArrow arrow{point.X, point.Y, 0, 0, 0};
@@ -57,8 +54,9 @@ TPictureItems DescribeEnergyFlow(const TRunGeometry& view, int width, int height
     TPictureItems items;
     for (const TEnergyArrow& arrow : flow.Arrows) {
         if (arrow.Length == 0) continue;
-        AddArrow(items, arrow.X - arrow.Dx * arrow.Length / 2, arrow.Y - arrow.Dy * arrow.Length / 2,
-                 arrow.Dx, arrow.Dy, arrow.Length);
+        items.push_back(OverlayArrow(arrow.X - arrow.Dx * arrow.Length / 2,
+                                     arrow.Y - arrow.Dy * arrow.Length / 2, arrow.Dx, arrow.Dy,
+                                     arrow.Length, HeadOf(arrow.Length)));
     }
     if (!(flow.Reference > 0)) return items;
     // The key, in a box of its own below the line the other overlays' notes take: the ends and
@@ -83,7 +81,8 @@ TPictureItems DescribeEnergyFlow(const TRunGeometry& view, int width, int height
     AddBox(items, 1, top, textLeft + textWidth + pad, top + 3 * rowHeight + 2 * pad);
     for (int i = 0; i < 3; ++i) {
         const int rowTop = top + pad + i * rowHeight;
-        AddArrow(items, 1 + pad, rowTop + rowHeight / 2, 1, 0, rows[i].Length);
+        items.push_back(OverlayArrow(1 + pad, rowTop + rowHeight / 2, 1, 0, rows[i].Length,
+                                     HeadOf(rows[i].Length)));
         items.push_back(DescribeText(textLeft, rowTop + (rowHeight - metrics.LineHeight) / 2,
                                      texts[i], TColourRole::Overlay));
     }

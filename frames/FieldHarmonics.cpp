@@ -24,8 +24,10 @@ TFieldHarmonics DipoleHarmonicsAt(double x, double y, double waveNumber) {
 }
 
 TFieldSample FieldAtPhase(const TFieldHarmonics& field, double phase) {
-    const double c = std::cos(phase);
-    const double s = std::sin(phase);
+    return FieldAtPhase(field, std::cos(phase), std::sin(phase));
+}
+
+TFieldSample FieldAtPhase(const TFieldHarmonics& field, double c, double s) {
     const TFieldSample& a = field.Cos;
     const TFieldSample& b = field.Sin;
     return {At(a.Er, b.Er, c, s), At(a.Etheta, b.Etheta, c, s), At(a.Ex, b.Ex, c, s),

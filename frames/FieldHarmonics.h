@@ -14,8 +14,10 @@ struct TFieldHarmonics {
 // The Hertzian dipole's fields at (x, y) for wave number k.
 TFieldHarmonics DipoleHarmonicsAt(double x, double y, double waveNumber);
 
-// The fields at phase ωt.
+// The fields at phase ωt, or at the phase whose cosine and sine are given (for many points at
+// one phase).
 TFieldSample FieldAtPhase(const TFieldHarmonics& field, double phase);
+TFieldSample FieldAtPhase(const TFieldHarmonics& field, double cosine, double sine);
 
 // The amplitude of c·B_φ, and of E (the largest |E| over a period is at most this).
 double MagneticAmplitude(const TFieldHarmonics& field);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "params/PictureSide.h"
 
@@ -10,8 +12,10 @@ int LatticeSpacing(int width, int height, int atClassicSide) {
     return std::max(8, static_cast<int>(std::lround(atClassicSide * side / ClassicPictureSide)));
 }
 
-std::vector<TLatticePoint> FieldLattice(const TRunGeometry& view, int width, int height,
-                                        int spacing, float waveNumber) {
+namespace {
+
+std::vector<TLatticePoint> MakeLattice(const TRunGeometry& view, int width, int height,
+                                       int spacing, float waveNumber) {
     std::vector<TLatticePoint> points;
     if (!(view.PixelsPerUnit > 0) || spacing <= 0) return points;
     const int half = spacing / 2;
@@ -34,6 +38,36 @@ std::vector<TLatticePoint> FieldLattice(const TRunGeometry& view, int width, int
         }
     }
     return points;
+}
+
+struct TLatticeKey {
+    std::int32_t CenterX, CenterY;
+    float PixelsPerUnit;
+    int Width, Height, Spacing;
+    float WaveNumber;
+    bool operator==(const TLatticeKey&) const = default;
+};
+
+struct TKeptLattice {
+    TLatticeKey Key;
+    std::vector<TLatticePoint> Points;
+};
+
+}  // namespace
+
+const std::vector<TLatticePoint>& FieldLattice(const TRunGeometry& view, int width, int height,
+                                               int spacing, float waveNumber) {
+    // The marks' and the arrows' lattices alternate on a thread drawing both.
+    thread_local std::optional<TKeptLattice> kept[2];
+    thread_local int next = 0;
+    const TLatticeKey key{view.CenterX, view.CenterY, view.PixelsPerUnit, width, height, spacing,
+                          waveNumber};
+    for (const std::optional<TKeptLattice>& lattice : kept)
+        if (lattice && lattice->Key == key) return lattice->Points;
+    std::optional<TKeptLattice>& slot = kept[next];
+    next = 1 - next;
+    slot = TKeptLattice{key, MakeLattice(view, width, height, spacing, waveNumber)};
+    return slot->Points;
 }
 
 double ScaleReference(std::vector<double> amplitudes) {

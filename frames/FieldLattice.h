@@ -20,9 +20,11 @@ struct TLatticePoint {
 
 // The points `spacing` pixels apart, half a spacing off the dipole's axes on either side (so
 // the lattice is as symmetric as the field and no point lies on the axis or at the dipole), each
-// at least half a spacing inside the picture; row by row from the top.
-std::vector<TLatticePoint> FieldLattice(const TRunGeometry& view, int width, int height,
-                                        int spacing, float waveNumber);
+// at least half a spacing inside the picture; row by row from the top. The fields at the points
+// do not change from frame to frame: each thread keeps the last two lattices it was asked for
+// (the marks' and the arrows'), valid until its next call.
+const std::vector<TLatticePoint>& FieldLattice(const TRunGeometry& view, int width, int height,
+                                               int spacing, float waveNumber);
 
 // The size a scale gives to each value: what the largest marks stand for is the 90th
 // percentile of `amplitudes` (the finite, positive ones), so that a few points next to the

@@ -1,5 +1,7 @@
 #include "frames/OverlayShapes.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -17,6 +19,19 @@ TPictureItem Spanning(TItemKind kind, TColourRole role, int left, int top, int r
     return item;
 }
 
+// The ends of an arrow's two head strokes, `head` pixels back from the tip at 25 degrees either
+// side of a shaft along (ux, uy).
+std::array<TPoint, 2> HeadEnds(int tipX, int tipY, double ux, double uy, double head) {
+    const double cosA = std::cos(0.436332313), sinA = std::sin(0.436332313);
+    std::array<TPoint, 2> ends;
+    for (int i = 0; i < 2; ++i) {
+        const double side = i == 0 ? 1.0 : -1.0;
+        const double bx = -ux * cosA + side * uy * sinA;
+        const double by = -uy * cosA - side * ux * sinA;
+        ends[i] = {NearestPixel(tipX + bx * head), NearestPixel(tipY + by * head)};
+    }
+    return ends;
+}
 }  // namespace
 
 TPictureItem OverlayLine(int x0, int y0, int x1, int y1, TDash dash) {
@@ -25,14 +40,65 @@ TPictureItem OverlayLine(int x0, int y0, int x1, int y1, TDash dash) {
     return line;
 }
 
-void AddArrowHead(TPictureItems& items, int tipX, int tipY, double ux, double uy, double head) {
-    const double cosA = std::cos(0.436332313), sinA = std::sin(0.436332313);
-    for (const double side : {1.0, -1.0}) {
-        const double bx = -ux * cosA + side * uy * sinA;
-        const double by = -uy * cosA - side * ux * sinA;
-        items.push_back(OverlayLine(tipX, tipY, NearestPixel(tipX + bx * head),
-                                    NearestPixel(tipY + by * head)));
+TPictureItem OverlayStroke(std::vector<TPoint> points) {
+    TPictureItem stroke;
+    stroke.Kind = TItemKind::Polyline;
+    stroke.Role = TColourRole::Overlay;
+    stroke.Points = std::move(points);
+    return stroke;
+}
+
+void AddCurve(TPictureItems& items, const std::vector<TPoint>& points, bool dotted) {
+    if (!dotted) {
+        items.push_back(OverlayStroke(points));
+        return;
     }
+    for (std::size_t i = 0; i + 1 < points.size(); i += 6) {
+        const auto end = points.begin() + static_cast<std::ptrdiff_t>(std::min(i + 3, points.size()));
+        items.push_back(OverlayStroke({points.begin() + static_cast<std::ptrdiff_t>(i), end}));
+    }
+}
+
+std::vector<TPoint> CircleCorners(int radius) {
+    const int corners = std::max(8, 4 * ((3 * radius + 3) / 4));  // about 3r: two pixels a step
+    std::vector<TPoint> points;
+    points.reserve(corners + 1);
+    for (int i = 0; i <= corners; ++i) {
+        const double angle = 6.283185307179586 * i / corners;
+        const TPoint point{NearestPixel(radius * std::cos(angle)),
+                           NearestPixel(radius * std::sin(angle))};
+        if (points.empty() || points.back().X != point.X || points.back().Y != point.Y)
+            points.push_back(point);
+    }
+    return points;
+}
+
+std::vector<TPoint> DiscStroke(int radius) {
+    std::vector<TPoint> points;
+    for (int dy = -radius; dy <= radius; ++dy) {
+        const int half = NearestPixel(std::sqrt(double(radius * radius - dy * dy)));
+        // Left to right on one row, right to left on the next.
+        const bool forward = (dy + radius) % 2 == 0;
+        points.push_back({forward ? -half : half, dy});
+        points.push_back({forward ? half : -half, dy});
+    }
+    return points;
+}
+
+TPictureItem OverlayArrow(double tailX, double tailY, double ux, double uy, int length,
+                          double head) {
+    const TPoint tip{NearestPixel(tailX + ux * length), NearestPixel(tailY + uy * length)};
+    std::vector<TPoint> points{{NearestPixel(tailX), NearestPixel(tailY)}, tip};
+    for (const TPoint end : HeadEnds(tip.X, tip.Y, ux, uy, head)) {
+        points.push_back(end);
+        points.push_back(tip);
+    }
+    return OverlayStroke(std::move(points));
+}
+
+void AddArrowHead(TPictureItems& items, int tipX, int tipY, double ux, double uy, double head) {
+    for (const TPoint end : HeadEnds(tipX, tipY, ux, uy, head))
+        items.push_back(OverlayLine(tipX, tipY, end.X, end.Y));
 }
 
 void AddBox(TPictureItems& items, int left, int top, int right, int bottom) {

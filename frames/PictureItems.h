@@ -11,7 +11,7 @@
 
 enum class TColourRole { Background, Lines, Grid, Text, Overlay };
 enum class TDash { Solid, Dot };
-enum class TItemKind { Ellipse, Line, Polyline, Text, Fill };
+enum class TItemKind { Ellipse, Line, Polyline, Text, Fill, Stamp };
 
 struct TPictureItem {
     TItemKind Kind = TItemKind::Line;
@@ -22,7 +22,11 @@ struct TPictureItem {
     // Text: its top-left corner at (Left, Top).
     // Fill: its rectangle, right and bottom edges excluded, filled with the role's colour.
     int Left = 0, Top = 0, Right = 0, Bottom = 0;
-    std::vector<TPoint> Points;  // Polyline: every point, the last one drawn too
+    // Polyline: every point, the last one drawn too. Stamp: where its shape is drawn.
+    std::vector<TPoint> Points;
+    // Stamp: the shape drawn at each of Points, as polylines about the origin, each drawn as a
+    // Polyline item is (so that a painter may draw the shape once and copy its pixels).
+    std::vector<std::vector<TPoint>> Strokes;
     std::string Text;            // Text: UTF-8
     int FontSize = 0;            // Text: in points, which the painter scales as it scales its font
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "frames/FieldHarmonics.h"
@@ -20,20 +21,25 @@ struct TBox {
     int Left, Top, Right, Bottom;  // right and bottom excluded
 };
 
-// One component over the plot, scaled to its amplitude: a·cos + b·sin at each pixel's phase.
-TPictureItem Trace(double a, double b, const std::vector<double>& phases, int left, int middle,
-                   int reach, TDash dash) {
-    TPictureItem curve;
-    curve.Kind = TItemKind::Polyline;
-    curve.Role = TColourRole::Overlay;
-    curve.Dash = dash;
+// One component over the plot, scaled to its amplitude: a·cos + b·sin at each sample's phase,
+// given by its cosine and sine.
+std::vector<TPoint> Trace(double a, double b, const std::vector<std::pair<double, double>>& phases,
+                          int left, int middle, int reach) {
+    std::vector<TPoint> points;
     const double amplitude = std::hypot(a, b);
-    curve.Points.reserve(phases.size());
+    points.reserve(phases.size());
     for (std::size_t i = 0; i < phases.size(); ++i) {
-        const double value = (a * std::cos(phases[i]) + b * std::sin(phases[i])) / amplitude;
-        curve.Points.push_back({left + static_cast<int>(i), middle - NearestPixel(value * reach)});
+        const double value = (a * phases[i].first + b * phases[i].second) / amplitude;
+        points.push_back({left + static_cast<int>(i), middle - NearestPixel(value * reach)});
     }
-    return curve;
+    return points;
+}
+
+// A level line from `left` to `right` inclusive, one point a pixel.
+std::vector<TPoint> Level(int left, int right, int y) {
+    std::vector<TPoint> points;
+    for (int x = left; x <= right; ++x) points.push_back({x, y});
+    return points;
 }
 
 }  // namespace
@@ -79,8 +85,8 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
     const int textTop = chart.Top + pad;
     const int sample = 2 * metrics.CharWidth;
     int x = chart.Left + pad;
-    for (const auto& [dash, name] : {std::pair{TDash::Solid, "Eθ"}, std::pair{TDash::Dot, "cB"}}) {
-        items.push_back(OverlayLine(x, textTop + lineHeight / 2, x + sample, textTop + lineHeight / 2, dash));
+    for (const auto& [dotted, name] : {std::pair{false, "Eθ"}, std::pair{true, "cB"}}) {
+        AddCurve(items, Level(x, x + sample, textTop + lineHeight / 2), dotted);
         x += sample + metrics.CharWidth / 2;
         items.push_back(DescribeText(x, textTop, name, TColourRole::Overlay));
         x += EstimatedWidth(name, metrics) + metrics.CharWidth;
@@ -98,18 +104,21 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
     const int plotBottom = chart.Bottom - 1 - 2 * pad - lineHeight;
     const int middle = (plotTop + plotBottom) / 2;
     const int reach = (plotBottom - plotTop) / 2;
-    items.push_back(OverlayLine(plotLeft, middle, plotRight + 1, middle, TDash::Dot));
+    AddCurve(items, Level(plotLeft, plotRight, middle), true);
     const int samples = plotRight - plotLeft + 1;
     const double now = double(wave.Omega) * double(wave.Time);
-    std::vector<double> phases(static_cast<std::size_t>(samples));
-    for (int i = 0; i < samples; ++i) phases[i] = now - FourPi * (samples - 1 - i) / (samples - 1);
-    const auto draw = [&](double a, double b, TDash dash) {
+    std::vector<std::pair<double, double>> phases(static_cast<std::size_t>(samples));
+    for (int i = 0; i < samples; ++i) {
+        const double phase = now - FourPi * (samples - 1 - i) / (samples - 1);
+        phases[i] = {std::cos(phase), std::sin(phase)};
+    }
+    const auto draw = [&](double a, double b, bool dotted) {
         const double amplitude = std::hypot(a, b);
         if (std::isfinite(amplitude) && amplitude > 0)
-            items.push_back(Trace(a, b, phases, plotLeft, middle, reach, dash));
+            AddCurve(items, Trace(a, b, phases, plotLeft, middle, reach), dotted);
     };
     const TCoefficients electric = PolarElectric(field);
-    draw(electric.A, electric.B, TDash::Solid);
-    draw(field.Cos.CB, field.Sin.CB, TDash::Dot);
+    draw(electric.A, electric.B, false);
+    draw(field.Cos.CB, field.Sin.CB, true);
     return items;
 }

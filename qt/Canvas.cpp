@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <type_traits>
 
 #include "frames/AliasedPolyline.h"
@@ -87,6 +89,17 @@ void TCanvas::FillRect(int left, int top, int right, int bottom) {
         surface.fill(FBrushColor);
         return;
     }
+    // An opaque colour on the window's pixels sets each pixel of the rectangle, as the painter
+    // would: set them directly.
+    if (FBrushColor.alpha() == 255 && surface.format() == QImage::Format_RGB32) {
+        const int x0 = std::max(left, 0), x1 = std::min(right, surface.width());
+        const QRgb colour = FBrushColor.rgba();
+        for (int y = std::max(top, 0); y < std::min(bottom, surface.height()); ++y) {
+            QRgb* const row = reinterpret_cast<QRgb*>(surface.scanLine(y));
+            std::fill(row + std::min(x0, x1), row + x1, colour);
+        }
+        return;
+    }
     QPainter painter(&surface);
     painter.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), FBrushColor);
 }
@@ -106,6 +119,52 @@ void TCanvas::Polyline(const TPoint* points, int count) {
     pen.setWidth(FLineWidth);
     painter.setPen(pen);
     painter.drawPolyline(reinterpret_cast<const QPoint*>(points), count);
+}
+
+void TCanvas::Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoint* at,
+                    int count) {
+    QImage& surface = Surface();
+    if (!(FPenStyle == TPenStyle::Solid && FPenColor.alpha() == 255 &&
+          surface.format() == QImage::Format_RGB32)) {
+        std::vector<TPoint> moved;
+        for (int i = 0; i < count; ++i) {
+            for (const std::vector<TPoint>& stroke : strokes) {
+                moved.clear();
+                for (const TPoint point : stroke) moved.push_back({point.X + at[i].X, point.Y + at[i].Y});
+                Polyline(moved.data(), static_cast<int>(moved.size()));
+            }
+        }
+        return;
+    }
+    // The shape on a scratch picture with room for the line's width on every side.
+    int reach = 0;
+    for (const std::vector<TPoint>& stroke : strokes)
+        for (const TPoint point : stroke) reach = std::max({reach, std::abs(point.X), std::abs(point.Y)});
+    reach += FLineWidth + 1;
+    const int side = 2 * reach + 1;
+    std::vector<std::uint32_t> scratch(static_cast<std::size_t>(side) * side, 0);
+    const TPixels pixels{scratch.data(), side, side, side};
+    std::vector<TPoint> moved;
+    for (const std::vector<TPoint>& stroke : strokes) {
+        moved.clear();
+        for (const TPoint point : stroke) moved.push_back({point.X + reach, point.Y + reach});
+        DrawAliasedPolyline(pixels, moved.data(), static_cast<int>(moved.size()), 1, FLineWidth);
+    }
+    std::vector<TPoint> shape;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (scratch[static_cast<std::size_t>(y) * side + x] != 0) shape.push_back({x - reach, y - reach});
+    const QRgb colour = FPenColor.rgba();
+    uchar* const bits = surface.bits();
+    const qsizetype bytesPerLine = surface.bytesPerLine();
+    const int width = surface.width(), height = surface.height();
+    for (int i = 0; i < count; ++i) {
+        for (const TPoint offset : shape) {
+            const int x = at[i].X + offset.X, y = at[i].Y + offset.Y;
+            if (x < 0 || y < 0 || x >= width || y >= height) continue;
+            reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = colour;
+        }
+    }
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

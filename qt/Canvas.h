@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Point.h"
 #include "qt/LetterPairLayout.h"
@@ -65,6 +66,11 @@ class TCanvas {
     // One line through `count` points with the pen, the last one included, the line width
     // thick; fewer than two draw nothing.
     virtual void Polyline(const TPoint* points, int count);
+    // The polylines `strokes`, moved to each of the `count` points of `at`, each drawn as
+    // Polyline draws it. A solid opaque pen draws the shape once and copies its pixels to each
+    // point (those beyond the picture dropped), which costs a few writes a point.
+    virtual void Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoint* at,
+                       int count);
     // The outline lies inside the rectangle, right and bottom edges excluded; the brush fills
     // the inside. An empty rectangle draws nothing.
     virtual void Ellipse(int left, int top, int right, int bottom);

@@ -55,6 +55,9 @@ void PaintPictureItems(TCanvas& canvas, const TPictureItems& items, TPalette pal
         case TItemKind::Polyline:
             canvas.Polyline(item.Points.data(), static_cast<int>(item.Points.size()));
             break;
+        case TItemKind::Stamp:
+            canvas.Stamp(item.Strokes, item.Points.data(), static_cast<int>(item.Points.size()));
+            break;
         case TItemKind::Text:
         case TItemKind::Fill:
             break;

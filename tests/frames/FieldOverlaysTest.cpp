@@ -184,14 +184,31 @@ TEST(MagneticMarks, ShowTheSignAndTheSizeOfBAtTheirPoints) {
     }
 }
 
+// Each drawn mark is stamped once: a circle with a dot (two strokes) or with a cross (three),
+// the circle as wide as the mark's radius.
 TEST(MagneticMarks, DrawDotsForOutAndCrossesForIn) {
     const TWaveState wave{Omega, K, 6.9444e-11f, 3.5555e-8f};
     const TPictureItems items = DescribeMagneticField(View, 400, 400, wave);
-    std::size_t expected = 0;
+    std::vector<TMagneticMark> drawn;
     for (const TMagneticMark& mark : MagneticMarks(View, 400, 400, wave))
-        expected += mark.Radius == 0 ? 0 : 3 - mark.Out;
-    EXPECT_EQ(items.size(), expected);
-    for (const TPictureItem& item : items) EXPECT_EQ(item.Role, TColourRole::Overlay);
+        if (mark.Radius > 0) drawn.push_back(mark);
+    std::size_t stamped = 0;
+    for (const TPictureItem& item : items) {
+        ASSERT_EQ(item.Kind, TItemKind::Stamp);
+        EXPECT_EQ(item.Role, TColourRole::Overlay);
+        const int radius = std::max_element(item.Strokes[0].begin(), item.Strokes[0].end(),
+                                            [](TPoint a, TPoint b) { return a.X < b.X; })->X;
+        for (const TPoint at : item.Points) {
+            const auto mark = std::find_if(drawn.begin(), drawn.end(), [&](const TMagneticMark& m) {
+                return m.X == at.X && m.Y == at.Y;
+            });
+            ASSERT_NE(mark, drawn.end());
+            EXPECT_EQ(mark->Radius, radius);
+            EXPECT_EQ(item.Strokes.size(), mark->Out ? 2u : 3u);
+            ++stamped;
+        }
+    }
+    EXPECT_EQ(stamped, drawn.size());
 }
 
 // Far from the dipole energy flows outward, along r̂ where the radial field is small beside the
@@ -253,11 +270,17 @@ TEST(ProbeChart, StandsInTheCornerWithItsCurvesOrANote) {
     EXPECT_NE(std::find(shown.begin(), shown.end(),
                         LagText(ChartReadout({0.3f, 0.2f}, K).LagDegrees)),
               shown.end());
+    // E as one solid curve across the plot; B dotted, in pieces, across it too.
     EXPECT_EQ(std::count_if(chart.begin(), chart.end(),
                             [](const TPictureItem& item) {
                                 return item.Kind == TItemKind::Polyline && item.Points.size() > 100;
                             }),
-              2);
+              1);
+    EXPECT_GT(std::count_if(chart.begin(), chart.end(),
+                            [](const TPictureItem& item) {
+                                return item.Kind == TItemKind::Polyline && item.Points.size() == 3;
+                            }),
+              2 * 160 / 6);
     EXPECT_EQ(texts(DescribeProbeChart(std::nullopt, 400, 400, wave, Metrics)),
               std::vector<std::string>{"nessuna sonda"});
     EXPECT_EQ(texts(DescribeProbeChart(TProbePoint{0.3f, 0.2f}, 400, 400, {0, K, 1, 0}, Metrics)),

@@ -61,6 +61,14 @@
       } else if (item.kind === "line") {
         ctx.moveTo(item.left + 0.5, item.top + 0.5);
         ctx.lineTo(item.right + 0.5, item.bottom + 0.5);
+      } else if (item.kind === "stamp") {
+        const at = item.points;
+        for (let j = 0; j < at.length; j += 2) {
+          for (const p of item.strokes) {
+            ctx.moveTo(at[j] + p[0] + 0.5, at[j + 1] + p[1] + 0.5);
+            for (let i = 2; i < p.length; i += 2) ctx.lineTo(at[j] + p[i] + 0.5, at[j + 1] + p[i + 1] + 0.5);
+          }
+        }
       } else {
         const p = item.points;
         ctx.moveTo(p[0] + 0.5, p[1] + 0.5);

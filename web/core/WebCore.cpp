@@ -376,6 +376,7 @@ const char* KindName(TItemKind kind) {
         case TItemKind::Polyline: return "polyline";
         case TItemKind::Text: return "text";
         case TItemKind::Fill: return "fill";
+        case TItemKind::Stamp: return "stamp";
     }
     return "";
 }
@@ -386,13 +387,21 @@ val ItemOf(const TPictureItem& item) {
     shape.set("kind", std::string(KindName(item.Kind)));
     shape.set("role", std::string(RoleName(item.Role)));
     shape.set("dash", std::string(item.Dash == TDash::Dot ? "dot" : "solid"));
-    if (item.Kind == TItemKind::Polyline) {
-        val points = val::array();
-        for (const TPoint& point : item.Points) {
-            points.call<void>("push", point.X);
-            points.call<void>("push", point.Y);
+    const auto flat = [](const std::vector<TPoint>& points) {
+        val coordinates = val::array();
+        for (const TPoint& point : points) {
+            coordinates.call<void>("push", point.X);
+            coordinates.call<void>("push", point.Y);
         }
-        shape.set("points", points);
+        return coordinates;
+    };
+    if (item.Kind == TItemKind::Polyline || item.Kind == TItemKind::Stamp) {
+        shape.set("points", flat(item.Points));
+        if (item.Kind == TItemKind::Stamp) {
+            val strokes = val::array();
+            for (const std::vector<TPoint>& stroke : item.Strokes) strokes.call<void>("push", flat(stroke));
+            shape.set("strokes", strokes);
+        }
     } else {
         shape.set("left", item.Left);
         shape.set("top", item.Top);
@@ -423,9 +432,11 @@ val ItemOf(const TPictureItem& item) {
 // {centerX, centerY, pixelsPerUnit, gridStep} (where the picture's units lie, in its pixels),
 // readouts: [the readout of each probe]} or, when the texts fail their checks or an option is
 // unknown, the failure {message, kind} as startRun gives it. Each item: {kind: "ellipse" |
-// "line" | "polyline" | "text" | "fill", role (a colour's name), dash: "solid" | "dot", and by
-// kind: ellipse {left, top, right, bottom}, its rectangle with the right and bottom edges
-// excluded; fill {left, top, right, bottom}, that rectangle filled with the role's colour;
+// "line" | "polyline" | "text" | "fill" | "stamp", role (a colour's name), dash: "solid" |
+// "dot", and by kind: ellipse {left, top, right, bottom}, its rectangle with the right and bottom
+// edges excluded; fill {left, top, right, bottom}, that rectangle filled with the role's colour;
+// stamp {points: [x0, y0, ...], strokes: [[x0, y0, ...], ...]}, the polylines `strokes` drawn
+// about each point;
 // line {left, top, right, bottom}, from (left, top) to (right, bottom) without the end pixel;
 // polyline {points: [x0, y0, x1, y1, ...]}, the last point drawn; text {left, top, text,
 // fontSize}, placed by its top-left corner, the size in points}.
