@@ -148,6 +148,7 @@ test("the magnetic field, the energy flow and the probe's chart in the projector
   const plain = (await pixelCounts(page, "projector")).near;
   for (const action of ["magnetic", "energy", "chart"]) await menuAction(page, action);
   await placeProbe(page, 300, 100);
+  await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("Sonda"));
   const shown = await pixelCounts(page, "projector");
   assert.ok(shown.near > plain + 2000, JSON.stringify(shown));
   assert.match(await description(page), /Campo magnetico, Flusso di energia, Grafico della sonda\./);
@@ -168,8 +169,10 @@ test("the probe: Shift and a click place and move it, Escape and the menu remove
     await page.mouse.click(box.left + x, box.top + y);
     await page.keyboard.up("Shift");
   };
-  // The picture shows r = 0.5 over 200 pixels: 100 pixels right of the centre is x = 0.25.
+  // The picture shows r = 0.5 over 200 pixels: 100 pixels right of the centre is x = 0.25. On an
+  // idle page the readout waits for the page's instance of the core, made on first need.
   await shiftClick(300, 200);
+  await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("Sonda"));
   assert.match(await description(page), new RegExp(`Sonda in x = 0\\.25\\d*, y = -?0(\\.00\\d*)?: ${Readout.source}`));
   assert.ok((await pixelCounts(page, "classic")).near > 10, "the probe is drawn");
   await shiftClick(200, 100);
