@@ -19,21 +19,15 @@ double HeadOf(int length) {
 
 TEnergyFlow EnergyFlow(const TRunGeometry& view, int width, int height, const TWaveState& wave) {
     const int spacing = LatticeSpacing(width, height, EnergySpacingAtClassicSide);
-    const std::vector<TLatticePoint>& lattice =
-        FieldLattice(view, width, height, spacing, wave.WaveNumber);
-    std::vector<double> amplitudes;
-    amplitudes.reserve(lattice.size());
-    // |E × B| never exceeds the product of the amplitudes.
-    for (const TLatticePoint& point : lattice)
-        amplitudes.push_back(ElectricAmplitude(point.Field) * MagneticAmplitude(point.Field));
+    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber);
     TEnergyFlow flow;
-    flow.Reference = ScaleReference(amplitudes);
+    flow.Reference = lattice.FlowReference;
     flow.Longest = std::max(4, NearestPixel(0.8 * spacing));
     flow.Shortest = std::max(3, NearestPixel(0.15 * spacing));
     const double phase = double(wave.Omega) * double(wave.Time);
     const double cosine = std::cos(phase), sine = std::sin(phase);
-    flow.Arrows.reserve(lattice.size());
-    for (const TLatticePoint& point : lattice) {
+    flow.Arrows.reserve(lattice.Points.size());
+    for (const TLatticePoint& point : lattice.Points) {
         const TFlow s = PoyntingOf(FieldAtPhase(point.Field, cosine, sine), point.Field.X);
         const double size = std::hypot(s.X, s.Y);
         const double place = TwoDecadeScale(size, flow.Reference);

@@ -14,10 +14,20 @@ int LatticeSpacing(int width, int height, int atClassicSide) {
 
 namespace {
 
-std::vector<TLatticePoint> MakeLattice(const TRunGeometry& view, int width, int height,
-                                       int spacing, float waveNumber) {
-    std::vector<TLatticePoint> points;
-    if (!(view.PixelsPerUnit > 0) || spacing <= 0) return points;
+double Percentile90(std::vector<double> amplitudes) {
+    std::erase_if(amplitudes, [](double a) { return !(std::isfinite(a) && a > 0); });
+    if (amplitudes.empty()) return 0;
+    const auto at = amplitudes.begin() + static_cast<std::ptrdiff_t>(
+                                              std::floor(0.9 * double(amplitudes.size() - 1)));
+    std::nth_element(amplitudes.begin(), at, amplitudes.end());
+    return *at;
+}
+
+TFieldLattice MakeLattice(const TRunGeometry& view, int width, int height, int spacing,
+                          float waveNumber) {
+    TFieldLattice lattice;
+    std::vector<TLatticePoint>& points = lattice.Points;
+    if (!(view.PixelsPerUnit > 0) || spacing <= 0) return lattice;
     const int half = spacing / 2;
     // Offsets from the centre: ±half, ±(half + spacing), ... while inside the margin.
     const auto offsets = [&](int centre, int extent) {
@@ -37,7 +47,14 @@ std::vector<TLatticePoint> MakeLattice(const TRunGeometry& view, int width, int 
                               DipoleHarmonicsAt(x, y, waveNumber)});
         }
     }
-    return points;
+    std::vector<double> magnetic, flow;
+    for (const TLatticePoint& point : points) {
+        magnetic.push_back(MagneticAmplitude(point.Field));
+        flow.push_back(ElectricAmplitude(point.Field) * magnetic.back());
+    }
+    lattice.MagneticReference = Percentile90(std::move(magnetic));
+    lattice.FlowReference = Percentile90(std::move(flow));
+    return lattice;
 }
 
 struct TLatticeKey {
@@ -50,34 +67,26 @@ struct TLatticeKey {
 
 struct TKeptLattice {
     TLatticeKey Key;
-    std::vector<TLatticePoint> Points;
+    TFieldLattice Lattice;
 };
 
 }  // namespace
 
-const std::vector<TLatticePoint>& FieldLattice(const TRunGeometry& view, int width, int height,
-                                               int spacing, float waveNumber) {
+const TFieldLattice& FieldLattice(const TRunGeometry& view, int width, int height, int spacing,
+                                  float waveNumber) {
     // The marks' and the arrows' lattices alternate on a thread drawing both.
     thread_local std::optional<TKeptLattice> kept[2];
     thread_local int next = 0;
     const TLatticeKey key{view.CenterX, view.CenterY, view.PixelsPerUnit, width, height, spacing,
                           waveNumber};
     for (const std::optional<TKeptLattice>& lattice : kept)
-        if (lattice && lattice->Key == key) return lattice->Points;
+        if (lattice && lattice->Key == key) return lattice->Lattice;
     std::optional<TKeptLattice>& slot = kept[next];
     next = 1 - next;
     slot = TKeptLattice{key, MakeLattice(view, width, height, spacing, waveNumber)};
-    return slot->Points;
+    return slot->Lattice;
 }
 
-double ScaleReference(std::vector<double> amplitudes) {
-    std::erase_if(amplitudes, [](double a) { return !(std::isfinite(a) && a > 0); });
-    if (amplitudes.empty()) return 0;
-    const auto at = amplitudes.begin() + static_cast<std::ptrdiff_t>(
-                                              std::floor(0.9 * double(amplitudes.size() - 1)));
-    std::nth_element(amplitudes.begin(), at, amplitudes.end());
-    return *at;
-}
 
 double TwoDecadeScale(double value, double reference) {
     if (!(std::isfinite(value) && value > 0 && std::isfinite(reference) && reference > 0))

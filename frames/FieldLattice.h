@@ -20,16 +20,19 @@ struct TLatticePoint {
 
 // The points `spacing` pixels apart, half a spacing off the dipole's axes on either side (so
 // the lattice is as symmetric as the field and no point lies on the axis or at the dipole), each
-// at least half a spacing inside the picture; row by row from the top. The fields at the points
-// do not change from frame to frame: each thread keeps the last two lattices it was asked for
-// (the marks' and the arrows'), valid until its next call.
-const std::vector<TLatticePoint>& FieldLattice(const TRunGeometry& view, int width, int height,
-                                               int spacing, float waveNumber);
+// at least half a spacing inside the picture; row by row from the top. What the largest marks
+// and the longest arrows stand for: the 90th percentile over the points of the amplitude of
+// c·B, and of |E|·|c·B| (which |E × B| never exceeds), so that a few points next to the dipole
+// do not shrink all the others; 0 where no point has a finite, positive one.
+struct TFieldLattice {
+    std::vector<TLatticePoint> Points;
+    double MagneticReference = 0, FlowReference = 0;
+};
 
-// The size a scale gives to each value: what the largest marks stand for is the 90th
-// percentile of `amplitudes` (the finite, positive ones), so that a few points next to the
-// dipole do not shrink all the others; 0 when there is none.
-double ScaleReference(std::vector<double> amplitudes);
+// The lattice of a view. Nothing in it changes from frame to frame: each thread keeps the last
+// two it was asked for (the marks' and the arrows'), valid until its next call.
+const TFieldLattice& FieldLattice(const TRunGeometry& view, int width, int height, int spacing,
+                                  float waveNumber);
 
 // Where `value` lies on the two decades below `reference`: 1 at or above it, 0 at a hundredth
 // of it, negative (not drawn) below that or where either is not a finite positive number.

@@ -11,19 +11,15 @@
 std::vector<TMagneticMark> MagneticMarks(const TRunGeometry& view, int width, int height,
                                          const TWaveState& wave) {
     const int spacing = LatticeSpacing(width, height, MagneticSpacingAtClassicSide);
-    const std::vector<TLatticePoint>& lattice =
-        FieldLattice(view, width, height, spacing, wave.WaveNumber);
-    std::vector<double> amplitudes;
-    amplitudes.reserve(lattice.size());
-    for (const TLatticePoint& point : lattice) amplitudes.push_back(MagneticAmplitude(point.Field));
-    const double reference = ScaleReference(amplitudes);
+    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber);
+    const double reference = lattice.MagneticReference;
     const int largest = std::max(2, NearestPixel(LargestMarkRadius * spacing));
     const int smallest = std::max(2, NearestPixel(0.12 * spacing));
     const double phase = double(wave.Omega) * double(wave.Time);
     const double cosine = std::cos(phase), sine = std::sin(phase);
     std::vector<TMagneticMark> marks;
-    marks.reserve(lattice.size());
-    for (const TLatticePoint& point : lattice) {
+    marks.reserve(lattice.Points.size());
+    for (const TLatticePoint& point : lattice.Points) {
         const double out =
             MagneticOutOfPicture(FieldAtPhase(point.Field, cosine, sine), point.Field.X);
         const double place = TwoDecadeScale(std::fabs(out), reference);

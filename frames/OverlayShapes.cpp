@@ -59,9 +59,12 @@ void AddCurve(TPictureItems& items, const std::vector<TPoint>& points, bool dott
     }
 }
 
-std::vector<TPoint> CircleCorners(int radius) {
+const std::vector<TPoint>& CircleCorners(int radius) {
+    thread_local std::vector<std::vector<TPoint>> known;
+    if (known.size() <= std::size_t(radius)) known.resize(radius + 1);
+    std::vector<TPoint>& points = known[radius];
+    if (!points.empty()) return points;
     const int corners = std::max(8, 4 * ((3 * radius + 3) / 4));  // about 3r: two pixels a step
-    std::vector<TPoint> points;
     points.reserve(corners + 1);
     for (int i = 0; i <= corners; ++i) {
         const double angle = 6.283185307179586 * i / corners;

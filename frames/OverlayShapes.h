@@ -20,8 +20,9 @@ TPictureItem OverlayStroke(std::vector<TPoint> points);
 // A curve through `points`, one a pixel: solid, or dotted as the dotted pen draws it (three
 // pixels drawn, three left out) in short solid pieces.
 void AddCurve(TPictureItems& items, const std::vector<TPoint>& points, bool dotted);
-// The corners of a circle of `radius` pixels about the origin, about two pixels apart, closed.
-std::vector<TPoint> CircleCorners(int radius);
+// The corners of a circle of `radius` pixels about the origin, about two pixels apart, closed
+// (worked out once for each radius a thread asks for, valid while the thread lives).
+const std::vector<TPoint>& CircleCorners(int radius);
 // A filled disc of `radius` pixels about the origin, as a polyline sweeping its rows.
 std::vector<TPoint> DiscStroke(int radius);
 // An arrow from (tailX, tailY) along the unit vector (ux, uy) (y down) for `length` pixels, with

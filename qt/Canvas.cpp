@@ -136,6 +136,30 @@ void TCanvas::Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoin
         }
         return;
     }
+    const std::vector<TPoint>& shape = StampPixels(strokes);
+    int reach = 0;
+    for (const TPoint offset : shape) reach = std::max({reach, std::abs(offset.X), std::abs(offset.Y)});
+    const QRgb colour = FPenColor.rgba();
+    uchar* const bits = surface.bits();
+    const qsizetype bytesPerLine = surface.bytesPerLine();
+    const int width = surface.width(), height = surface.height();
+    for (int i = 0; i < count; ++i) {
+        const TPoint point = at[i];
+        const bool inside = point.X >= reach && point.Y >= reach && point.X < width - reach &&
+                            point.Y < height - reach;
+        for (const TPoint offset : shape) {
+            const int x = point.X + offset.X, y = point.Y + offset.Y;
+            if (!inside && (x < 0 || y < 0 || x >= width || y >= height)) continue;
+            reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = colour;
+        }
+    }
+}
+
+const std::vector<TPoint>& TCanvas::StampPixels(const std::vector<std::vector<TPoint>>& strokes) {
+    for (const TStampShape& known : FStampShapes)
+        if (known.LineWidth == FLineWidth && known.Strokes == strokes) return known.Pixels;
+    // A bound on what is remembered: the shapes of many runs' marks.
+    if (FStampShapes.size() >= 64) FStampShapes.clear();
     // The shape on a scratch picture with room for the line's width on every side.
     int reach = 0;
     for (const std::vector<TPoint>& stroke : strokes)
@@ -154,17 +178,8 @@ void TCanvas::Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoin
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             if (scratch[static_cast<std::size_t>(y) * side + x] != 0) shape.push_back({x - reach, y - reach});
-    const QRgb colour = FPenColor.rgba();
-    uchar* const bits = surface.bits();
-    const qsizetype bytesPerLine = surface.bytesPerLine();
-    const int width = surface.width(), height = surface.height();
-    for (int i = 0; i < count; ++i) {
-        for (const TPoint offset : shape) {
-            const int x = at[i].X + offset.X, y = at[i].Y + offset.Y;
-            if (x < 0 || y < 0 || x >= width || y >= height) continue;
-            reinterpret_cast<QRgb*>(bits + y * bytesPerLine)[x] = colour;
-        }
-    }
+    FStampShapes.push_back({strokes, FLineWidth, std::move(shape)});
+    return FStampShapes.back().Pixels;
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

@@ -67,8 +67,9 @@ class TCanvas {
     // thick; fewer than two draw nothing.
     virtual void Polyline(const TPoint* points, int count);
     // The polylines `strokes`, moved to each of the `count` points of `at`, each drawn as
-    // Polyline draws it. A solid opaque pen draws the shape once and copies its pixels to each
-    // point (those beyond the picture dropped), which costs a few writes a point.
+    // Polyline draws it. A solid opaque pen draws the shape once (and remembers its pixels for
+    // the next frames) and copies its pixels to each point (those beyond the picture dropped),
+    // which costs a few writes a point.
     virtual void Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoint* at,
                        int count);
     // The outline lies inside the rectangle, right and bottom edges excluded; the brush fills
@@ -111,6 +112,15 @@ class TCanvas {
     TLetterPairLayout FLetterPairs;
     TTextBackground FTextBackground = TTextBackground::Opaque;
     TPoint FPenPosition{0, 0};
+    // The pixels of the shapes Stamp drew, by their strokes and line width: a frame's marks
+    // take a few shapes, the same from frame to frame.
+    struct TStampShape {
+        std::vector<std::vector<TPoint>> Strokes;
+        int LineWidth;
+        std::vector<TPoint> Pixels;
+    };
+    std::vector<TStampShape> FStampShapes;
+    const std::vector<TPoint>& StampPixels(const std::vector<std::vector<TPoint>>& strokes);
 };
 
 // A picture of a fixed pixel size (32-bit RGB, starting black) with the canvas that draws on it,
