@@ -81,7 +81,7 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
 
     const TFieldHarmonics field = DipoleHarmonicsAt(probe->X, probe->Y, wave.WaveNumber);
     const TChartReadout readout = ChartReadout(*probe, wave.WaveNumber);
-    // The legend and the lag on the top line, the mean flow on the bottom one.
+    // The legend on the top line, the lag and the mean flow on the bottom one.
     const int textTop = chart.Top + pad;
     const int sample = 2 * metrics.CharWidth;
     int x = chart.Left + pad;
@@ -91,11 +91,9 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
         items.push_back(DescribeText(x, textTop, name, TColourRole::Overlay));
         x += EstimatedWidth(name, metrics) + metrics.CharWidth;
     }
-    const std::string lag = LagText(readout.LagDegrees);
-    items.push_back(DescribeText(std::max(x, chart.Right - pad - EstimatedWidth(lag, metrics)),
-                                 textTop, lag, TColourRole::Overlay));
     items.push_back(DescribeText(chart.Left + pad, chart.Bottom - pad - lineHeight,
-                                 "⟨Sr⟩ = " + FormatExponent(Extended(readout.MeanRadialFlow), 3),
+                                 LagText(readout.LagDegrees) + "   ⟨Sr⟩ = " +
+                                     FormatExponent(Extended(readout.MeanRadialFlow), 3),
                                  TColourRole::Overlay));
 
     const int plotLeft = chart.Left + pad;

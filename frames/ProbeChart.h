@@ -21,7 +21,7 @@ struct TChartReadout {
 };
 TChartReadout ChartReadout(TProbePoint probe, float waveNumber);
 
-// "E–B: 89°", or "E–B: –" without a phase.
+// "E–B: 89°", or "E–B: –" without a phase: the start of the chart's bottom line.
 std::string LagText(double lagDegrees);
 
 TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int width, int height,

@@ -14,6 +14,7 @@
 #include "frames/MagneticMarks.h"
 #include "frames/PictureOptions.h"
 #include "frames/ProbeChart.h"
+#include "platform/NumberFormat.h"
 
 namespace {
 
@@ -267,8 +268,10 @@ TEST(ProbeChart, StandsInTheCornerWithItsCurvesOrANote) {
     }
     const std::vector<std::string> shown = texts(chart);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Eθ"), shown.end());
+    const TChartReadout readout = ChartReadout({0.3f, 0.2f}, K);
     EXPECT_NE(std::find(shown.begin(), shown.end(),
-                        LagText(ChartReadout({0.3f, 0.2f}, K).LagDegrees)),
+                        LagText(readout.LagDegrees) + "   ⟨Sr⟩ = " +
+                            FormatExponent(Extended(readout.MeanRadialFlow), 3)),
               shown.end());
     // E as one solid curve across the plot; B dotted, in pieces, across it too.
     EXPECT_EQ(std::count_if(chart.begin(), chart.end(),
@@ -286,9 +289,9 @@ TEST(ProbeChart, StandsInTheCornerWithItsCurvesOrANote) {
     EXPECT_EQ(texts(DescribeProbeChart(TProbePoint{0.3f, 0.2f}, 400, 400, {0, K, 1, 0}, Metrics)),
               std::vector<std::string>{"ω = 0: nessun periodo"});
     // At the dipole itself: no curves and no phase, never a crash.
-    const TPictureItems atDipole = DescribeProbeChart(TProbePoint{0, 0}, 400, 400, wave, Metrics);
-    EXPECT_NE(std::find(texts(atDipole).begin(), texts(atDipole).end(), "E–B: –"),
-              texts(atDipole).end());
+    const std::vector<std::string> atDipole =
+        texts(DescribeProbeChart(TProbePoint{0, 0}, 400, 400, wave, Metrics));
+    EXPECT_NE(std::find(atDipole.begin(), atDipole.end(), "E–B: –   ⟨Sr⟩ = NAN"), atDipole.end());
 }
 
 // The new overlays follow the time; the classic picture's description is what it was.
