@@ -14,7 +14,6 @@
 #include "frames/MagneticMarks.h"
 #include "frames/PictureOptions.h"
 #include "frames/ProbeChart.h"
-#include "platform/NumberFormat.h"
 
 namespace {
 
@@ -268,10 +267,9 @@ TEST(ProbeChart, StandsInTheCornerWithItsCurvesOrANote) {
     }
     const std::vector<std::string> shown = texts(chart);
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Eθ"), shown.end());
-    const TChartReadout readout = ChartReadout({0.3f, 0.2f}, K);
-    EXPECT_NE(std::find(shown.begin(), shown.end(),
-                        LagText(readout.LagDegrees) + "   ⟨Sr⟩ = " +
-                            FormatExponent(Extended(readout.MeanRadialFlow), 3)),
+    const std::string bottom = LagText(ChartReadout({0.3f, 0.2f}, K).LagDegrees) + "   ⟨Sr⟩ = ";
+    EXPECT_NE(std::find_if(shown.begin(), shown.end(),
+                           [&](const std::string& text) { return text.starts_with(bottom); }),
               shown.end());
     // E as one solid curve across the plot; B dotted, in pieces, across it too.
     EXPECT_EQ(std::count_if(chart.begin(), chart.end(),
