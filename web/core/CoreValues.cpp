@@ -1,0 +1,79 @@
+#include "web/core/CoreValues.h"
+
+#include <emscripten/bind.h>
+
+TParameterTexts TextsOf(const val& texts) {
+    return {texts[0].as<std::string>(), texts[1].as<std::string>(), texts[2].as<std::string>(),
+            texts[3].as<std::string>(), texts[4].as<std::string>(), texts[5].as<std::string>()};
+}
+
+val ArrayOf(const TParameterTexts& texts) {
+    val array = val::array();
+    for (const std::string* text : {&texts.Omega, &texts.WaveNumber, &texts.Constants,
+                                    &texts.TimeStep, &texts.RMax, &texts.GridStep}) {
+        array.call<void>("push", *text);
+    }
+    return array;
+}
+
+val Failure(const std::string& message, const char* kind) {
+    val failure = val::object();
+    failure.set("message", message);
+    failure.set("kind", std::string(kind));
+    return failure;
+}
+
+val HandlerFailure(const std::exception& error) {
+    return Failure(error.what(), "error");
+}
+
+std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int height) {
+    try {
+        const std::variant<TFrameRun, TRunFailure> setup = SetUpRun(texts, width, height);
+        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
+            return Failure(failure->Message,
+                           failure->Kind == TRunFailure::TKind::Check ? "check" : "error");
+        }
+        return std::get<TFrameRun>(setup);
+    } catch (const std::exception& error) {
+        return HandlerFailure(error);
+    }
+}
+
+val BytesView(const std::uint8_t* bytes, std::size_t size) {
+    return val(emscripten::typed_memory_view(size, bytes));
+}
+
+std::string CssColour(TRgb rgb) {
+    static const char* const digits = "0123456789abcdef";
+    std::string css = "#";
+    for (const int channel : {rgb.R, rgb.G, rgb.B}) {
+        css += digits[channel >> 4];
+        css += digits[channel & 15];
+    }
+    return css;
+}
+
+std::uint32_t PixelWord(TRgb rgb) {
+    return 0xFF000000u | std::uint32_t{rgb.B} << 16 | std::uint32_t{rgb.G} << 8 | rgb.R;
+}
+
+std::optional<TPalette> PaletteOf(const val& name) {
+    return name.isString() ? PaletteNamed(name.as<std::string>()) : std::nullopt;
+}
+
+std::optional<TPictureOptions> PictureOptionsOf(const val& options) {
+    const std::optional<TPalette> palette = PaletteOf(options["palette"]);
+    const val show = options["show"];
+    const std::optional<TOverlays> overlays =
+        show.isString() ? OverlaysNamed(show.as<std::string>()) : std::nullopt;
+    if (!palette || !overlays) return std::nullopt;
+    TPictureOptions picture;
+    picture.Palette = *palette;
+    picture.Overlays = *overlays;
+    const val probes = options["probes"];
+    const int probeCount = probes.isUndefined() ? 0 : probes["length"].as<int>();
+    for (int i = 0; i < probeCount; ++i)
+        picture.Probes.push_back({probes[i][0].as<float>(), probes[i][1].as<float>()});
+    return picture;
+}
