@@ -31,7 +31,7 @@ struct TItems {
     const TTextMetrics& Metrics;
     const TPictureTexts& Texts;
 
-    std::string Shown(const char* italian) const { return Texts ? Texts(italian) : italian; }
+    std::string Shown(const char* italian) const { return ShownText(Texts, italian); }
     // `italian` with its "%1" replaced by `value`.
     std::string Shown(const char* italian, const std::string& value) const {
         std::string text = Shown(italian);
@@ -166,6 +166,10 @@ void AddPattern(TItems& out, int width, int height) {
 }
 
 }  // namespace
+
+std::string ShownText(const TPictureTexts& texts, const char* italian) {
+    return texts ? texts(italian) : italian;
+}
 
 std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view, int width) {
     if (waveNumber == 0 || !(view.PixelsPerUnit > 0)) return std::nullopt;

@@ -22,6 +22,8 @@ constexpr const char* NoPeriodNote = MARKED_TEXT("Picture", "ω = 0: nessun peri
 
 // The shown text of an Italian text marked under PictureTextContext.
 using TPictureTexts = std::function<std::string(const char* italian)>;
+// What `texts` shows for `italian`: the Italian itself when no texts are given.
+std::string ShownText(const TPictureTexts& texts, const char* italian);
 
 // What the overlays show of a run: its ω, k and Δt, and the frame's time.
 struct TWaveState {

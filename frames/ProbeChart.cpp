@@ -17,10 +17,6 @@ constexpr const char* NoProbe = MARKED_TEXT("Picture", "nessuna sonda");
 
 constexpr double FourPi = 12.5663706143591729539;
 
-struct TBox {
-    int Left, Top, Right, Bottom;  // right and bottom excluded
-};
-
 // One component over the plot, scaled to its amplitude: a·cos + b·sin at each sample's phase,
 // given by its cosine and sine.
 std::vector<TPoint> Trace(double a, double b, const std::vector<std::pair<double, double>>& phases,
@@ -44,11 +40,18 @@ std::vector<TPoint> Level(int left, int right, int y) {
 
 }  // namespace
 
-TChartReadout ChartReadout(TProbePoint probe, float waveNumber) {
-    const TFieldHarmonics field = DipoleHarmonicsAt(probe.X, probe.Y, waveNumber);
+namespace {
+
+TChartReadout ReadoutOf(const TFieldHarmonics& field) {
     const TFlow mean = AveragePoynting(field);
-    const double r = std::hypot(double(probe.X), double(probe.Y));
-    return {ElectricLagDegrees(field), (mean.X * probe.X + mean.Y * probe.Y) / r};
+    const double r = std::hypot(field.X, field.Y);
+    return {ElectricLagDegrees(field), (mean.X * field.X + mean.Y * field.Y) / r};
+}
+
+}  // namespace
+
+TChartReadout ChartReadout(TProbePoint probe, float waveNumber) {
+    return ReadoutOf(DipoleHarmonicsAt(probe.X, probe.Y, waveNumber));
 }
 
 std::string LagText(double lagDegrees) {
@@ -64,15 +67,16 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
     const int side = std::min(width, height);
     const int lineHeight = metrics.LineHeight;
     const int pad = 3;
-    const TBox box{width - 2 - NearestPixel(0.42 * side), 0, width - 2,
-                   height - 2 - 2 * lineHeight};
-    const int boxHeight = NearestPixel(0.26 * side);
-    if (box.Left < 0 || boxHeight < 2 * lineHeight + 4 * pad + 8) return items;
-    const TBox chart{box.Left, box.Bottom - boxHeight, box.Right, box.Bottom};
+    // Above the wavelength bar's two lines; right and bottom edges excluded, as a box's.
+    const int bottom = height - 2 - 2 * lineHeight;
+    const struct {
+        int Left, Top, Right, Bottom;
+    } chart{width - 2 - NearestPixel(0.42 * side), bottom - NearestPixel(0.26 * side), width - 2,
+            bottom};
+    if (chart.Left < 0 || chart.Bottom - chart.Top < 2 * lineHeight + 4 * pad + 8) return items;
     AddBox(items, chart.Left, chart.Top, chart.Right, chart.Bottom);
     const auto note = [&](const char* italian) {
-        items.push_back(DescribeText(chart.Left + pad, chart.Top + pad,
-                                     texts ? texts(italian) : std::string(italian),
+        items.push_back(DescribeText(chart.Left + pad, chart.Top + pad, ShownText(texts, italian),
                                      TColourRole::Overlay));
         return items;
     };
@@ -80,7 +84,7 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
     if (wave.Omega == 0) return note(NoPeriodNote);
 
     const TFieldHarmonics field = DipoleHarmonicsAt(probe->X, probe->Y, wave.WaveNumber);
-    const TChartReadout readout = ChartReadout(*probe, wave.WaveNumber);
+    const TChartReadout readout = ReadoutOf(field);
     // The legend on the top line, the lag and the mean flow on the bottom one.
     const int textTop = chart.Top + pad;
     const int sample = 2 * metrics.CharWidth;

@@ -136,9 +136,9 @@ void TCanvas::Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoin
         }
         return;
     }
-    const std::vector<TPoint>& shape = StampPixels(strokes);
-    int reach = 0;
-    for (const TPoint offset : shape) reach = std::max({reach, std::abs(offset.X), std::abs(offset.Y)});
+    const TStampShape& stamped = StampShape(strokes);
+    const std::vector<TPoint>& shape = stamped.Pixels;
+    const int reach = stamped.Reach;
     const QRgb colour = FPenColor.rgba();
     uchar* const bits = surface.bits();
     const qsizetype bytesPerLine = surface.bytesPerLine();
@@ -155,9 +155,9 @@ void TCanvas::Stamp(const std::vector<std::vector<TPoint>>& strokes, const TPoin
     }
 }
 
-const std::vector<TPoint>& TCanvas::StampPixels(const std::vector<std::vector<TPoint>>& strokes) {
+const TCanvas::TStampShape& TCanvas::StampShape(const std::vector<std::vector<TPoint>>& strokes) {
     for (const TStampShape& known : FStampShapes)
-        if (known.LineWidth == FLineWidth && known.Strokes == strokes) return known.Pixels;
+        if (known.LineWidth == FLineWidth && known.Strokes == strokes) return known;
     // A bound on what is remembered: the shapes of many runs' marks.
     if (FStampShapes.size() >= 64) FStampShapes.clear();
     // The shape on a scratch picture with room for the line's width on every side.
@@ -174,12 +174,16 @@ const std::vector<TPoint>& TCanvas::StampPixels(const std::vector<std::vector<TP
         for (const TPoint point : stroke) moved.push_back({point.X + reach, point.Y + reach});
         DrawAliasedPolyline(pixels, moved.data(), static_cast<int>(moved.size()), 1, FLineWidth);
     }
-    std::vector<TPoint> shape;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (scratch[static_cast<std::size_t>(y) * side + x] != 0) shape.push_back({x - reach, y - reach});
-    FStampShapes.push_back({strokes, FLineWidth, std::move(shape)});
-    return FStampShapes.back().Pixels;
+    TStampShape shape{strokes, FLineWidth, {}, 0};
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (scratch[static_cast<std::size_t>(y) * side + x] == 0) continue;
+            shape.Pixels.push_back({x - reach, y - reach});
+            shape.Reach = std::max({shape.Reach, std::abs(x - reach), std::abs(y - reach)});
+        }
+    }
+    FStampShapes.push_back(std::move(shape));
+    return FStampShapes.back();
 }
 
 void TCanvas::Ellipse(int left, int top, int right, int bottom) {

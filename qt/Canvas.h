@@ -118,9 +118,10 @@ class TCanvas {
         std::vector<std::vector<TPoint>> Strokes;
         int LineWidth;
         std::vector<TPoint> Pixels;
+        int Reach;  // the largest |x| or |y| of Pixels
     };
     std::vector<TStampShape> FStampShapes;
-    const std::vector<TPoint>& StampPixels(const std::vector<std::vector<TPoint>>& strokes);
+    const TStampShape& StampShape(const std::vector<std::vector<TPoint>>& strokes);
 };
 
 // A picture of a fixed pixel size (32-bit RGB, starting black) with the canvas that draws on it,
