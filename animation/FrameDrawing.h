@@ -10,7 +10,7 @@
 #include "engine/ConstantList.h"
 #include "engine/PointLists.h"
 #include "engine/RunGeometry.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "frames/ThinnedLines.h"
 #include "qt/GridLayer.h"
 

@@ -10,7 +10,7 @@
 #include <chrono>
 
 #include "engine/EngineState.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "qt/Thread.h"
 
 class TImage;

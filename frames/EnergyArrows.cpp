@@ -6,7 +6,7 @@
 
 #include "frames/FieldLattice.h"
 #include "frames/OverlayShapes.h"
-#include "frames/PictureDescription.h"
+#include "frames/GridDescription.h"
 #include "platform/NumberFormat.h"
 
 namespace {

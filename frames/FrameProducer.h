@@ -17,7 +17,7 @@
 
 #include "engine/PointLists.h"
 #include "frames/Pixels.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "frames/ThinnedLines.h"
 #include "params/RunSetup.h"
 

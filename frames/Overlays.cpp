@@ -6,7 +6,7 @@
 #include "engine/Tables.h"
 #include "frames/FrameClock.h"
 #include "frames/OverlayShapes.h"
-#include "frames/PictureDescription.h"
+#include "frames/GridDescription.h"
 #include "frames/ShortNumber.h"
 #include "platform/ExtendedConstants.h"
 #include "platform/FloatMath.h"

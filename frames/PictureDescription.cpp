@@ -1,65 +1,92 @@
 #include "frames/PictureDescription.h"
 
-#include "platform/NumberFormat.h"
+#include <iterator>
+
+#include "frames/EnergyArrows.h"
+#include "frames/GridDescription.h"
+#include "frames/MagneticMarks.h"
+#include "frames/ProbeChart.h"
 
 namespace {
 
-TPictureItem Label(int left, int top, std::string text) {
-    return DescribeText(left, top, std::move(text), TColourRole::Text);
+void Append(TPictureItems& items, TPictureItems more) {
+    items.insert(items.end(), std::make_move_iterator(more.begin()),
+                 std::make_move_iterator(more.end()));
 }
 
-}  // namespace
-
-TPictureItem DescribeText(int left, int top, std::string text, TColourRole role) {
-    TPictureItem item;
-    item.Kind = TItemKind::Text;
-    item.Role = role;
-    item.Left = left;
-    item.Top = top;
-    item.Text = std::move(text);
-    item.FontSize = PictureFontSize;
-    return item;
+TPictureItems DescribeStillLayer(const TOverlays& overlays, const TRunGeometry& view, int width,
+                                 int height, float waveNumber, const TTextMetrics& metrics,
+                                 const TPictureTexts& texts) {
+    TPictureItems items =
+        DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep), metrics);
+    // At time 0 whatever the frame: the stamp the wavelength stands beside keeps its width.
+    const TWaveState timeless{0, waveNumber, 0, 0};
+    Append(items, DescribeOverlays(StillOverlays(overlays), view, width, height, timeless, metrics,
+                                   texts));
+    return items;
 }
 
-TPictureItems DescribeGrid(const TGridShape& shape, const TTextMetrics& metrics) {
-    TPictureItems items;
-    items.reserve(shape.Circles.size() * 2 + shape.Radials.size() * 2);
-    const int labelTop = shape.CenterY - metrics.LineHeight;
-    for (const TGridCircle& circle : shape.Circles) {
-        if (circle.DrawCircle) {
-            TPictureItem ring;
-            ring.Kind = TItemKind::Ellipse;
-            ring.Dash = TDash::Dot;
-            ring.Left = circle.Left;
-            ring.Top = circle.Top;
-            ring.Right = circle.Right;
-            ring.Bottom = circle.Bottom;
-            items.push_back(std::move(ring));
-        }
-        if (circle.DrawLabel) items.push_back(Label(circle.Right, labelTop, circle.Label));
+TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeometry& view,
+                                 int width, int height, const TWaveState& wave,
+                                 const TTextMetrics& metrics, const TPictureTexts& texts) {
+    TPictureItems items{DescribeTimeStamp(wave.Time, height, metrics)};
+    const TOverlays& overlays = options.Overlays;
+    Append(items, DescribeOverlays(TimedOverlays(overlays), view, width, height, wave, metrics,
+                                   texts));
+    if (overlays.Magnetic) Append(items, DescribeMagneticField(view, width, height, wave));
+    if (overlays.Energy) Append(items, DescribeEnergyFlow(view, width, height, wave, metrics));
+    for (const TProbePoint& probe : options.Probes) {
+        Append(items, DescribeProbe(view, probe,
+                                    FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber),
+                                    ProbeArrowLength(metrics), metrics));
     }
-    for (const TGridRadial& radial : shape.Radials) {
-        TPictureItem line;
-        line.Dash = radial.Axis ? TDash::Solid : TDash::Dot;
-        line.Left = shape.CenterX;
-        line.Top = shape.CenterY;
-        line.Right = radial.EndX;
-        line.Bottom = radial.EndY;
-        items.push_back(std::move(line));
-        // The label of the right-hand axis would run off the picture and the one of the
-        // downward axis would stand below it; the closing line at 360 keeps its end.
-        int dx = 0;
-        int dy = 0;
-        if (radial.Angle == 90) {
-            dy = -metrics.LineHeight;
-        } else if (radial.Angle == 0) {
-            dx = -metrics.LineHeight;
-        }
-        items.push_back(Label(radial.EndX + dx, radial.EndY + dy, radial.Label));
+    if (overlays.Chart) {
+        std::optional<TProbePoint> first;
+        if (!options.Probes.empty()) first = options.Probes.front();
+        Append(items, DescribeProbeChart(first, width, height, wave, metrics, texts));
     }
     return items;
 }
 
-TPictureItem DescribeTimeStamp(float time, int height, const TTextMetrics& metrics) {
-    return Label(0, height - metrics.LineHeight, "t=" + FormatExponent(Extended(time), 4));
+}  // namespace
+
+bool UsesDisplayColours(const TPictureOptions& options) {
+    return options.Palette != TPalette::Classic || options.Overlays != TOverlays{} ||
+           !options.Probes.empty();
+}
+
+TOverlays StillOverlays(const TOverlays& overlays) {
+    return {.Wavelength = overlays.Wavelength, .Zones = overlays.Zones, .Pattern = overlays.Pattern};
+}
+
+TOverlays TimedOverlays(const TOverlays& overlays) {
+    return {.Time = overlays.Time,
+            .Magnetic = overlays.Magnetic,
+            .Energy = overlays.Energy,
+            .Chart = overlays.Chart};
+}
+
+int ProbeArrowLength(const TTextMetrics& metrics) {
+    return 2 * metrics.LineHeight;
+}
+
+TPictureItems DescribePictureLayer(TPictureLayer layer, const TPictureOptions& options,
+                                   const TRunGeometry& view, int width, int height,
+                                   const TWaveState& wave, const TTextMetrics& metrics,
+                                   const TPictureTexts& texts) {
+    if (layer == TPictureLayer::Still) {
+        return DescribeStillLayer(options.Overlays, view, width, height, wave.WaveNumber, metrics,
+                                  texts);
+    }
+    return DescribeTimedLayer(options, view, width, height, wave, metrics, texts);
+}
+
+TPictureItems DescribePicture(const TPictureOptions& options, const TRunGeometry& view, int width,
+                              int height, const TWaveState& wave, const TTextMetrics& metrics,
+                              const TPictureTexts& texts) {
+    TPictureItems items = DescribePictureLayer(TPictureLayer::Still, options, view, width, height,
+                                               wave, metrics, texts);
+    Append(items, DescribePictureLayer(TPictureLayer::Timed, options, view, width, height, wave,
+                                       metrics, texts));
+    return items;
 }

@@ -1,19 +1,43 @@
 #pragma once
-// The items of the grid and of the time stamp, placed as the picture has always shown them:
-// each circle's radius standing on the horizontal axis right of where the circle crosses it,
-// each radial line's angle at its outer end (the right-hand axis's moved left by a line, the
-// downward axis's up by one), and the time in the lower-left corner.
+// The picture of a frame as its options (params/DisplayOptions.h) make it, besides its lines, in
+// two layers: the still one, the same at every frame of a view, which a front end may draw once
+// and lay over each frame, and the timed one, drawn on each frame. Which item belongs to which
+// layer is decided here alone.
 
-#include "frames/GridShape.h"
-#include "frames/PictureItems.h"
+#include "frames/Overlays.h"
+#include "frames/Probe.h"
+#include "params/DisplayOptions.h"
 
-// A text of the picture's font placed by its top-left corner, in the colour of `role`.
-TPictureItem DescribeText(int left, int top, std::string text, TColourRole role);
+// Whether the picture may hold colours beyond the classic black, red and white.
+bool UsesDisplayColours(const TPictureOptions& options);
 
-// Circles (dotted), their labels, then each radial line (solid on the axes, dotted between)
-// followed by its label: the order in which they have always been drawn.
-TPictureItems DescribeGrid(const TGridShape& shape, const TTextMetrics& metrics);
+// The probe's arrow, in device pixels: two lines of the picture's text, so that it grows with
+// the picture's scale.
+int ProbeArrowLength(const TTextMetrics& metrics);
 
-// "t=" and the time with four significant digits, its bottom on the bottom edge of a picture
-// `height` pixels high.
-TPictureItem DescribeTimeStamp(float time, int height, const TTextMetrics& metrics);
+// The overlays of each layer: wavelength, zones and pattern stay; the time, the magnetic field,
+// the energy flow and the probe chart follow the frame.
+TOverlays StillOverlays(const TOverlays& overlays);
+TOverlays TimedOverlays(const TOverlays& overlays);
+
+enum class TPictureLayer {
+    // The grid of the view out to its RMax every GridStep, then the still overlays: the same
+    // items whatever the frame's time.
+    Still,
+    // The time stamp, the timed overlays, the magnetic marks and the energy arrows, each probe
+    // with the field at the frame's time, then the first probe's chart (last, so that its box
+    // stands over whatever lies in the corner).
+    Timed,
+};
+
+// The items of `layer` for a `width` x `height` picture of `view` at `wave`'s time, in the order
+// drawn.
+TPictureItems DescribePictureLayer(TPictureLayer layer, const TPictureOptions& options,
+                                   const TRunGeometry& view, int width, int height,
+                                   const TWaveState& wave, const TTextMetrics& metrics,
+                                   const TPictureTexts& texts = {});
+
+// Both layers, the still one first: everything the picture shows besides its lines.
+TPictureItems DescribePicture(const TPictureOptions& options, const TRunGeometry& view, int width,
+                              int height, const TWaveState& wave, const TTextMetrics& metrics,
+                              const TPictureTexts& texts = {});

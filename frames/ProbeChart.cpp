@@ -7,7 +7,7 @@
 
 #include "frames/FieldHarmonics.h"
 #include "frames/OverlayShapes.h"
-#include "frames/PictureDescription.h"
+#include "frames/GridDescription.h"
 #include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The Qt painter of a frame, for the window's animation and export and for the renderer alike:
-// the picture cleared to the palette's background, each constant's thinned lines, the polar grid
-// with the frame's time on top, and the overlays and probes.
+// the picture cleared to the palette's background, each constant's thinned lines, then the two
+// layers of the picture's description on top.
 
 #include "engine/RunGeometry.h"
 #include "frames/Overlays.h"
@@ -15,9 +15,10 @@ class TImage;
 void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot);
 
 // Draws a frame in the palette of `options`: the picture cleared to the background, the lines
-// of slots 0 .. slotCount - 1, the grid of `geometry` out to its RMax every GridStep laid over
-// them with `grid` (which keeps the grid from one frame to the next), the time stamp of
-// `wave`'s time, then the overlays and probes of `options` for `wave`.
+// of slots 0 .. slotCount - 1, the still layer of the picture of `geometry` (its grid out to its
+// RMax every GridStep and the still overlays) laid over them with `grid` (which keeps it from
+// one frame to the next), then the timed layer for `wave` (the time stamp, the timed overlays
+// and the probes).
 void DrawFrame(TImage& image, TGridLayer& grid, const TRunGeometry& geometry,
                const TThinnedSlot* thinned, int slotCount, const TWaveState& wave,
                const TPictureOptions& options);

@@ -2,47 +2,37 @@
 
 #include <algorithm>
 
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "qt/PicturePainter.h"
 #include "qt/PolarGridPainter.h"
 
-void TGridLayer::Prepare(TImage& image, const TRunGeometry& geometry, float maxRadius,
-                         float gridStep, float angleStep, TPalette palette,
-                         const TOverlays& overlays, float waveNumber) {
+TGridLayer::TView TGridLayer::ViewOf(TImage& image, const TRunGeometry& geometry,
+                                     TPalette palette, const TOverlays& overlays,
+                                     float waveNumber) {
     const TOverlays still = StillOverlays(overlays);
-    const TView view{image.Width(),
-                     image.Height(),
-                     geometry.CenterX,
-                     geometry.CenterY,
-                     geometry.PixelsPerUnit,
-                     maxRadius,
-                     gridStep,
-                     angleStep,
-                     image.Canvas().FontScale(),
-                     palette,
-                     still,
-                     still == TOverlays{} ? 0 : waveNumber};
-    if (view == FView) return;
+    return {image.Width(),
+            image.Height(),
+            geometry.CenterX,
+            geometry.CenterY,
+            geometry.PixelsPerUnit,
+            geometry.RMax,
+            geometry.GridStep,
+            image.Canvas().FontScale(),
+            palette,
+            still,
+            still == TOverlays{} ? 0 : waveNumber};
+}
+
+void TGridLayer::Prepare(TImage& image, const TView& view, const TPictureItems& still) {
     FView.reset();
     FRuns.clear();
     TCanvas& canvas = image.Canvas();
-    DrawCirclesAndRadialLines(image, geometry, maxRadius, gridStep, angleStep, palette);
-    // What the frame's own drawing goes on from is the grid's state, as when nothing more is
-    // drawn here.
+    UseGridPenAndFont(canvas, view.Palette);
+    PaintPictureItems(canvas, still, view.Palette);
+    // What the frame's own drawing goes on from is the layer's state, as when it is drawn.
     FLastPenStyle = canvas.PenStyle();
     FLastPenPosition = canvas.PenPosition();
-    if (still != TOverlays{}) {
-        TRunGeometry shown = geometry;
-        shown.RMax = maxRadius;
-        shown.GridStep = gridStep;
-        // Their items do not depend on the time (the stamp they stand beside keeps its width).
-        const TWaveState wave{0, waveNumber, 0, 0};
-        PaintPictureItems(canvas,
-                          DescribeOverlays(still, shown, view.Width, view.Height, wave,
-                                           PictureTextMetrics(canvas), TranslatedPictureText),
-                          palette);
-    }
-    const QRgb background = PictureColour(palette, TColourRole::Background).rgb();
+    const QRgb background = PictureColour(view.Palette, TColourRole::Background).rgb();
     const QImage& picture = image.Picture();
     for (int y = 0; y < view.Height; ++y) {
         const QRgb* const row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));

@@ -6,14 +6,10 @@
 #include "frames/Palette.h"
 #include "qt/Canvas.h"
 
-namespace {
-
 void UsePictureFont(TCanvas& canvas, int points) {
     if (canvas.FontName() != "Ms Sans Serif") canvas.SetFontName("Ms Sans Serif");
     if (canvas.FontSize() != points) canvas.SetFontSize(points);
 }
-
-}  // namespace
 
 QColor PictureColour(TPalette palette, TColourRole role) {
     const TRgb rgb = ColourOf(palette, role);

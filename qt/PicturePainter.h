@@ -10,6 +10,9 @@
 
 class TCanvas;
 
+// Sets the picture's font ("Ms Sans Serif", `points` large) where the canvas has another.
+void UsePictureFont(TCanvas& canvas, int points = PictureFontSize);
+
 // The line height and digit width of the picture's font at the canvas's font scale.
 TTextMetrics PictureTextMetrics(TCanvas& canvas);
 

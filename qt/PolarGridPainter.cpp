@@ -2,7 +2,7 @@
 
 #include "engine/EngineState.h"
 #include "frames/GridShape.h"
-#include "frames/PictureDescription.h"
+#include "frames/GridDescription.h"
 #include "qt/Canvas.h"
 #include "qt/PicturePainter.h"
 
@@ -16,8 +16,7 @@ void UseGridPenAndFont(TCanvas& canvas, TPalette palette) {
     canvas.SetBrushStyle(TBrushStyle::Clear);
     canvas.SetPenStyle(TPenStyle::Dot);
     canvas.SetPenColor(PictureColour(palette, TColourRole::Grid));
-    canvas.SetFontName("Ms Sans Serif");
-    canvas.SetFontSize(PictureFontSize);
+    UsePictureFont(canvas);
     canvas.SetFontColor(PictureColour(palette, TColourRole::Text));
 }
 

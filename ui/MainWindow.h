@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "animation/GraphThd.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "params/LaunchSettings.h"
 #include "params/PictureSide.h"
 #include "params/ParameterInput.h"

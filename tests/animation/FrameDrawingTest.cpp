@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "RecordingCanvas.h"
+#include "tests/qt/RecordingCanvas.h"
 #include "animation/FrameDrawing.h"
 #include "qt/FramePainter.h"
 #include "engine/EngineState.h"

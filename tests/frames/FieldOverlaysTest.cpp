@@ -12,7 +12,7 @@
 #include "frames/FieldHarmonics.h"
 #include "frames/FieldLattice.h"
 #include "frames/MagneticMarks.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "frames/ProbeChart.h"
 
 namespace {
@@ -300,11 +300,14 @@ TEST(FieldOverlays, AreTimedAndOnlyWhereAsked) {
     EXPECT_EQ(TimedOverlays(all),
               (TOverlays{.Time = true, .Magnetic = true, .Energy = true, .Chart = true}));
     const TWaveState wave{Omega, K, 6.9444e-11f, 3.5555e-8f};
-    EXPECT_TRUE(DescribeFrameExtras({}, View, 400, 400, wave, Metrics).empty());
+    // The classic picture's timed layer is its time stamp alone.
+    EXPECT_EQ(DescribePictureLayer(TPictureLayer::Timed, {}, View, 400, 400, wave, Metrics).size(),
+              1u);
     const TPictureOptions options{TPalette::Classic, {.Magnetic = true, .Energy = true, .Chart = true},
                                   {{0.3f, 0.2f}}};
-    const TPictureItems items = DescribeFrameExtras(options, View, 400, 400, wave, Metrics);
-    EXPECT_EQ(items.size(), DescribeMagneticField(View, 400, 400, wave).size() +
+    const TPictureItems items =
+        DescribePictureLayer(TPictureLayer::Timed, options, View, 400, 400, wave, Metrics);
+    EXPECT_EQ(items.size(), 1 + DescribeMagneticField(View, 400, 400, wave).size() +
                                 DescribeEnergyFlow(View, 400, 400, wave, Metrics).size() +
                                 DescribeProbe(View, {0.3f, 0.2f}, FieldAt({0.3f, 0.2f}, wave.Time, Omega, K), 26, Metrics).size() +
                                 DescribeProbeChart(TProbePoint{0.3f, 0.2f}, 400, 400, wave, Metrics).size());

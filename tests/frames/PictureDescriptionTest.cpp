@@ -1,99 +1,52 @@
-// The items of the grid and the time stamp, and the palettes' colours, on every processor the
-// core is built for: the window, the renderer and the web page all draw these.
+// The picture's two layers: the still one is what a front end may draw once per view, so it
+// must not follow the time; the two together are the whole picture.
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/Tables.h"
-#include "frames/Palette.h"
+#include "frames/GridDescription.h"
 #include "frames/PictureDescription.h"
 
 namespace {
 
 constexpr TTextMetrics Metrics{13, 6};
 
-TEST(PictureDescription, TheWindowsDefaultGrid) {
+std::vector<std::string> TextsOf(const TPictureItems& items) {
+    std::vector<std::string> texts;
+    for (const TPictureItem& item : items) texts.push_back(item.Text);
+    return texts;
+}
+
+TEST(PictureDescription, TheStillLayerIsTheSameAtEveryTimeAndTheTwoMakeThePicture) {
     BuildTables();
-    const TGridShape shape = MakeGridShape(MakeRunGeometry(0.5f, 0.125f, 400, 400), 0.5f, 0.125f, 30);
-    const TPictureItems items = DescribeGrid(shape, Metrics);
-    ASSERT_EQ(items.size(), 5u * 2 + 13u * 2);
+    const TRunGeometry view = MakeRunGeometry(0.5f, 0.125f, 400, 400);
+    const TOverlays every{.Wavelength = true, .Zones = true, .Time = true, .Pattern = true,
+                          .Magnetic = true, .Energy = true, .Chart = true};
+    for (const TPictureOptions& options :
+         {TPictureOptions{}, TPictureOptions{TPalette::Projector, every, {{0.3f, 0.2f}}}}) {
+        const TWaveState early{1e9f, 3.3356e0f, 6.9444e-11f, 0};
+        TWaveState late = early;
+        late.Time = 3.5555e-9f;
+        const auto layer = [&](TPictureLayer which, const TWaveState& wave) {
+            return DescribePictureLayer(which, options, view, 400, 400, wave, Metrics);
+        };
+        const TPictureItems still = layer(TPictureLayer::Still, early);
+        EXPECT_EQ(TextsOf(layer(TPictureLayer::Still, late)), TextsOf(still));
+        const TPictureItems timed = layer(TPictureLayer::Timed, late);
+        ASSERT_FALSE(timed.empty());
+        EXPECT_EQ(timed.front().Text, DescribeTimeStamp(late.Time, 400, Metrics).Text);
 
-    // Each circle, dotted in the grid's colour, then its radius standing on the horizontal axis.
-    for (int i = 0; i < 5; ++i) {
-        const TPictureItem& ring = items[2 * i];
-        const TPictureItem& label = items[2 * i + 1];
-        EXPECT_EQ(ring.Kind, TItemKind::Ellipse);
-        EXPECT_EQ(ring.Role, TColourRole::Grid);
-        EXPECT_EQ(ring.Dash, TDash::Dot);
-        EXPECT_EQ(ring.Right, 200 + 50 * i);
-        EXPECT_EQ(label.Kind, TItemKind::Text);
-        EXPECT_EQ(label.Role, TColourRole::Text);
-        EXPECT_EQ(label.FontSize, PictureFontSize);
-        EXPECT_EQ(label.Left, 200 + 50 * i);
-        EXPECT_EQ(label.Top, 200 - 13);
-        EXPECT_EQ(label.Text, shape.Circles[i].Label);
+        std::vector<std::string> both = TextsOf(still);
+        for (const std::string& text : TextsOf(timed)) both.push_back(text);
+        EXPECT_EQ(TextsOf(DescribePicture(options, view, 400, 400, late, Metrics)), both);
     }
-
-    // Each radial line from the centre, then its angle at its end; the right-hand axis's label
-    // moved left and the downward axis's up by a line, the closing line's not at all.
-    struct TExpected {
-        int Line;
-        TDash Dash;
-        int LabelLeft, LabelTop;
-        const char* Label;
-    };
-    const TExpected expected[] = {{0, TDash::Solid, 400 - 13, 200, "90°"},
-                                  {1, TDash::Dot, 373, 300, "120°"},
-                                  {3, TDash::Solid, 200, 400 - 13, "180°"},
-                                  {9, TDash::Solid, 200, 0, "0°"},
-                                  {12, TDash::Dot, 400, 200, "90°"}};
-    for (const TExpected& e : expected) {
-        SCOPED_TRACE(e.Line);
-        const TPictureItem& line = items[10 + 2 * e.Line];
-        const TPictureItem& label = items[10 + 2 * e.Line + 1];
-        EXPECT_EQ(line.Kind, TItemKind::Line);
-        EXPECT_EQ(line.Dash, e.Dash);
-        EXPECT_EQ(line.Left, 200);
-        EXPECT_EQ(line.Top, 200);
-        EXPECT_EQ(line.Right, shape.Radials[e.Line].EndX);
-        EXPECT_EQ(line.Bottom, shape.Radials[e.Line].EndY);
-        EXPECT_EQ(label.Left, e.LabelLeft);
-        EXPECT_EQ(label.Top, e.LabelTop);
-        EXPECT_EQ(label.Text, e.Label);
-    }
-}
-
-TEST(PictureDescription, TheTimeStandsInTheLowerLeftCorner) {
-    const TPictureItem stamp = DescribeTimeStamp(3.5555e-8f, 400, Metrics);
-    EXPECT_EQ(stamp.Kind, TItemKind::Text);
-    EXPECT_EQ(stamp.Role, TColourRole::Text);
-    EXPECT_EQ(stamp.Left, 0);
-    EXPECT_EQ(stamp.Top, 400 - 13);
-    EXPECT_EQ(stamp.Text, "t=3.556E-008");
-    EXPECT_EQ(DescribeTimeStamp(0, 300, Metrics).Text, "t=0.000E+000");
-}
-
-TEST(Palette, GivesEachRoleItsColour) {
-    struct Case {
-        TPalette Palette;
-        TColourRole Role;
-        TRgb Colour;
-    };
-    const Case cases[] = {
-        {TPalette::Classic, TColourRole::Background, {0, 0, 0}},
-        {TPalette::Classic, TColourRole::Lines, {255, 0, 0}},
-        {TPalette::Classic, TColourRole::Grid, {255, 255, 255}},
-        {TPalette::Classic, TColourRole::Text, {255, 255, 255}},
-        {TPalette::Classic, TColourRole::Overlay, {255, 208, 0}},
-        {TPalette::Projector, TColourRole::Background, {255, 255, 255}},
-        {TPalette::Projector, TColourRole::Lines, {0xB0, 0, 0}},
-        {TPalette::Projector, TColourRole::Grid, {0x80, 0x80, 0x80}},
-        {TPalette::Projector, TColourRole::Text, {0, 0, 0}},
-        {TPalette::Projector, TColourRole::Overlay, {0, 0x50, 0xC0}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.Role));
-        EXPECT_EQ(ColourOf(c.Palette, c.Role), c.Colour) << NameOf(c.Palette);
-    }
+    // Without overlays the still layer is the grid alone.
+    EXPECT_EQ(DescribePictureLayer(TPictureLayer::Still, {}, view, 400, 400, {}, Metrics).size(),
+              DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep), Metrics)
+                  .size());
 }
 
 }  // namespace

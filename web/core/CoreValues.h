@@ -13,7 +13,7 @@
 #include <variant>
 
 #include "frames/Palette.h"
-#include "frames/PictureOptions.h"
+#include "frames/PictureDescription.h"
 #include "params/ParameterInput.h"
 #include "params/PictureSide.h"
 #include "params/RunSetup.h"

@@ -8,7 +8,6 @@
 #include <variant>
 #include <vector>
 
-#include "frames/GridShape.h"
 #include "frames/PictureDescription.h"
 #include "frames/Probe.h"
 #include "web/core/CoreValues.h"
@@ -79,10 +78,9 @@ val ItemOf(const TPictureItem& item) {
 // picture of the run of the six `texts` at `time` shows besides its lines, on a width x height
 // picture, for the page to draw on its canvas in order.
 //   metrics: {lineHeight, charWidth}, the page's font at the picture's scale, in pixels.
-//   options: as PictureOptionsOf reads them, and part: "grid" (the grid and the overlays that
-//            stay the same from frame to frame, to be drawn once per view), "frame" (the time
-//            stamp, the time in periods and the probes at `time`) or anything else for all of
-//            it in the order drawn.
+//   options: as PictureOptionsOf reads them, and part: "grid" (the still layer: the grid and
+//            the overlays that stay the same from frame to frame, to be drawn once per view),
+//            "frame" (the timed layer at `time`) or anything else for both in the order drawn.
 //   shown:   the English of the texts marked under "Picture" ({italian: english}), or
 //            undefined for the Italian.
 // Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...], view:
@@ -124,17 +122,10 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
     try {
         const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, time};
         TPictureItems described;
-        if (part == "grid") {
-            described = DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep),
-                                     textMetrics);
-            for (TPictureItem& item : DescribeOverlays(StillOverlays(picture->Overlays), view, width,
-                                                       height, wave, textMetrics, translate))
-                described.push_back(std::move(item));
-        } else if (part == "frame") {
-            TPictureOptions timed = *picture;
-            timed.Overlays = TimedOverlays(picture->Overlays);
-            described = DescribeFrameExtras(timed, view, width, height, wave, textMetrics, translate);
-            described.insert(described.begin(), DescribeTimeStamp(time, height, textMetrics));
+        if (part == "grid" || part == "frame") {
+            described = DescribePictureLayer(
+                part == "grid" ? TPictureLayer::Still : TPictureLayer::Timed, *picture, view,
+                width, height, wave, textMetrics, translate);
         } else {
             described = DescribePicture(*picture, view, width, height, wave, textMetrics, translate);
         }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "RecordingCanvas.h"
+#include "tests/qt/RecordingCanvas.h"
 #include "engine/EngineState.h"
 #include "frames/RadialDirections.h"
 #include "platform/FloatMath.h"

@@ -4,6 +4,8 @@
 #include <random>
 
 #include "engine/EngineState.h"
+#include "frames/GridDescription.h"
+#include "frames/GridShape.h"
 #include "qt/Canvas.h"
 #include "qt/GridLayer.h"
 #include "qt/PicturePainter.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-// Views one overlay meets one after another, each a change from the last: the window's, the
+// Views one layer meets one after another, each a change from the last: the window's, the
 // same under another font scale, another size and scale whose last radial line is an axis (a
 // solid one), a crowded grid, an angle step that labels hundreds of lines, a picture smaller
 // than its labels, and two in the projector's colours, whose grid and labels differ.
@@ -63,8 +65,8 @@ void PaintNoise(QImage& picture, unsigned seed) {
     }
 }
 
-TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
-    TGridLayer overlay;
+TEST(GridLayer, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
+    TGridLayer layer;
     unsigned seed = 1;
     for (const TOverlayCase& c : OverlayCases) {
         const TRunGeometry geometry = MakeRunGeometry(c.MaxRadius, c.GridStep, c.Width, c.Height);
@@ -75,12 +77,18 @@ TEST(GridOverlay, LeavesEachFrameAndTheCanvasAsDrawingTheGridWould) {
         // The first frame draws the grid, the second only lays it on.
         for (int frame = 0; frame < 2; ++frame, ++seed) {
             laid.DrawingSurface().fill(PictureColour(c.Palette, TColourRole::Background));
-            overlay.Prepare(laid, geometry, c.MaxRadius, c.GridStep, c.AngleStep, c.Palette);
+            const TGridLayer::TView view = TGridLayer::ViewOf(laid, geometry, c.Palette, {}, 0);
+            EXPECT_EQ(layer.Holds(view), frame == 1);
+            if (frame == 0) {
+                const TGridShape shape =
+                    MakeGridShape(geometry, c.MaxRadius, c.GridStep, c.AngleStep);
+                layer.Prepare(laid, view, DescribeGrid(shape, PictureTextMetrics(laid.Canvas())));
+            }
             DrawLinesSettings(laid.Canvas());
             DrawLinesSettings(drawn.Canvas());
             PaintNoise(laid.DrawingSurface(), seed);
             PaintNoise(drawn.DrawingSurface(), seed);
-            overlay.Lay(laid);
+            layer.Lay(laid);
             DrawCirclesAndRadialLines(drawn, geometry, c.MaxRadius, c.GridStep, c.AngleStep,
                                       c.Palette);
             EXPECT_TRUE(laid.Picture() == drawn.Picture())
