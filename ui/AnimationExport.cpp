@@ -3,9 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "export/RunOutputs.h"
+#include "export/RunOutputFiles.h"
 #include "frames/FrameProducer.h"
-#include "platform/AtomicFile.h"
 #include "qt/Canvas.h"
 #include "qt/FramePainter.h"
 #include "qt/GridLayer.h"
@@ -19,30 +18,18 @@ void TAnimationExport::Execute(TThread& thread) {
 
 bool TAnimationExport::WriteFrames(TThread& thread) {
     const TExportRequest& request = FRequest;
-    // Declared before the outputs, which put their bytes into them.
-    TAtomicFile gifFile, csvFile;
-    TRunOutputs outputs;
-    const bool withGif = !request.GifPath.empty();
-    const bool withCsv = !request.CsvPath.empty();
-    const auto failed = [&](const std::string& path, const std::string& reason) {
-        FFailedPath = path;
-        FFailureReason = reason;
+    TRunOutputFiles files;
+    const auto failed = [&] {
+        FFailedPath = files.FailedName();
+        FFailureReason = files.FailureReason();
         FError = ExportFailureMessage;
-        FError.replace(FError.find("%2"), 2, reason);
-        FError.replace(FError.find("%1"), 2, path);
+        FError.replace(FError.find("%2"), 2, FFailureReason);
+        FError.replace(FError.find("%1"), 2, FFailedPath);
         return false;
     };
-    const auto outputFailed = [&] {
-        return failed(outputs.Failed() == TRunOutput::Gif ? request.GifPath : request.CsvPath,
-                      outputs.Error());
-    };
-    std::string reason;
-    if (withGif && !gifFile.Create(request.GifPath, reason)) return failed(request.GifPath, reason);
-    if (withCsv && !csvFile.Create(request.CsvPath, reason)) return failed(request.CsvPath, reason);
-    if (!outputs.Open(withGif ? &gifFile : nullptr, withCsv ? &csvFile : nullptr, request.Run.Width,
-                      request.Run.Height, request.FramesPerSecond,
-                      UsesDisplayColours(request.Run.Picture)))
-        return outputFailed();
+    if (!files.Open({request.GifPath}, {request.CsvPath}, request.Run.Width, request.Run.Height,
+                    request.FramesPerSecond, UsesDisplayColours(request.Run.Picture)))
+        return failed();
 
     // On this thread alone: the window's animation keeps the other cores.
     const TFrameRun& run = request.Run;
@@ -59,14 +46,10 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
         DrawFrame(image, grid, run.Geometry, producer.ThinnedSlots(), run.Constants.Count, wave,
                   run.Picture);
         const std::vector<std::uint8_t> encoded =
-            withGif ? outputs.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
-        if (!outputs.Write(frame, encoded, producer.Time(), run.Constants,
-                           producer.PointLists()))
-            return outputFailed();
+            files.HasGif() ? files.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
+        if (!files.Write(frame, encoded, producer.Time(), run.Constants, producer.PointLists()))
+            return failed();
         FDone.store(frame + 1);
     }
-    if (!outputs.Finish()) return outputFailed();
-    if (withGif && !gifFile.Commit(reason)) return failed(request.GifPath, reason);
-    if (withCsv && !csvFile.Commit(reason)) return failed(request.CsvPath, reason);
-    return true;
+    return files.Commit() || failed();
 }

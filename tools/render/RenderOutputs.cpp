@@ -1,8 +1,6 @@
 #include "tools/render/RenderOutputs.h"
 
 #include <QBuffer>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -11,19 +9,10 @@
 
 namespace {
 
-// Starts a file beside `path` (named `given` in messages); refuses a folder, which the final
-// rename could not replace.
-bool CreateBeside(const std::string& path, const std::string& given, TAtomicFile& file,
-                  std::string& error) {
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        error = "cannot write " + given + ": " + std::strerror(EISDIR);
-        return false;
-    }
-    std::string reason;
-    if (file.Create(path, reason)) return true;
-    error = "cannot write " + given + ": " + reason;
-    return false;
+// The file an output option names, written where the name leads: a link stays a link and the
+// file it names is replaced. Messages name it as given.
+TOutputPath WrittenPath(const std::optional<std::string>& given) {
+    return given ? TOutputPath{ResolvedOutputPath(*given), *given} : TOutputPath{};
 }
 
 }  // namespace
@@ -39,25 +28,18 @@ bool TRenderOutputs::Open(const TRenderOptions& options, const TFrameRun& run,
         }
         FPngDir = *options.PngDir;
     }
-    if (options.GifFile) {
-        // Where the name leads: a link stays a link and the file it names is replaced.
-        FGifName = *options.GifFile;
-        if (!CreateBeside(ResolvedOutputPath(FGifName), FGifName, FGifFile, error)) return false;
-    }
-    if (options.CsvFile) {
-        FCsvName = *options.CsvFile;
-        if (!CreateBeside(ResolvedOutputPath(FCsvName), FCsvName, FCsvFile, error)) return false;
-    }
-    if (!FOutputs.Open(options.GifFile ? &FGifFile : nullptr, options.CsvFile ? &FCsvFile : nullptr,
-                       options.Width, options.Height, options.FramesPerSecond,
-                       UsesDisplayColours(run.Picture))) {
-        error = OutputError();
+    if (!FRunFiles.Open(WrittenPath(options.GifFile), WrittenPath(options.CsvFile), options.Width,
+                        options.Height, options.FramesPerSecond, UsesDisplayColours(run.Picture))) {
+        error = RunFilesError();
         return false;
     }
     if (options.ProbeCsvFile) {
         FProbeName = *options.ProbeCsvFile;
-        if (!CreateBeside(ResolvedOutputPath(FProbeName), FProbeName, FProbeFile, error))
+        std::string reason;
+        if (!CreateOutputFile(ResolvedOutputPath(FProbeName), FProbeFile, reason)) {
+            error = "cannot write " + FProbeName + ": " + reason;
             return false;
+        }
         FProbes = run.Picture;
         FOmega = run.Omega;
         FWaveNumber = run.WaveNumber;
@@ -76,9 +58,8 @@ bool TRenderOutputs::WriteProbes(int frame, float time, std::string& error) {
     return false;
 }
 
-std::string TRenderOutputs::OutputError() const {
-    const std::string& name = FOutputs.Failed() == TRunOutput::Gif ? FGifName : FCsvName;
-    return "cannot write " + name + ": " + FOutputs.Error();
+std::string TRenderOutputs::RunFilesError() const {
+    return "cannot write " + FRunFiles.FailedName() + ": " + FRunFiles.FailureReason();
 }
 
 void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const {
@@ -88,7 +69,7 @@ void TRenderOutputs::Encode(const QImage& picture, TEncodedFrame& encoded) const
         buffer.open(QIODevice::WriteOnly);
         encoded.PngEncoded = picture.save(&buffer, "PNG");
     }
-    if (FOutputs.HasGif()) encoded.Gif = FOutputs.EncodeGif(TImagePixels(picture).Pixels());
+    if (FRunFiles.HasGif()) encoded.Gif = FRunFiles.EncodeGif(TImagePixels(picture).Pixels());
 }
 
 bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::string& error) {
@@ -111,27 +92,19 @@ bool TRenderOutputs::Write(int frame, const TEncodedFrame& encoded, float time,
                            const TConstantList& constants, const TLineBanks& lines,
                            std::string& error) {
     if (FPngDir && !WritePng(frame, encoded, error)) return false;
-    if (!FOutputs.Write(frame, encoded.Gif, time, constants, lines)) {
-        error = OutputError();
+    if (!FRunFiles.Write(frame, encoded.Gif, time, constants, lines)) {
+        error = RunFilesError();
         return false;
     }
     return WriteProbes(frame, time, error);
 }
 
 bool TRenderOutputs::Commit(std::string& error) {
-    if (!FOutputs.Finish()) {
-        error = OutputError();
+    if (!FRunFiles.Commit()) {
+        error = RunFilesError();
         return false;
     }
     std::string reason;
-    if (FOutputs.HasGif() && !FGifFile.Commit(reason)) {
-        error = "cannot write " + FGifName + ": " + reason;
-        return false;
-    }
-    if (FOutputs.HasCsv() && !FCsvFile.Commit(reason)) {
-        error = "cannot write " + FCsvName + ": " + reason;
-        return false;
-    }
     if (FProbes && !FProbeFile.Commit(reason)) {
         error = "cannot write " + FProbeName + ": " + reason;
         return false;

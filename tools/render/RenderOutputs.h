@@ -15,7 +15,7 @@
 
 #include "engine/PointLists.h"
 #include "export/ProbeCsvWriter.h"
-#include "export/RunOutputs.h"
+#include "export/RunOutputFiles.h"
 #include "frames/FrameProducer.h"
 #include "platform/AtomicFile.h"
 #include "tools/render/RenderOptions.h"
@@ -37,7 +37,7 @@ class TRenderOutputs {
 
     bool Any() const { return HasPicture() || FProbes; }
     // Whether an output needs the frames drawn: the probes' CSV alone does not.
-    bool HasPicture() const { return FPngDir || FOutputs.HasGif() || FOutputs.HasCsv(); }
+    bool HasPicture() const { return FPngDir || FRunFiles.HasGif() || FRunFiles.HasCsv(); }
 
     // Encodes what the outputs need of `picture`; on any thread, beside other calls of Encode.
     void Encode(const QImage& picture, TEncodedFrame& encoded) const;
@@ -53,16 +53,16 @@ class TRenderOutputs {
 
   private:
     bool WritePng(int frame, const TEncodedFrame& encoded, std::string& error);
-    // The message for the output that failed.
-    std::string OutputError() const;
+    // The message for the GIF or the CSV, whichever failed.
+    std::string RunFilesError() const;
 
     std::optional<std::string> FPngDir;
-    std::string FGifName, FCsvName, FProbeName;  // as given, for messages
-    TAtomicFile FGifFile, FCsvFile, FProbeFile;
+    TRunOutputFiles FRunFiles;
+    std::string FProbeName;  // as given, for messages
+    TAtomicFile FProbeFile;
     // The probes and the run's ω and k, set when the probes' CSV is written.
     std::optional<TPictureOptions> FProbes;
     float FOmega = 0, FWaveNumber = 0;
+    // Declared after its file, which it puts its bytes into.
     TProbeCsvWriter FProbeCsv;
-    // Declared after their files, which it puts its bytes into.
-    TRunOutputs FOutputs;
 };
