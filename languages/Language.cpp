@@ -70,3 +70,7 @@ void UseLanguage(TLanguage language) {
 QString ShownText(const char* context, const std::string& text) {
     return QCoreApplication::translate(context, text.c_str());
 }
+
+std::string ShownUtf8(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text).toStdString();
+}

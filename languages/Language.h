@@ -29,3 +29,7 @@ void UseLanguage(TLanguage language);
 
 // The text to show for a text that plain C++ code marked with MARKED_TEXT under `context`.
 QString ShownText(const char* context, const std::string& text);
+
+// ShownText as UTF-8: for what plain C++ code words with it (--help, FailureText) and for the
+// terminal.
+std::string ShownUtf8(const char* context, const char* text);

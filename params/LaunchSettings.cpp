@@ -63,8 +63,8 @@ std::optional<bool> ReadFlag(std::string_view value) {
     return std::nullopt;
 }
 
-TSettingsFailure SettingsCheckFailure(const char* message) {
-    return {TSettingsFailure::TKind::Check, SettingsMessageContext, message};
+TFailure SettingsCheckFailure(const char* message) {
+    return {TFailure::TKind::Check, SettingsMessageContext, message};
 }
 
 }  // namespace
@@ -91,8 +91,8 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
 
     TSettingsRead read;
     TLaunchSettings& settings = read.Settings;
-    std::optional<TSettingsFailure> failure;
-    const auto fail = [&failure](TSettingsFailure first) {
+    std::optional<TFailure> failure;
+    const auto fail = [&failure](TFailure first) {
         if (!failure) failure = std::move(first);
     };
 
@@ -104,21 +104,15 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
     if (!base && (!valueOf("k") || !valueOf("dt"))) {
         TParameterTexts derived = texts;
         if (auto error = DeriveFromOmega(derived)) {
-            fail({TSettingsFailure::TKind::Error, ErrorPrefixContext, std::move(*error)});
+            fail(CaughtError(std::move(*error)));
         }
         if (!valueOf("k")) texts.WaveNumber = derived.WaveNumber;
         if (!valueOf("dt")) texts.TimeStep = derived.TimeStep;
     }
     // The start button's checks and the geometry of the window's picture, as Procedi sets up a
     // run.
-    const auto setup = SetUpRun(texts, ClassicPictureSide, ClassicPictureSide);
-    if (const auto* run = std::get_if<TRunFailure>(&setup)) {
-        fail(run->Kind == TRunFailure::TKind::Check
-                 ? TSettingsFailure{TSettingsFailure::TKind::Check, ParameterMessageContext,
-                                    run->Message}
-                 : TSettingsFailure{TSettingsFailure::TKind::Error, ErrorPrefixContext,
-                                    run->Message});
-    }
+    auto setup = SetUpRun(texts, ClassicPictureSide, ClassicPictureSide);
+    if (auto* run = std::get_if<TFailure>(&setup)) fail(std::move(*run));
 
     if (const std::string* value = valueOf("palette")) {
         if (const auto palette = PaletteNamed(*value)) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "params/DisplayOptions.h"
+#include "params/Failure.h"
 #include "params/ParameterInput.h"
 #include "params/QueryText.h"
 
@@ -28,30 +29,14 @@ struct TLaunchSettings {
 // The context the reader's own messages are marked under for translation.
 constexpr const char* SettingsMessageContext = "Settings";
 
-struct TSettingsFailure {
-    // Check: a marked text (under Context) to show as the start button shows a failed check.
-    // Error: the message of an error the checks raised (a float fault), to show after
-    // ErrorPrefix as the start button shows a caught error.
-    enum class TKind { Check, Error };
-    TKind Kind = TKind::Check;
-    const char* Context = ParameterMessageContext;
-    std::string Message;
-
-    // The context by its text: the same literal may stand at two addresses (a sanitizer's build
-    // keeps every translation unit's copy apart).
-    bool operator==(const TSettingsFailure& other) const {
-        return Kind == other.Kind && std::string_view(Context) == std::string_view(other.Context) &&
-               Message == other.Message;
-    }
-};
-
 struct TSettingsRead {
     // Everything that came in, a bad value included where it is a field text (the fields show
     // it, so that it can be mended); a bad display option leaves its default.
     TLaunchSettings Settings;
     // The first value that fails, if any: the field texts by the start button's checks in
-    // their order, then palette, show, lang, play, presentation. Nothing may start when set.
-    std::optional<TSettingsFailure> Failure;
+    // their order, then palette, show, lang, play, presentation (a check's message marked under
+    // ParameterMessageContext or SettingsMessageContext). Nothing may start when set.
+    std::optional<TFailure> Failure;
 };
 
 // The names: omega, k, constants, dt, rmax, dr (field texts as typed), palette (classic,

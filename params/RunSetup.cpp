@@ -12,14 +12,14 @@ TFrameRun MakeFrameRun(const TParameters& values, int width, int height) {
             height};
 }
 
-std::variant<TFrameRun, TRunFailure> SetUpRun(const TParameterTexts& texts, int width, int height) {
+std::variant<TFrameRun, TFailure> SetUpRun(const TParameterTexts& texts, int width, int height) {
     try {
         TParameters values;
         if (const std::optional<std::string> message = CheckParameters(texts, values)) {
-            return TRunFailure{TRunFailure::TKind::Check, *message};
+            return TFailure{TFailure::TKind::Check, ParameterMessageContext, *message};
         }
         return MakeFrameRun(values, width, height);
     } catch (const EFloatError& error) {
-        return TRunFailure{TRunFailure::TKind::Error, error.what()};
+        return CaughtError(error.what());
     }
 }

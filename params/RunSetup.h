@@ -4,14 +4,13 @@
 // the web page all set their runs up here, so they accept the same runs and fail with the same
 // messages.
 
-#include <string>
 #include <variant>
 
 #include "engine/ConstantList.h"
 #include "engine/RunGeometry.h"
 #include "params/DisplayOptions.h"
+#include "params/Failure.h"
 #include "params/ParameterInput.h"
-#include "platform/MarkedText.h"
 
 // What a run draws: the checked values and the picture's size, with the geometry they make.
 struct TFrameRun {
@@ -30,21 +29,6 @@ struct TFrameRun {
 // raises the geometry's errors (an RMax of zero, a scale beyond the single range).
 TFrameRun MakeFrameRun(const TParameters& values, int width, int height);
 
-// What the program shows before the message of an error it caught, such as a floating-point
-// fault; the messages themselves read the same in every language.
-constexpr const char* ErrorPrefixContext = "Errors";
-constexpr const char* ErrorPrefix = MARKED_TEXT("Errors", "Errore: ");
-
-// Why a run could not be set up, as the start button reports it.
-struct TRunFailure {
-    enum class TKind {
-        Check,  // a field failed its check: Message is marked under ParameterMessageContext
-        Error,  // a floating-point error (a value beyond the single range, a scale of zero):
-                // Message is the error's own, shown after ErrorPrefix
-    };
-    TKind Kind;
-    std::string Message;
-};
-
-// The run of `texts` on a width x height picture, or the first failure.
-std::variant<TFrameRun, TRunFailure> SetUpRun(const TParameterTexts& texts, int width, int height);
+// The run of `texts` on a width x height picture, or the first failure: a check's message marked
+// under ParameterMessageContext, or the error of the geometry or of a check.
+std::variant<TFrameRun, TFailure> SetUpRun(const TParameterTexts& texts, int width, int height);

@@ -7,7 +7,6 @@
 #include <exception>
 #include <variant>
 
-#include "languages/Language.h"
 #include "params/ParameterFile.h"
 #include "params/RunSetup.h"
 #include "platform/FloatMath.h"
@@ -78,9 +77,9 @@ void TMain::FreqEditExit() {
 void TMain::AttivaButClick() {
     try {
         const int pixels = PicturePixels();
-        const std::variant<TFrameRun, TRunFailure> setup = SetUpRun(FieldTexts(), pixels, pixels);
-        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
-            ShowRunFailure(this, *failure);
+        const std::variant<TFrameRun, TFailure> setup = SetUpRun(FieldTexts(), pixels, pixels);
+        if (const TFailure* failure = std::get_if<TFailure>(&setup)) {
+            ShowFailure(this, *failure);
             return;
         }
         StartAnimation(std::get<TFrameRun>(setup));
@@ -92,12 +91,8 @@ void TMain::AttivaButClick() {
 void TMain::Launch(const TWindowLaunch& launch) {
     const TSettingsRead& read = launch.Settings;
     SetFieldTexts(read.Settings.Texts);
-    if (const auto& failure = read.Failure) {
-        if (failure->Kind == TSettingsFailure::TKind::Error) {
-            ShowHandlerError(this, ToQt(failure->Message));
-        } else {
-            ShowCheckError(this, ShownText(failure->Context, failure->Message));
-        }
+    if (read.Failure) {
+        ShowFailure(this, *read.Failure);
         return;
     }
     ShowDisplayOptions(launch.Palette, launch.Overlays);

@@ -39,10 +39,10 @@ void TMain::StartExport(bool gif) {
     TExportRequest request;
     // The same checks and messages as the start button, the geometry's errors included.
     try {
-        const std::variant<TFrameRun, TRunFailure> setup =
+        const std::variant<TFrameRun, TFailure> setup =
             SetUpRun(FieldTexts(), PictureSize, PictureSize);
-        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
-            ShowRunFailure(this, *failure);
+        if (const TFailure* failure = std::get_if<TFailure>(&setup)) {
+            ShowFailure(this, *failure);
             return;
         }
         request.Run = std::get<TFrameRun>(setup);

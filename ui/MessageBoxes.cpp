@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "languages/Language.h"
-#include "params/RunSetup.h"
+#include "params/Failure.h"
 #include "ui/Application.h"
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text) {
@@ -22,15 +22,11 @@ void ShowCheckError(QWidget* parent, const QString& text) {
 }
 
 void ShowHandlerError(QWidget* parent, const QString& message) {
-    ShowCheckError(parent, ShownText(ErrorPrefixContext, ErrorPrefix) + message);
+    ShowFailure(parent, CaughtError(message.toStdString()));
 }
 
-void ShowRunFailure(QWidget* parent, const TRunFailure& failure) {
-    if (failure.Kind == TRunFailure::TKind::Check) {
-        ShowCheckError(parent, ShownText(ParameterMessageContext, failure.Message));
-    } else {
-        ShowHandlerError(parent, QString::fromStdString(failure.Message));
-    }
+void ShowFailure(QWidget* parent, const TFailure& failure) {
+    ShowCheckError(parent, QString::fromStdString(FailureText(failure, ShownUtf8)));
 }
 
 void ShowUncaughtError(QWidget* parent, const QString& message) {

@@ -5,7 +5,7 @@
 #include <QString>
 
 class QWidget;
-struct TRunFailure;
+struct TFailure;
 
 void ShowErrorBox(QWidget* parent, const QString& caption, const QString& text);
 
@@ -15,9 +15,9 @@ void ShowCheckError(QWidget* parent, const QString& text);
 // An error that a handler caught: "Errore: " and the error's message, captioned "Error".
 void ShowHandlerError(QWidget* parent, const QString& message);
 
-// Why a run could not be set up, as the start button shows it: a failed check as ShowCheckError,
-// an error as ShowHandlerError.
-void ShowRunFailure(QWidget* parent, const TRunFailure& failure);
+// Why the program cannot go on (a run's set-up, the launch settings), as the start button shows
+// it: the failure's text (FailureText), captioned "Error".
+void ShowFailure(QWidget* parent, const TFailure& failure);
 
 // An error that no handler caught: its message and a full stop, captioned with the program's name.
 void ShowUncaughtError(QWidget* parent, const QString& message);

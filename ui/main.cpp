@@ -18,12 +18,8 @@ namespace {
 
 constexpr int ExitBadUsage = 2;
 
-std::string Shown(const char* context, const char* text) {
-    return ShownText(context, text).toStdString();
-}
-
 std::string Usage() {
-    return WindowUsage(Shown);
+    return WindowUsage(ShownUtf8);
 }
 
 bool Asks(const std::vector<std::string>& arguments, const char* option) {

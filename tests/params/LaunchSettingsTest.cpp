@@ -7,11 +7,11 @@
 
 namespace {
 
-using TKind = TSettingsFailure::TKind;
+using TKind = TFailure::TKind;
 
 struct TExpected {
     TParameterTexts texts;
-    std::optional<TSettingsFailure> failure;
+    std::optional<TFailure> failure;
 };
 
 TParameterTexts Defaults() {
@@ -24,15 +24,15 @@ TParameterTexts With(std::string TParameterTexts::*field, std::string text,
     return texts;
 }
 
-TSettingsFailure CheckFailure(const char* message) {
+TFailure CheckFailure(const char* message) {
     return {TKind::Check, ParameterMessageContext, message};
 }
 
-TSettingsFailure SettingsFailure(const char* message) {
+TFailure SettingsFailure(const char* message) {
     return {TKind::Check, SettingsMessageContext, message};
 }
 
-TSettingsFailure ErrorFailure(const char* message) {
+TFailure ErrorFailure(const char* message) {
     return {TKind::Error, "Errors", message};
 }
 
@@ -99,7 +99,7 @@ TEST(ReadLaunchSettings, DisplayOptionsAndFlags) {
         std::string overlays;
         std::string language;
         bool play, presentation;
-        std::optional<TSettingsFailure> failure;
+        std::optional<TFailure> failure;
     };
     const auto bad = SettingsFailure;
     const Case cases[] = {

@@ -27,13 +27,8 @@
 
 namespace {
 
-// A marked text in the language chosen, for the terminal.
-std::string Shown(const char* context, const std::string& text) {
-    return ShownText(context, text).toStdString();
-}
-
 std::string Usage() {
-    return RenderUsage([](const char* context, const char* text) { return Shown(context, text); });
+    return RenderUsage(ShownUtf8);
 }
 
 // The parameter file's texts, or nothing and a message when it cannot be read; no file given
@@ -46,14 +41,6 @@ std::optional<TParameterTexts> FileTexts(const TRenderOptions& options, std::str
         return std::nullopt;
     }
     return std::move(read.Texts);
-}
-
-// A failed setting as the window's start button words it.
-std::string FailureText(const TSettingsFailure& failure) {
-    if (failure.Kind == TSettingsFailure::TKind::Error) {
-        return Shown(ErrorPrefixContext, ErrorPrefix) + failure.Message;
-    }
-    return Shown(failure.Context, failure.Message);
 }
 
 // Standard output carries the result of --help, --version and a run without outputs: a write
@@ -123,19 +110,15 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     const TSettingsRead settings = ReadLaunchSettings(options->Settings, fileTexts);
     if (!settings.Settings.Language.empty()) UseLanguage(LanguageNamed(settings.Settings.Language));
     if (settings.Failure) {
-        err << FailureText(*settings.Failure) << '\n';
+        err << FailureText(*settings.Failure, ShownUtf8) << '\n';
         return ExitBadInput;
     }
 
     BuildTables();
     const TParameterTexts& texts = settings.Settings.Texts;
     const auto setup = SetUpRun(texts, options->Width, options->Height);
-    if (const auto* failure = std::get_if<TRunFailure>(&setup)) {
-        if (failure->Kind == TRunFailure::TKind::Check) {
-            err << Shown(ParameterMessageContext, failure->Message) << '\n';
-        } else {
-            err << Shown(ErrorPrefixContext, ErrorPrefix) << failure->Message << '\n';
-        }
+    if (const auto* failure = std::get_if<TFailure>(&setup)) {
+        err << FailureText(*failure, ShownUtf8) << '\n';
         return ExitBadInput;
     }
     TFrameRun run = std::get<TFrameRun>(setup);
@@ -192,7 +175,7 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
         std::chrono::steady_clock::now() - start;
 
     if (!fatal.empty()) {
-        err << Shown(ErrorPrefixContext, ErrorPrefix) << fatal << '\n';
+        err << FailureText(CaughtError(std::move(fatal)), ShownUtf8) << '\n';
         return ExitBadInput;
     }
     if (outputError.empty()) outputs.Commit(outputError);

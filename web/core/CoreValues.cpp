@@ -16,24 +16,21 @@ val ArrayOf(const TParameterTexts& texts) {
     return array;
 }
 
-val Failure(const std::string& message, const char* kind) {
-    val failure = val::object();
-    failure.set("message", message);
-    failure.set("kind", std::string(kind));
-    return failure;
+val Failure(const TFailure& failure) {
+    val shown = val::object();
+    shown.set("message", failure.Message);
+    shown.set("kind", std::string(failure.Kind == TFailure::TKind::Check ? "check" : "error"));
+    return shown;
 }
 
 val HandlerFailure(const std::exception& error) {
-    return Failure(error.what(), "error");
+    return Failure(CaughtError(error.what()));
 }
 
 std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int height) {
     try {
-        const std::variant<TFrameRun, TRunFailure> setup = SetUpRun(texts, width, height);
-        if (const TRunFailure* failure = std::get_if<TRunFailure>(&setup)) {
-            return Failure(failure->Message,
-                           failure->Kind == TRunFailure::TKind::Check ? "check" : "error");
-        }
+        const std::variant<TFrameRun, TFailure> setup = SetUpRun(texts, width, height);
+        if (const TFailure* failure = std::get_if<TFailure>(&setup)) return Failure(*failure);
         return std::get<TFrameRun>(setup);
     } catch (const std::exception& error) {
         return HandlerFailure(error);

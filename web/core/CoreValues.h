@@ -27,9 +27,9 @@ constexpr int ExportPictureSize = ClassicPictureSide;
 TParameterTexts TextsOf(const val& texts);
 val ArrayOf(const TParameterTexts& texts);
 
-// A failure to show: "check" (a field's check, marked under the parameters' context) or "error"
-// (an error a handler caught, a float error: the page puts "Errore: " before it).
-val Failure(const std::string& message, const char* kind);
+// A failure as the page shows it: {message, kind}, kind "check" (a failed check's message, which
+// the page translates) or "error" (an error's own message: the page puts "Errore: " before it).
+val Failure(const TFailure& failure);
 val HandlerFailure(const std::exception& error);
 
 // The run of the start button's checks and geometry for a width x height picture, or the

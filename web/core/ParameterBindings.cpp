@@ -100,10 +100,7 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
     result.set("play", settings.Play);
     result.set("presentation", settings.Presentation);
     if (const auto& failure = read.Failure) {
-        val shown = val::object();
-        shown.set("message", failure->Message);
-        shown.set("kind", std::string(failure->Kind == TSettingsFailure::TKind::Error ? "error"
-                                                                                       : "check"));
+        val shown = Failure(*failure);
         shown.set("context", std::string(failure->Context));
         result.set("failure", shown);
     } else {
