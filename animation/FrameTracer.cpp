@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/Tracer.h"
+#include "frames/LineTracers.h"
 
 unsigned TFrameTracer::DefaultHelpers() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -16,7 +16,10 @@ unsigned TFrameTracer::DefaultHelpers() {
 
 TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers,
                            std::chrono::nanoseconds shareAbove)
-    : FLines(lines), FGeometry(geometry), FHelpers(helpers), FShareAbove(shareAbove) {}
+    : FLines(lines),
+      FTracer(MakeLineTracer(geometry)),
+      FHelpers(helpers),
+      FShareAbove(shareAbove) {}
 
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots,
@@ -71,6 +74,5 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
-    TraceFieldLine(FGeometry, FLines[0][slot], FLines[1][slot], FLines[2][slot], FLines[3][slot],
-                   omega, t, k, constant);
+    FTracer->TraceSlot(FLines, slot, omega, t, k, constant);
 }

@@ -13,16 +13,18 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "engine/EngineState.h"
+#include "engine/LineTracer.h"
 
 class TFrameTracer {
   public:
     // Frames whose previous one took less than this are traced on the caller alone.
     static constexpr std::chrono::nanoseconds DefaultShareAbove = std::chrono::milliseconds(4);
 
-    // Traces into `lines` (outliving the tracer) with `geometry`: the window's animation passes
-    // QuadrantLines and CurrentRunGeometry(). `helpers` extra threads trace beside the caller once
+    // Traces into `lines` (outliving the tracer) with the source's tracer for the view of
+    // `geometry`: the window's animation passes QuadrantLines and CurrentRunGeometry(). `helpers` extra threads trace beside the caller once
     // a frame took `shareAbove` or more; zero helpers traces on the caller alone.
     TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers = DefaultHelpers(),
                  std::chrono::nanoseconds shareAbove = DefaultShareAbove);
@@ -50,7 +52,7 @@ class TFrameTracer {
                      const std::function<void(int slot)>& afterSlot);
 
     TLineBanks& FLines;
-    const TRunGeometry FGeometry;
+    const std::unique_ptr<TLineTracer> FTracer;
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took

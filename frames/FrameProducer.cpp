@@ -3,9 +3,9 @@
 #include <exception>
 #include <stdexcept>
 
-#include "engine/Tracer.h"
 #include "frames/AliasedPolyline.h"
 #include "frames/FrameClock.h"
+#include "frames/LineTracers.h"
 
 std::string MessageOfError(const std::exception_ptr& error) {
     try {
@@ -17,7 +17,8 @@ std::string MessageOfError(const std::exception_ptr& error) {
     }
 }
 
-TFrameProducer::TFrameProducer(const TFrameRun& run) : FRun(run) {}
+TFrameProducer::TFrameProducer(const TFrameRun& run)
+    : FRun(run), FTracer(MakeLineTracer(run.Geometry)) {}
 
 TFrameProducer::~TFrameProducer() = default;
 
@@ -49,9 +50,8 @@ bool TFrameProducer::Produce(int index) {
         TLineBanks& lines = FStore->Lines;
         FSlotCount = 0;
         for (int slot = 0; slot < FRun.Constants.Count; ++slot) {
-            TraceFieldLine(FRun.Geometry, lines[0][slot], lines[1][slot], lines[2][slot],
-                           lines[3][slot], FRun.Omega, FTime, FRun.WaveNumber,
-                           FRun.Constants.Values[slot]);
+            FTracer->TraceSlot(lines, slot, FRun.Omega, FTime, FRun.WaveNumber,
+                               FRun.Constants.Values[slot]);
             const TPointList* const lists[BankCount] = {&lines[0][slot], &lines[1][slot],
                                                         &lines[2][slot], &lines[3][slot]};
             ThinMirroredLines(lists, FRun.Width, FRun.Height, FThinned[slot]);

@@ -5,8 +5,8 @@
 // time, thinned for the picture, and either the pixels of those lines or the error that ends the
 // run there, with the message the animation thread would show.
 //
-// Ownership: a producer owns its point lists (64 MB, left unwritten until traced), its geometry
-// and its thinned lines; it never touches the engine's shared values, so producers run side by
+// Ownership: a producer owns its point lists (64 MB, left unwritten until traced), its geometry,
+// its source's tracer and its thinned lines; it never touches the engine's shared values, so producers run side by
 // side, one per thread. Between two Produce calls its lines and lists hold still for readers on
 // the producer's thread.
 
@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LineTracer.h"
 #include "engine/PointLists.h"
 #include "frames/Pixels.h"
 #include "frames/PictureDescription.h"
@@ -62,6 +63,7 @@ class TFrameProducer {
 
   private:
     TFrameRun FRun;
+    const std::unique_ptr<TLineTracer> FTracer;
     std::unique_ptr<TOwnLines> FStore;
     TThinnedSlot FThinned[ConstantCapacity];
     int FSlotCount = 0;  // slots whose thinned lines are those of the last frame made
