@@ -12,7 +12,7 @@ LIGHTHOUSE_JSON what bench/web/lighthouse.mjs printed: Lighthouse's mobile audit
 (median of its runs) and the core's weight.
 SOFT_BUILD_DIR holds the benchmarks built with the software extended type
 (-DVORTELIN_SOFT_EXTENDED=ON): its frames and BUILD_DIR's are timed in turns. WASM_BUILD_DIR holds
-the core built for WebAssembly (scripts/test-wasm): its vortelin_core_frame runs under Node in
+the core built for WebAssembly (the web edition's build): its vortelin_core_frame runs under Node in
 turns with BUILD_DIR's native one. Each PRESENT_OUTPUT is what vortelin_window_cpu --present
 printed on a square screen: the window animating the defaults in its presentation. The renderer, at
 400 x 400 and at 3840 x 2160, and the matplotlib peer are timed here as whole processes, median of
