@@ -46,8 +46,8 @@ async function setTexts(page, texts) {
 }
 
 // Each tracing worker's own clock around each frame it answers, read only by this bench: its
-// "frame" handler is wrapped through the DevTools protocol, so the page carries no measuring
-// code.
+// message handler is wrapped around "frame" messages through the DevTools protocol, so the page
+// carries no measuring code.
 //
 // Chromium's CPU throttling slows the page's own thread only, and the protocol refuses it for
 // a worker ("only supported for pages"). So the wrapper slows each worker by the same rate the
@@ -55,7 +55,7 @@ async function setTexts(page, texts) {
 // stretch it ran: after a frame that took t, the worker spins for (rate - 1) t more and only
 // then answers, as a processor `rate` times slower would. The time recorded is the slowed one.
 async function timeWorkers(page) {
-  // As many as the page says it runs: a worker's script may still be loading the core.
+  // As many as the page says it runs: a worker's modules may still be loading.
   const count = Number(await page.$eval("body", (body) => body.dataset.tracers));
   const deadline = Date.now() + watchdog;
   let workers = [];
@@ -69,16 +69,20 @@ async function timeWorkers(page) {
   }
   for (const worker of workers) {
     await worker.evaluate(() => {
-      const frame = handlers.frame;
+      const handle = self.onmessage;
       const post = self.postMessage.bind(self);
       self.frameTimes = [];
       self.throttle = 1;
-      handlers.frame = (message) => {
+      self.onmessage = (event) => {
+        if (event.data.type !== "frame") {
+          handle(event);
+          return;
+        }
         const held = [];
         self.postMessage = (...answer) => held.push(answer);
         const start = performance.now();
         try {
-          frame(message);
+          handle(event);
         } finally {
           self.postMessage = post;
         }

@@ -199,12 +199,15 @@ test("a failure inside a tracing worker ends the run with a message and leaves t
   const page = await italianPage();
   await page.click("#start");
   await waitForFrame(page, 2);
-  // One of the tracing workers fails on the next frame it is asked for.
+  // One of the tracing workers fails on the next frame it is asked for, as it hands the frame
+  // over.
   const [worker] = await tracingWorkers(page);
   assert.ok(worker, "a tracing worker to break");
   await worker.evaluate(() => {
-    handlers.frame = () => {
-      throw new Error("guasto di prova");
+    const post = self.postMessage.bind(self);
+    self.postMessage = (message, transfer) => {
+      if (message.type === "frame") throw new Error("guasto di prova");
+      post(message, transfer);
     };
   });
   await page.waitForSelector("#message[open]");
@@ -231,12 +234,14 @@ test("Stop ends a run at once while a frame traces for long, and the next run is
   const [worker] = await tracingWorkers(page);
   assert.ok(worker, "a tracing worker to slow down");
   await worker.evaluate(() => {
-    const frame = handlers.frame;
-    handlers.frame = (message) => {
-      handlers.frame = frame;
-      const end = performance.now() + 10 * 60_000;
-      while (performance.now() < end);
-      frame(message);
+    const handle = self.onmessage;
+    self.onmessage = (event) => {
+      if (event.data.type === "frame") {
+        self.onmessage = handle;
+        const end = performance.now() + 10 * 60_000;
+        while (performance.now() < end);
+      }
+      handle(event);
     };
   });
   await refreshes(page, 30);

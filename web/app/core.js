@@ -3,54 +3,48 @@
 // decoded from the base64 the file carries in <script type="application/octet-stream"
 // id="core-wasm">. The compiling starts when the module is first asked for (the page's own
 // instance or a worker), not as the page opens: a first visit's thread stays free for the
-// page. The workers load this script too, for `instantiate`.
-"use strict";
+// page. The workers import this module too, for `instantiate`.
+import VortelinCore from "../vortelin-core.js";
 
-(function (Vortelin) {
-  function compile() {
-    const carried = document.getElementById("core-wasm");
-    if (carried) {
-      const text = atob(carried.textContent.trim());
-      const bytes = new Uint8Array(text.length);
-      for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
-      return WebAssembly.compile(bytes);
-    }
-    return WebAssembly.compileStreaming(fetch(new URL("vortelin-core.wasm", document.baseURI)));
+function compile() {
+  const carried = document.getElementById("core-wasm");
+  if (carried) {
+    const text = atob(carried.textContent.trim());
+    const bytes = new Uint8Array(text.length);
+    for (let i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);
+    return WebAssembly.compile(bytes);
   }
+  return WebAssembly.compileStreaming(fetch(new URL("vortelin-core.wasm", document.baseURI)));
+}
 
-  // Made on the page (a worker, which has no document, is handed the compiled module).
-  let compiled = null;
-  function compiledModule() {
-    if (compiled === null) {
-      compiled = compile();
-      // Caught here too, so a failure is reported once, by whoever waits for the core.
-      compiled.catch(() => {});
-    }
-    return compiled;
+// Made on the page (a worker, which has no document, is handed the compiled module).
+let compiled = null;
+// The compiled module, for the workers.
+export function compiledModule() {
+  if (compiled === null) {
+    compiled = compile();
+    // Caught here too, so a failure is reported once, by whoever waits for the core.
+    compiled.catch(() => {});
   }
-  let instance = null;
+  return compiled;
+}
+let pageInstance = null;
 
-  // A core instance of the compiled module; `factory` is VortelinCore of vortelin-core.js. Rejects
-  // when the module cannot be instantiated (the loader itself would wait for ever).
-  function instantiate(factory, module) {
-    return new Promise((resolve, reject) => {
-      factory({
-        instantiateWasm(imports, receive) {
-          WebAssembly.instantiate(module, imports).then(made => receive(made, module), reject);
-          return {};
-        },
-      }).then(resolve, reject);
-    });
-  }
+// A core instance of the compiled module. Rejects when the module cannot be instantiated (the
+// loader itself would wait for ever).
+export function instantiate(module) {
+  return new Promise((resolve, reject) => {
+    VortelinCore({
+      instantiateWasm(imports, receive) {
+        WebAssembly.instantiate(module, imports).then(made => receive(made, module), reject);
+        return {};
+      },
+    }).then(resolve, reject);
+  });
+}
 
-  Vortelin.core = {
-    // The compiled module, for the workers.
-    module: compiledModule,
-    // The page's instance, made once.
-    instance() {
-      instance ??= compiledModule().then(module => instantiate(VortelinCore, module));
-      return instance;
-    },
-    instantiate,
-  };
-})(self.Vortelin = self.Vortelin || {});
+// The page's instance, made once.
+export function instance() {
+  pageInstance ??= compiledModule().then(instantiate);
+  return pageInstance;
+}

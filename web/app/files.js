@@ -2,149 +2,151 @@
 // the core's size limit), the frame as a PNG or on the clipboard, and the GIF or CSV of one
 // period at the core's picture size in the palette, overlays and probe shown, each saved
 // through an <a download> click.
-"use strict";
+import * as dialogs from "./dialogs.js";
+import * as display from "./display.js";
+import * as menu from "./menu.js";
+import * as panel from "./panel.js";
+import { Picture } from "./picture.js";
+import { pictureTexts, tr } from "./texts.js";
+import { exportRun } from "./workers.js";
 
-(function (Vortelin) {
-  const $ = id => document.getElementById(id);
-  const tr = Vortelin.tr;
-  const dialogs = Vortelin.dialogs;
-  let core = null;
-  let picture = null;
-  let exporting = false;
+const $ = id => document.getElementById(id);
+let core = null;
+let picture = null;
+let exporting = false;
 
-  function download(blob, name) {
-    const url = URL.createObjectURL(blob);
-    const link = document.createElement("a");
-    link.href = url;
-    link.download = name;
-    link.hidden = true;
-    document.body.append(link);
-    link.click();
-    link.remove();
-    // The download has taken the bytes once the click's task is over.
-    setTimeout(() => URL.revokeObjectURL(url), 0);
+function download(blob, name) {
+  const url = URL.createObjectURL(blob);
+  const link = document.createElement("a");
+  link.href = url;
+  link.download = name;
+  link.hidden = true;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  // The download has taken the bytes once the click's task is over.
+  setTimeout(() => URL.revokeObjectURL(url), 0);
+}
+
+// ---- Parameter file -------------------------------------------------------------------------
+
+function saveParams() {
+  const bytes = core.formatParameterFile(panel.fieldTexts());
+  download(new Blob([bytes], { type: "text/plain" }), "vortelin.ini");
+}
+
+async function readParams(file) {
+  const tooLarge = () => dialogs.showMessage(tr("WebPage", "Il file dei parametri è troppo grande."));
+  if (file.size > core.maxParameterFileBytes()) {
+    tooLarge();
+    return;
   }
-
-  // ---- Parameter file -------------------------------------------------------------------------
-
-  function saveParams() {
-    const bytes = core.formatParameterFile(Vortelin.panel.fieldTexts());
-    download(new Blob([bytes], { type: "text/plain" }), "vortelin.ini");
+  let text;
+  try {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    // Six lines of typed numbers: no zero bytes and valid UTF-8, else not a parameter file.
+    if (bytes.includes(0)) throw new Error("binary");
+    text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
+  } catch (unreadable) {
+    dialogs.showMessage(tr("WebPage", "Il file dei parametri non si può leggere."));
+    return;
   }
-
-  async function loadParams(file) {
-    const tooLarge = () => dialogs.showMessage(tr("WebPage", "Il file dei parametri è troppo grande."));
-    if (file.size > core.maxParameterFileBytes()) {
-      tooLarge();
-      return;
-    }
-    let text;
-    try {
-      const bytes = new Uint8Array(await file.arrayBuffer());
-      // Six lines of typed numbers: no zero bytes and valid UTF-8, else not a parameter file.
-      if (bytes.includes(0)) throw new Error("binary");
-      text = new TextDecoder("utf-8", { fatal: true }).decode(bytes);
-    } catch (unreadable) {
-      dialogs.showMessage(tr("WebPage", "Il file dei parametri non si può leggere."));
-      return;
-    }
-    const parsed = core.parseParameters(text);
-    if (!Array.isArray(parsed)) {
-      tooLarge();
-      return;
-    }
-    Vortelin.panel.setFieldTexts(parsed);
+  const parsed = core.parseParameters(text);
+  if (!Array.isArray(parsed)) {
+    tooLarge();
+    return;
   }
+  panel.setFieldTexts(parsed);
+}
 
-  // ---- The picture ----------------------------------------------------------------------------
+// ---- The picture ----------------------------------------------------------------------------
 
-  async function savePng() {
-    try {
-      download(await picture.png(), "vortelin-frame.png");
-    } catch (error) {
-      dialogs.showError(tr("TMain", "impossibile salvare %1: %2", "vortelin-frame.png", error.message));
-    }
+async function savePng() {
+  try {
+    download(await picture.png(), "vortelin-frame.png");
+  } catch (error) {
+    dialogs.showError(tr("TMain", "impossibile salvare %1: %2", "vortelin-frame.png", error.message));
   }
+}
 
-  async function copyFrame() {
-    try {
-      const blob = await picture.png();
-      await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
-    } catch (error) {
-      dialogs.showUncaught(tr("WebPage", "Il fotogramma non si può copiare negli appunti"));
-    }
+async function copyFrame() {
+  try {
+    const blob = await picture.png();
+    await navigator.clipboard.write([new ClipboardItem({ "image/png": blob })]);
+  } catch (error) {
+    dialogs.showUncaught(tr("WebPage", "Il fotogramma non si può copiare negli appunti"));
   }
+}
 
-  // How many frames an export writes: one period, or what the person answers above the core's
-  // limit for an export without asking.
-  async function exportFrames(texts, caption) {
-    const checked = core.exportFrames(texts);
-    if (checked.message !== undefined) {
-      dialogs.showFailure(checked);
-      return null;
-    }
-    if (checked.frames !== undefined) return checked.frames;
-    return dialogs.askNumber(caption, tr("TMain", "Un periodo conta più di %1 fotogrammi. Quanti salvarne?", checked.ask),
-      checked.ask, checked.max);
+// How many frames an export writes: one period, or what the person answers above the core's
+// limit for an export without asking.
+async function exportFrames(texts, caption) {
+  const checked = core.exportFrames(texts);
+  if (checked.message !== undefined) {
+    dialogs.showFailure(checked);
+    return null;
   }
+  if (checked.frames !== undefined) return checked.frames;
+  return dialogs.askNumber(caption, tr("TMain", "Un periodo conta più di %1 fotogrammi. Quanti salvarne?", checked.ask),
+    checked.ask, checked.max);
+}
 
-  // The GIF or CSV of one period of the fields' texts, at the core's picture size.
-  async function saveExport(gif) {
-    if (exporting) return;
-    const texts = Vortelin.panel.fieldTexts();
-    const caption = gif ? tr("TMain", "Salva animazione come GIF...") : tr("TMain", "Salva i punti come CSV...");
-    const frames = await exportFrames(texts, caption);
-    if (frames === null || exporting) return;
-    const name = gif ? "vortelin.gif" : "vortelin.csv";
-    exporting = true;
-    Vortelin.menu.update();
-    const progress = $("progress");
-    progress.hidden = false;
-    progress.textContent = tr("TMain", "Salvataggio di %1...", name);
-    // The picture as it is shown now: its palette, overlays and probe.
-    const options = Vortelin.display.options();
-    const frame = new Vortelin.Picture(document.createElement("canvas"), core, core.pictureSize());
-    frame.useRun(texts);
-    frame.useOptions(options, Vortelin.texts.pictureTexts());
-    const compose = m => {
-      frame.show(m);
-      return frame.rgba();
-    };
-    try {
-      const result = await Vortelin.workers.exportRun(texts, frames, gif, options, compose, done => {
-        progress.textContent = tr("TMain", "Salvataggio di %1...", name) + " " + done + "/" + frames;
-      });
-      if (result instanceof Blob) download(result, name);
-      else if (result.failure) dialogs.showFailure(result.failure);
-      else dialogs.showError(result.error);
-    } catch (error) {
-      dialogs.showStopped(dialogs.stopped.worker(), error.message);
-    } finally {
-      exporting = false;
-      progress.hidden = true;
-      Vortelin.menu.update();
-    }
-  }
-
-  // `needsCore(action)`: the action, run once the core is there.
-  function bind(needsCore) {
-    const load = needsCore(loadParams);
-    $("params-file").addEventListener("change", event => {
-      const file = event.target.files[0];
-      event.target.value = "";
-      if (file) load(file);
-    });
-  }
-
-  Vortelin.files = {
-    bind, saveParams, savePng, copyFrame,
-    useCore(theCore, thePicture) {
-      core = theCore;
-      picture = thePicture;
-    },
-    loadParams: () => $("params-file").click(),
-    saveGif: () => saveExport(true),
-    saveCsv: () => saveExport(false),
-    exporting: () => exporting,
+// The GIF or CSV of one period of the fields' texts, at the core's picture size.
+async function saveExport(gif) {
+  if (exporting) return;
+  const texts = panel.fieldTexts();
+  const caption = gif ? tr("TMain", "Salva animazione come GIF...") : tr("TMain", "Salva i punti come CSV...");
+  const frames = await exportFrames(texts, caption);
+  if (frames === null || exporting) return;
+  const name = gif ? "vortelin.gif" : "vortelin.csv";
+  exporting = true;
+  menu.update();
+  const progress = $("progress");
+  progress.hidden = false;
+  progress.textContent = tr("TMain", "Salvataggio di %1...", name);
+  // The picture as it is shown now: its palette, overlays and probe.
+  const options = display.options();
+  const frame = new Picture(document.createElement("canvas"), core, core.pictureSize());
+  frame.useRun(texts);
+  frame.useOptions(options, pictureTexts());
+  const compose = m => {
+    frame.show(m);
+    return frame.rgba();
   };
-})(self.Vortelin = self.Vortelin || {});
+  try {
+    const result = await exportRun(texts, frames, gif, options, compose, done => {
+      progress.textContent = tr("TMain", "Salvataggio di %1...", name) + " " + done + "/" + frames;
+    });
+    if (result instanceof Blob) download(result, name);
+    else if (result.failure) dialogs.showFailure(result.failure);
+    else dialogs.showError(result.error);
+  } catch (error) {
+    dialogs.showStopped(dialogs.stopped.worker(), error.message);
+  } finally {
+    exporting = false;
+    progress.hidden = true;
+    menu.update();
+  }
+}
+
+// `needsCore(action)`: the action, run once the core is there.
+function bind(needsCore) {
+  const load = needsCore(readParams);
+  $("params-file").addEventListener("change", event => {
+    const file = event.target.files[0];
+    event.target.value = "";
+    if (file) load(file);
+  });
+}
+
+function useCore(theCore, thePicture) {
+  core = theCore;
+  picture = thePicture;
+}
+
+const loadParams = () => $("params-file").click();
+const saveGif = () => saveExport(true);
+const saveCsv = () => saveExport(false);
+const isExporting = () => exporting;
+
+export { bind, saveParams, savePng, copyFrame, useCore, loadParams, saveGif, saveCsv, isExporting };

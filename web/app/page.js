@@ -5,245 +5,254 @@
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
 // page never starts the animation by itself, only when its link asks for it (play).
-"use strict";
+import { instance as coreInstance } from "./core.js";
+import * as description from "./description.js";
+import * as dialogs from "./dialogs.js";
+import * as display from "./display.js";
+import * as files from "./files.js";
+import * as frames from "./frames.js";
+import * as menu from "./menu.js";
+import * as panel from "./panel.js";
+import { Picture } from "./picture.js";
+import * as presentation from "./presentation.js";
+import * as probe from "./probe.js";
+import * as share from "./share.js";
+import * as texts from "./texts.js";
 
-(function (Vortelin) {
-  const $ = id => document.getElementById(id);
-  const { dialogs, frames, panel, files, menu, description, share, display, presentation } = Vortelin;
-  let core = null;
-  let picture = null;
-  let loading = null;
+const $ = id => document.getElementById(id);
+let core = null;
+let picture = null;
+let loading = null;
 
-  // The page's own instance of the core (checks, messages, the picture's description), made on
-  // first need: the page shows whole without it (the build wrote the texts, the fields' defaults
-  // and the empty classic picture into the HTML), so a first visit does not wait for it.
-  function withCore() {
-    loading ??= Vortelin.core.instance().then(made => {
-      core = made;
-      picture = new Vortelin.Picture($("picture"), core);
-      picture.useRun(core.defaultTexts());
-      panel.useCore(core);
-      files.useCore(core, picture);
-      share.useCore(core);
-      frames.usePicture(picture, display.palette);
-      displayChanged();
-      return core;
-    }, error => {
-      dialogs.showStopped(dialogs.stopped.core(), error.message);
-      throw error;
-    });
-    return loading;
-  }
-  // `action` once the core is there; nothing when it could not be made (that was said once).
-  const needsCore = action => (...args) => withCore().then(() => action(...args), () => {});
+// The page's own instance of the core (checks, messages, the picture's description), made on
+// first need: the page shows whole without it (the build wrote the texts, the fields' defaults
+// and the empty classic picture into the HTML), so a first visit does not wait for it.
+function withCore() {
+  loading ??= coreInstance().then(made => {
+    core = made;
+    picture = new Picture($("picture"), core);
+    picture.useRun(core.defaultTexts());
+    panel.useCore(core);
+    files.useCore(core, picture);
+    share.useCore(core);
+    frames.usePicture(picture, display.palette);
+    displayChanged();
+    return core;
+  }, error => {
+    dialogs.showStopped(dialogs.stopped.core(), error.message);
+    throw error;
+  });
+  return loading;
+}
+// `action` once the core is there; nothing when it could not be made (that was said once).
+const needsCore = action => (...args) => withCore().then(() => action(...args), () => {});
 
-  function showEmptyPicture() {
-    picture.showEmpty();
-    description.cleared();
-  }
+function showEmptyPicture() {
+  picture.showEmpty();
+  description.cleared();
+}
 
-  // The palette, overlays or probe changed: the picture shows them, the description says them,
-  // and the presentation's background is the palette's.
-  function displayChanged() {
-    menu.update();
-    if (!picture) {
-      description.refresh();
-      return;
-    }
-    picture.useOptions(display.options(), Vortelin.texts.pictureTexts());
-    const colours = picture.colours();
-    if (colours) presentation.useBackground(colours.background);
-    description.probeRead(picture.readouts[0] ?? "", false);
+// The palette, overlays or probe changed: the picture shows them, the description says them,
+// and the presentation's background is the palette's.
+function displayChanged() {
+  menu.update();
+  if (!picture) {
+    description.refresh();
+    return;
   }
+  picture.useOptions(display.options(), texts.pictureTexts());
+  const colours = picture.colours();
+  if (colours) presentation.useBackground(colours.background);
+  description.probeRead(picture.readouts[0] ?? "", false);
+}
 
-  // The picture at `cssSide` CSS pixels (its own size when undefined): drawn again at once, and
-  // a run goes on at the new size.
-  function fitPicture(cssSide) {
-    if (!picture || !picture.fit(cssSide ?? core.pictureSize())) return;
-    picture.redraw();
-    frames.resized();
-  }
+// The picture at `cssSide` CSS pixels (its own size when undefined): drawn again at once, and
+// a run goes on at the new size.
+function fitPicture(cssSide) {
+  if (!picture || !picture.fit(cssSide ?? core.pictureSize())) return;
+  picture.redraw();
+  frames.resized();
+}
 
-  // `remember` false while the fields are to show a link's texts.
-  function formCreate(remember = true) {
-    const defaults = core.defaultTexts();
-    panel.showDefaults(remember);
-    picture.fit();
-    picture.useRun(defaults);
-    showEmptyPicture();
-  }
+// `remember` false while the fields are to show a link's texts.
+function formCreate(remember = true) {
+  const defaults = core.defaultTexts();
+  panel.showDefaults(remember);
+  picture.fit();
+  picture.useRun(defaults);
+  showEmptyPicture();
+}
 
-  function startClick() {
-    if (frames.state() !== "idle") return;
-    const texts = panel.fieldTexts();
-    // The checks and messages of the start button, before anything starts.
-    const checked = core.exportFrames(texts);
-    if (checked.message !== undefined) {
-      dialogs.showFailure(checked);
-      return;
-    }
-    frames.start(texts);
+function startClick() {
+  if (frames.state() !== "idle") return;
+  const typed = panel.fieldTexts();
+  // The checks and messages of the start button, before anything starts.
+  const checked = core.exportFrames(typed);
+  if (checked.message !== undefined) {
+    dialogs.showFailure(checked);
+    return;
   }
+  frames.start(typed);
+}
 
-  function defaultsClick() {
-    frames.stop();
-    formCreate();
-  }
+function defaultsClick() {
+  frames.stop();
+  formCreate();
+}
 
-  const menuActions = {
-    png: needsCore(files.savePng),
-    gif: needsCore(files.saveGif),
-    csv: needsCore(files.saveCsv),
-    copy: needsCore(files.copyFrame),
-    step: frames.step,
-    link: needsCore(() => share.copyLink(currentLink())),
-    qr: needsCore(() => share.showCode(currentLink())),
-    projector: () => display.setPalette(display.palette() === "classic" ? "projector" : "classic"),
-    unprobe: () => display.setProbe(null),
-    present: presentation.toggle,
-  };
-  for (const name of display.Overlays) menuActions[name] = () => display.setOverlay(name, !display.shows(name));
-  // The link of the fields and options as they are now; it starts at once while this animates.
-  function currentLink() {
-    return share.linkOf(panel.fieldTexts(), frames.state() === "running");
-  }
-  function menuItemEnabled(action) {
-    if (action === "step") return frames.state() === "paused";
-    if (action === "gif" || action === "csv") return !files.exporting();
-    if (action === "unprobe") return display.probe() !== null;
-    if (action === "present") return document.fullscreenEnabled;
-    return true;
-  }
-  function menuItemChecked(action) {
-    if (action === "projector") return display.palette() === "projector";
-    if (action === "present") return presentation.presenting();
-    return display.shows(action);
-  }
+const menuActions = {
+  png: needsCore(files.savePng),
+  gif: needsCore(files.saveGif),
+  csv: needsCore(files.saveCsv),
+  copy: needsCore(files.copyFrame),
+  step: frames.step,
+  link: needsCore(() => share.copyLink(currentLink())),
+  qr: needsCore(() => share.showCode(currentLink())),
+  projector: () => display.setPalette(display.palette() === "classic" ? "projector" : "classic"),
+  unprobe: () => display.setProbe(null),
+  present: presentation.toggle,
+};
+for (const name of display.Overlays) menuActions[name] = () => display.setOverlay(name, !display.shows(name));
+// The link of the fields and options as they are now; it starts at once while this animates.
+function currentLink() {
+  return share.linkOf(panel.fieldTexts(), frames.state() === "running");
+}
+function menuItemEnabled(action) {
+  if (action === "step") return frames.state() === "paused";
+  if (action === "gif" || action === "csv") return !files.isExporting();
+  if (action === "unprobe") return display.probe() !== null;
+  if (action === "present") return document.fullscreenEnabled;
+  return true;
+}
+function menuItemChecked(action) {
+  if (action === "projector") return display.palette() === "projector";
+  if (action === "present") return presentation.presenting();
+  return display.shows(action);
+}
 
-  function pageKeys(event) {
-    if (dialogs.anyOpen()) return;
-    const inField = event.target instanceof HTMLInputElement;
-    if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
-      // The enabled button with this accelerator; several take turns, as the window's do.
-      const targets = panel.acceleratorTargets(event.key.toLowerCase());
-      if (targets.length > 0) {
-        event.preventDefault();
-        const at = targets.indexOf(document.activeElement);
-        const target = targets.length === 1 ? targets[0] : targets[(at + 1) % targets.length];
-        if (targets.length === 1) target.click();
-        else target.focus();
-      }
-      return;
-    }
-    if (inField) return;
-    // In the presentation Space pauses and plays and the Right arrow steps, wherever the focus
-    // but the menu.
-    const onPicture = event.target === $("picture") ||
-      (presentation.presenting() && !$("picture-actions").contains(event.target));
-    const plainKey = !event.altKey && !event.shiftKey && !event.ctrlKey && !event.metaKey;
-    if (event.key === " " && plainKey && onPicture && presentation.presenting()) {
+function pageKeys(event) {
+  if (dialogs.anyOpen()) return;
+  const inField = event.target instanceof HTMLInputElement;
+  if (event.altKey && !event.ctrlKey && !event.metaKey && event.key.length === 1) {
+    // The enabled button with this accelerator; several take turns, as the window's do.
+    const targets = panel.acceleratorTargets(event.key.toLowerCase());
+    if (targets.length > 0) {
       event.preventDefault();
-      frames.pause();
-    } else if (event.key === "ArrowRight" && onPicture && !event.altKey && !event.shiftKey) {
+      const at = targets.indexOf(document.activeElement);
+      const target = targets.length === 1 ? targets[0] : targets[(at + 1) % targets.length];
+      if (targets.length === 1) target.click();
+      else target.focus();
+    }
+    return;
+  }
+  if (inField) return;
+  // In the presentation Space pauses and plays and the Right arrow steps, wherever the focus
+  // but the menu.
+  const onPicture = event.target === $("picture") ||
+    (presentation.presenting() && !$("picture-actions").contains(event.target));
+  const plainKey = !event.altKey && !event.shiftKey && !event.ctrlKey && !event.metaKey;
+  if (event.key === " " && plainKey && onPicture && presentation.presenting()) {
+    event.preventDefault();
+    frames.pause();
+  } else if (event.key === "ArrowRight" && onPicture && !event.altKey && !event.shiftKey) {
+    event.preventDefault();
+    frames.step();
+  } else if ((event.ctrlKey || event.metaKey) && !event.altKey) {
+    const key = event.key.toLowerCase();
+    if (key === "s") {
       event.preventDefault();
-      frames.step();
-    } else if ((event.ctrlKey || event.metaKey) && !event.altKey) {
-      const key = event.key.toLowerCase();
-      if (key === "s") {
-        event.preventDefault();
-        (event.shiftKey ? menuActions.gif : menuActions.png)();
-      } else if (key === "c" && !event.shiftKey && !String(getSelection())) {
-        event.preventDefault();
-        menuActions.copy();
-      }
-    } else if (event.key === "ContextMenu" && event.target === $("picture")) {
+      (event.shiftKey ? menuActions.gif : menuActions.png)();
+    } else if (key === "c" && !event.shiftKey && !String(getSelection())) {
       event.preventDefault();
-      menu.openOver($("picture"));
+      menuActions.copy();
     }
+  } else if (event.key === "ContextMenu" && event.target === $("picture")) {
+    event.preventDefault();
+    menu.openOver($("picture"));
   }
+}
 
-  function bind() {
-    panel.bind(withCore, {
-      start: needsCore(startClick),
-      stop: frames.stop,
-      pause: frames.pause,
-      defaults: needsCore(defaultsClick),
-      saveParams: needsCore(files.saveParams),
-      loadParams: files.loadParams,
-    });
-    files.bind(needsCore);
-    dialogs.bind(() => withCore().then(made => made.messageRules()));
-    share.bind();
-    menu.bind(menuActions, menuItemEnabled, menuItemChecked);
-    Vortelin.probe.bind(needsCore(action => action(picture)), () => description.probeRead(picture.readouts[0] ?? "", true));
-    presentation.bind(needsCore(fitPicture));
-    document.addEventListener("fullscreenchange", menu.update);
-    $("language").addEventListener("change", event => {
-      Vortelin.texts.choose(event.target.value);
-      panel.applyLanguage(frames.state());
-      displayChanged();
-    });
-    document.addEventListener("keydown", pageKeys);
-    // Whatever the person does first, the core and the workers are made meanwhile.
-    for (const name of ["focusin", "pointerdown", "keydown"]) {
-      document.addEventListener(name, () => {
-        withCore().catch(() => {});
-        frames.warmUp();
-      }, { once: true, capture: true });
-    }
-    // A window moved to a screen of another ratio draws the next run at that ratio; the picture
-    // shown meanwhile is redrawn black with its grid.
-    matchMedia(`(resolution: ${self.devicePixelRatio}dppx)`).addEventListener?.("change", () => {
-      if (picture && frames.state() === "idle" && picture.fit()) showEmptyPicture();
-    });
+function bind() {
+  panel.bind(withCore, {
+    start: needsCore(startClick),
+    stop: frames.stop,
+    pause: frames.pause,
+    defaults: needsCore(defaultsClick),
+    saveParams: needsCore(files.saveParams),
+    loadParams: files.loadParams,
+  });
+  files.bind(needsCore);
+  dialogs.bind(() => withCore().then(made => made.messageRules()));
+  share.bind();
+  menu.bind(menuActions, menuItemEnabled, menuItemChecked);
+  probe.bind(needsCore(action => action(picture)), () => description.probeRead(picture.readouts[0] ?? "", true));
+  presentation.bind(needsCore(fitPicture));
+  document.addEventListener("fullscreenchange", menu.update);
+  $("language").addEventListener("change", event => {
+    texts.choose(event.target.value);
+    panel.applyLanguage(frames.state());
+    displayChanged();
+  });
+  document.addEventListener("keydown", pageKeys);
+  // Whatever the person does first, the core and the workers are made meanwhile.
+  for (const name of ["focusin", "pointerdown", "keydown"]) {
+    document.addEventListener(name, () => {
+      withCore().catch(() => {});
+      frames.warmUp();
+    }, { once: true, capture: true });
   }
+  // A window moved to a screen of another ratio draws the next run at that ratio; the picture
+  // shown meanwhile is redrawn black with its grid.
+  matchMedia(`(resolution: ${self.devicePixelRatio}dppx)`).addEventListener?.("change", () => {
+    if (picture && frames.state() === "idle" && picture.fit()) showEmptyPicture();
+  });
+}
 
-  function main() {
-    Vortelin.texts.start();
-    // The build wrote the Italian in.
-    if (Vortelin.texts.language() !== "it") panel.applyLanguage("idle");
-    $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
-    display.start(displayChanged);
-    bind();
-    const remembered = panel.rememberedTexts();
-    if (remembered) panel.setFieldTexts(remembered);
-    frames.begin({
-      state(state) {
-        panel.showState(state);
-        menu.update();
-        description.stateChanged(state);
-      },
-      started(run) {
-        description.runStarted(run.omega);
-      },
-      shown(index, frame, stepped) {
-        description.frameShown(frame, stepped, picture.readouts[0] ?? "");
-      },
-    });
-    // A link's settings are read by the core; a remembered palette or overlay needs the core to
-    // draw the empty picture in them.
-    const plain = display.palette() === "classic" && display.options().show === "";
-    if (location.search !== "" || location.hash !== "") withCore().then(openAddress, () => {});
-    else if (!plain) withCore().then(showEmptyPicture, () => {});
+function main() {
+  texts.start();
+  // The build wrote the Italian in.
+  if (texts.language() !== "it") panel.applyLanguage("idle");
+  $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
+  display.start(displayChanged);
+  bind();
+  const remembered = panel.rememberedTexts();
+  if (remembered) panel.setFieldTexts(remembered);
+  frames.begin({
+    state(state) {
+      panel.showState(state);
+      menu.update();
+      description.stateChanged(state);
+    },
+    started(run) {
+      description.runStarted(run.omega);
+    },
+    shown(index, frame, stepped) {
+      description.frameShown(frame, stepped, picture.readouts[0] ?? "");
+    },
+  });
+  // A link's settings are read by the core; a remembered palette or overlay needs the core to
+  // draw the empty picture in them.
+  const plain = display.palette() === "classic" && display.options().show === "";
+  if (location.search !== "" || location.hash !== "") withCore().then(openAddress, () => {});
+  else if (!plain) withCore().then(showEmptyPicture, () => {});
+}
+
+// The settings of the page's address over what the page opened with: the fields show a link's
+// texts (not remembered), a value that fails is reported as Procedi reports it and nothing
+// starts, else play starts at once.
+function openAddress() {
+  const address = share.readAddress();
+  if (!address.given) return;
+  if (address.lang !== "") {
+    texts.useForVisit(address.lang);
+    panel.applyLanguage(frames.state());
   }
+  display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null);
+  if (address.presentation) presentation.enterAtFirstGesture();
+  formCreate(false);
+  panel.setFieldTexts(address.texts, false);
+  if (address.failure !== null) dialogs.showFailure(address.failure);
+  else if (address.play) startClick();
+}
 
-  // The settings of the page's address over what the page opened with: the fields show a link's
-  // texts (not remembered), a value that fails is reported as Procedi reports it and nothing
-  // starts, else play starts at once.
-  function openAddress() {
-    const address = share.readAddress();
-    if (!address.given) return;
-    if (address.lang !== "") {
-      Vortelin.texts.useForVisit(address.lang);
-      panel.applyLanguage(frames.state());
-    }
-    display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null);
-    if (address.presentation) presentation.enterAtFirstGesture();
-    formCreate(false);
-    panel.setFieldTexts(address.texts, false);
-    if (address.failure !== null) dialogs.showFailure(address.failure);
-    else if (address.play) startClick();
-  }
-
-  main();
-})(self.Vortelin = self.Vortelin || {});
+main();

@@ -3,62 +3,60 @@
 // background, drawn at the screen's device pixels. The browser leaves it on Escape; the menu's
 // item enters and leaves it. Browsers allow the whole screen only on a person's gesture, so a
 // link's presentation starts at the first click or key.
-"use strict";
+const $ = id => document.getElementById(id);
+let onFit = () => {};
 
-(function (Vortelin) {
-  const $ = id => document.getElementById(id);
-  let onFit = () => {};
+const presenting = () => document.fullscreenElement === $("picture-frame");
 
-  const presenting = () => document.fullscreenElement === $("picture-frame");
+// The picture's side in CSS pixels: the screen's shorter side while presenting, else none
+// (the page's own size).
+function side() {
+  if (!presenting()) return 0;
+  const frame = $("picture-frame");
+  return Math.min(frame.clientWidth, frame.clientHeight);
+}
 
-  // The picture's side in CSS pixels: the screen's shorter side while presenting, else none
-  // (the page's own size).
-  function side() {
-    if (!presenting()) return 0;
-    const frame = $("picture-frame");
-    return Math.min(frame.clientWidth, frame.clientHeight);
-  }
+function fit() {
+  const canvas = $("picture");
+  const cssSide = side();
+  canvas.style.width = cssSide ? cssSide + "px" : "";
+  canvas.style.height = cssSide ? cssSide + "px" : "";
+  onFit(cssSide || undefined);
+}
 
-  function fit() {
-    const canvas = $("picture");
-    const cssSide = side();
-    canvas.style.width = cssSide ? cssSide + "px" : "";
-    canvas.style.height = cssSide ? cssSide + "px" : "";
-    onFit(cssSide || undefined);
-  }
+function enter() {
+  if (presenting() || !document.fullscreenEnabled) return;
+  $("picture-frame").requestFullscreen({ navigationUI: "hide" }).catch(() => {});
+}
 
-  function enter() {
-    if (presenting() || !document.fullscreenEnabled) return;
-    $("picture-frame").requestFullscreen({ navigationUI: "hide" }).catch(() => {});
-  }
+// `fitPicture(cssSide)`: the picture is to be `cssSide` CSS pixels wide, or its own size when
+// undefined.
+function bind(fitPicture) {
+  onFit = fitPicture;
+  document.addEventListener("fullscreenchange", fit);
+  addEventListener("resize", () => {
+    if (presenting()) fit();
+  });
+}
 
-  Vortelin.presentation = {
-    // `fitPicture(cssSide)`: the picture is to be `cssSide` CSS pixels wide, or its own size
-    // when undefined.
-    bind(fitPicture) {
-      onFit = fitPicture;
-      document.addEventListener("fullscreenchange", fit);
-      addEventListener("resize", () => {
-        if (presenting()) fit();
-      });
-    },
-    presenting,
-    toggle() {
-      if (presenting()) document.exitFullscreen().catch(() => {});
-      else enter();
-    },
-    // The background shown around the picture.
-    useBackground(colour) {
-      $("picture-frame").style.setProperty("--picture-background", colour);
-    },
-    enterAtFirstGesture() {
-      const once = () => {
-        document.removeEventListener("click", once, true);
-        document.removeEventListener("keydown", once, true);
-        enter();
-      };
-      document.addEventListener("click", once, true);
-      document.addEventListener("keydown", once, true);
-    },
+function toggle() {
+  if (presenting()) document.exitFullscreen().catch(() => {});
+  else enter();
+}
+
+// The background shown around the picture.
+function useBackground(colour) {
+  $("picture-frame").style.setProperty("--picture-background", colour);
+}
+
+function enterAtFirstGesture() {
+  const once = () => {
+    document.removeEventListener("click", once, true);
+    document.removeEventListener("keydown", once, true);
+    enter();
   };
-})(self.Vortelin = self.Vortelin || {});
+  document.addEventListener("click", once, true);
+  document.addEventListener("keydown", once, true);
+}
+
+export { bind, presenting, toggle, useBackground, enterAtFirstGesture };

@@ -1,9 +1,8 @@
 // A Web Worker that traces: it owns one instance of the core and answers the page's messages
 // one at a time, so typing and buttons never wait for a frame. The page runs one or two, each
 // making every other frame of a run.
-//   {type: "init", scripts, module}         -> {type: "ready"} | {type: "failed", message}
-//     (scripts: the core's scripts to load, none when they came in one Blob with this one;
-//     module: the core's compiled WebAssembly)
+//   {type: "init", module}                  -> {type: "ready"} | {type: "failed", message}
+//     (module: the core's compiled WebAssembly)
 //   {type: "start", run, texts, size, lineWidth} -> {type: "started", run, omega}
 //                                            | {type: "refused", run, failure}
 //     (a start for another run, or the same at another size, replaces the run set up)
@@ -18,7 +17,7 @@
 //       end {type: "export", parts} | {..., failure | error}
 // A frame for a run the page has since stopped is still answered; the page drops it. An export
 // has a worker of its own.
-"use strict";
+import { instantiate } from "./core.js";
 
 let core = null;
 
@@ -115,17 +114,12 @@ const handlers = { start, frame, spare, export: exportStart, "export-write": exp
 self.onmessage = event => {
   const message = event.data;
   if (message.type === "init") {
-    try {
-      if (message.scripts.length > 0) importScripts(...message.scripts);
-      Vortelin.core.instantiate(VortelinCore, message.module).then(
-        instance => {
-          core = instance;
-          postMessage({ type: "ready" });
-        },
-        error => postMessage({ type: "failed", message: failureOf(error) }));
-    } catch (error) {
-      postMessage({ type: "failed", message: failureOf(error) });
-    }
+    instantiate(message.module).then(
+      instance => {
+        core = instance;
+        postMessage({ type: "ready" });
+      },
+      error => postMessage({ type: "failed", message: failureOf(error) }));
     return;
   }
   try {

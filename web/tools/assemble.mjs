@@ -4,18 +4,19 @@
 //   texts, and the empty picture (black, the default grid, the stamp of time 0) as an inline SVG
 //   drawn by the page's own drawing code, all from the core run under Node, so the page shows
 //   whole before any script has run;
-// - turns the catalogue into app/texts-en.js (the page's English);
-// - links the manifest, the icons and the service worker's registration into index.html,
-//   stamps the service worker with the build's content hash and its list of assets;
-// - writes vortelin.html, the whole page in one file that works when opened from disk, under a
-//   policy that lets only its own inline scripts run (by their hashes).
+// - turns the catalogue into the module app/texts-en.js (the page's English);
+// - links the page's modules for preloading, the manifest, the icons and the service worker's
+//   registration into index.html, stamps the service worker with the build's content hash and
+//   its list of assets (every file of the build, every module among them);
+// - writes vortelin.html, the whole page in one file that works when opened from disk, its
+//   modules bundled into one inline module (web/tools/bundle.mjs), under a policy that lets only
+//   its own inline scripts run (by their hashes).
 //
 // node web/tools/assemble.mjs OUT_FOLDER
 import { createHash } from "node:crypto";
 import { existsSync, readdirSync, readFileSync, renameSync, rmSync, writeFileSync } from "node:fs";
-import { createRequire } from "node:module";
-import { extname, join, relative, resolve, sep } from "node:path";
-import { runInNewContext } from "node:vm";
+import { extname, join, relative, sep } from "node:path";
+import { bundle, runBundled } from "./bundle.mjs";
 
 const out = process.argv[2];
 if (!out) {
@@ -44,12 +45,9 @@ const escapeHtml = (text) =>
 const unescapeHtml = (text) =>
   text.replace(/&quot;/g, "\"").replace(/&lt;/g, "<").replace(/&gt;/g, ">").replace(/&amp;/g, "&");
 
-// The page's scripts that have no document to touch as they load, run here as the page would.
-function pageScripts(...names) {
-  const self = { Vortelin: {} };
-  for (const name of names) runInNewContext(readFileSync(join(out, "app", name), "utf8"), { self });
-  return self.Vortelin;
-}
+// The exports of one of the page's modules that touch no document as they load (nor do those
+// they import), run here as the page would run them.
+const pageModule = (path) => runBundled(out, path);
 
 // The Italian of each marked text written in: a caption with its accelerator underlined, a
 // hint as the title, an accessible name as aria-label (app/panel.js writes the same at run time
@@ -115,8 +113,7 @@ class SvgContext {
 
 // The core, run under Node.
 async function loadCore() {
-  const require = createRequire(import.meta.url);
-  const VortelinCore = require(resolve(out, "vortelin-core.js"));
+  const VortelinCore = pageModule("vortelin-core.js").default;
   return VortelinCore({ wasmBinary: readFileSync(join(out, "vortelin-core.wasm")) });
 }
 
@@ -137,14 +134,14 @@ function writeFields(html, core) {
 
 // The empty picture of the core's default texts, drawn by app/picture.js's drawing code.
 function emptyPicture(core) {
-  const { Picture } = pageScripts("picture.js");
+  const { drawEmpty } = pageModule("app/picture.js");
   const size = core.pictureSize();
   const context = new SvgContext();
-  Picture.drawEmpty(context, core, size, core.defaultTexts());
+  drawEmpty(context, core, size, core.defaultTexts());
   return context.svg(size, context.font);
 }
 
-// The English catalogue as the script app/texts-en.js; the JSON itself is not shipped.
+// The English catalogue as the module app/texts-en.js; the JSON itself is not shipped.
 function writeEnglish() {
   const json = join(out, "texts-en.json");
   if (!existsSync(json) && existsSync(join(out, "app/texts-en.js"))) return;
@@ -152,8 +149,17 @@ function writeEnglish() {
   const texts = JSON.stringify(catalogue.texts).replace(/</g, "\\u003c");
   writeWhole(join(out, "app/texts-en.js"),
     "// The English catalogue's texts, made by the build (web/tools/assemble.mjs): context -> Italian -> English.\n" +
-    `self.Vortelin = self.Vortelin || {};\nself.Vortelin.english = ${texts};\n`);
+    `export const english = ${texts};\n`);
   rmSync(json);
+}
+
+// The modules the page's module scripts import, directly or not, linked for preloading: the
+// browser then fetches them all at once, not each only once the module that imports it has come.
+function preloadModules(html) {
+  if (/<link[^>]+rel="modulepreload"/.test(html)) return html;
+  const entries = [...html.matchAll(/<script type="module" src="([^"]+)"><\/script>/g)].map((found) => found[1]);
+  const imported = new Set(entries.flatMap((entry) => bundle(out, entry).modules).filter((path) => !entries.includes(path)));
+  return html.replace("</head>", [...imported].map((path) => `  <link rel="modulepreload" href="${path}">\n`).join("") + "</head>");
 }
 
 // What the page needs to be installable and to work offline, added where the page lacks it.
@@ -167,7 +173,7 @@ function linkOffline(html) {
   }
   if (!/<link[^>]+rel="apple-touch-icon"/.test(html)) head.push('<link rel="apple-touch-icon" href="icons/vortelin-192.png">');
   if (!/<meta[^>]+name="theme-color"/.test(html)) head.push('<meta name="theme-color" content="#000000">');
-  if (!html.includes("app/offline.js")) head.push('<script src="app/offline.js" defer></script>');
+  if (!html.includes("app/offline.js")) head.push('<script type="module" src="app/offline.js"></script>');
   return html.replace("</head>", head.map((line) => `  ${line}\n`).join("") + "</head>");
 }
 
@@ -194,18 +200,19 @@ const scriptSafe = (text) => text.replace(/<\/(script)/gi, "<\\/$1").replace(/<!
 const styleSafe = (text) => text.replace(/<\/(style)/gi, "<\\/$1");
 const sha256 = (text) => `'sha256-${createHash("sha256").update(text, "utf8").digest("base64")}'`;
 
-// Opened from disk, a page may load no file: styles and scripts are inlined where they were
-// linked (deferred scripts at the end of the body run in the same order inlined), the core's
-// WebAssembly rides along as base64 in <script type="application/octet-stream" id="core-wasm">,
-// the worker's source in <script type="text/plain" id="worker-source"> (both in the head, there
-// before the page's scripts run; the page starts its workers from a Blob of the inlined core
-// scripts and that source), and the icons are data URLs.
+// Opened from disk, a page may load no file: styles are inlined where they were linked, and the
+// page's entry module with all it imports where it was linked, as one inline module (which runs
+// when the linked one would, once the document is parsed); the core's WebAssembly rides along as
+// base64 in <script type="application/octet-stream" id="core-wasm">, the tracing worker's module
+// with all it imports bundled in <script type="text/plain" id="worker-source"> (both in the
+// head, there before the page's module runs; the page starts its workers from a Blob of that
+// source, run as a classic script), and the icons are data URLs.
 // There is no manifest and no service worker. The policy lets exactly these scripts and this
 // style in, by their hashes, and workers from Blobs.
 function makeSingleFile() {
   let html = readFileSync(join(out, "index.html"), "utf8");
-  html = html.replace(/^\s*<link[^>]+rel="manifest"[^>]*>\n?/gm, "");
-  html = html.replace(/^\s*<script src="app\/offline.js"[^>]*><\/script>\n?/gm, "");
+  html = html.replace(/^\s*<link[^>]+rel="(?:manifest|modulepreload)"[^>]*>\n?/gm, "");
+  html = html.replace(/^\s*<script\b[^>]*\ssrc="app\/offline.js"[^>]*><\/script>\n?/gm, "");
   const hashes = { script: [], style: [] };
   html = html.replace(/<link\b[^>]*>/g, (tag) => {
     const rel = tag.match(/\srel="([^"]+)"/)?.[1];
@@ -219,20 +226,18 @@ function makeSingleFile() {
     return tag;
   });
   html = html.replace(/<script\b([^>]*?)\ssrc="([^"]+)"([^>]*)><\/script>/g, (all, before, src, after) => {
-    if (/\s(async|type="module")/.test(before + after)) {
-      throw new Error(`${src} is not a plain classic script; the single file would run it at another time`);
+    if (!/\stype="module"/.test(before + after) || /\sasync\b/.test(before + after)) {
+      throw new Error(`${src} is not a module the page runs once parsed; the single file would run it at another time`);
     }
-    const script = `\n${scriptSafe(readFileSync(join(out, src), "utf8"))}`;
+    const script = `\n${scriptSafe(bundle(out, src).code)}\n`;
     hashes.script.push(sha256(script));
-    return `<script${before}${after.replace(/\sdefer\b/, "")}>${script}</script>`;
+    return `<script${before}${after}>${script}</script>`;
   });
   const carried = [
-    ["app/worker.js", "text/plain", "worker-source", (text) => scriptSafe(text)],
-    ["vortelin-core.wasm", "application/octet-stream", "core-wasm", null],
+    ["text/plain", "worker-source", `\n${scriptSafe(bundle(out, "app/worker.js").code)}\n`],
+    ["application/octet-stream", "core-wasm", readFileSync(join(out, "vortelin-core.wasm")).toString("base64")],
   ];
-  for (const [path, type, id, asText] of carried) {
-    const bytes = readFileSync(join(out, path));
-    const body = asText ? `\n${asText(bytes.toString("utf8"))}` : bytes.toString("base64");
+  for (const [type, id, body] of carried) {
     html = html.replace("</head>", () => `<script type="${type}" id="${id}">${body}</script>\n</head>`);
   }
   const policy = html.match(/<meta http-equiv="Content-Security-Policy" content="([^"]*)">/);
@@ -249,14 +254,14 @@ function makeSingleFile() {
 
 writeEnglish();
 let html = readFileSync(join(out, "index.html"), "utf8");
-html = writeTexts(html, pageScripts("texts.js").captionParts);
+html = writeTexts(html, pageModule("app/texts.js").captionParts);
 const core = await loadCore();
 html = writeFields(html, core);
 if (!html.includes('<svg id="empty-picture"')) {
   if (!html.includes("<!-- empty-picture -->")) throw new Error("index.html has no <!-- empty-picture --> to fill");
   html = html.replace("<!-- empty-picture -->", emptyPicture(core));
 }
-writeWhole(join(out, "index.html"), linkOffline(html));
+writeWhole(join(out, "index.html"), linkOffline(preloadModules(html)));
 const assets = filesUnder(out);
 const version = stampServiceWorker(assets);
 makeSingleFile();

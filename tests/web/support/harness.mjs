@@ -155,13 +155,13 @@ export async function recordAnnouncements(page) {
   return () => page.evaluate(() => window.announced.splice(0));
 }
 
-// The page's tracing workers as they stand: those whose script has set up its message handlers,
-// which a worker still loading its core has not. (An export's worker has them too, while the
+// The page's tracing workers as they stand: those whose module has set up its message handler,
+// which a worker still loading its modules has not. (An export's worker has it too, while the
 // export runs.)
 export async function tracingWorkers(page) {
   const found = [];
   for (const worker of page.workers()) {
-    if (await worker.evaluate(() => typeof handlers !== "undefined").catch(() => false)) found.push(worker);
+    if (await worker.evaluate(() => typeof onmessage === "function").catch(() => false)) found.push(worker);
   }
   return found;
 }
