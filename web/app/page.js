@@ -1,7 +1,8 @@
 // The page's start-up and its keys: the language, the page's core made on first need, the
 // picture and how it is shown (palette, overlays, probe, presentation), the panel's buttons and
 // the picture's menu tied to the frame pipeline, the files and the description. The page's
-// state is published on <body>: data-state "loading" | "idle" | "running" | "paused",
+// state is published on <body>: data-state "loading" (until the page, or a link's settings,
+// can be used) | "idle" | "running" | "paused",
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
 // page never starts the animation by itself, only when its link asks for it (play).
@@ -76,10 +77,13 @@ function fitPicture(cssSide) {
 
 // `remember` false while the fields are to show a link's texts.
 function formCreate(remember = true) {
-  const defaults = core.defaultTexts();
   panel.showDefaults(remember);
+  showDefaultPicture();
+}
+
+function showDefaultPicture() {
   picture.fit();
-  picture.useRun(defaults);
+  picture.useRun(core.defaultTexts());
   showEmptyPicture();
 }
 
@@ -95,9 +99,11 @@ function startClick() {
   frames.start(typed);
 }
 
+// The fields take their defaults at once; the picture follows once the core is there.
 function defaultsClick() {
   frames.stop();
-  formCreate();
+  panel.showDefaults();
+  withCore().then(showDefaultPicture, () => {});
 }
 
 const menuActions = {
@@ -177,7 +183,7 @@ function bind() {
     start: needsCore(startClick),
     stop: frames.stop,
     pause: frames.pause,
-    defaults: needsCore(defaultsClick),
+    defaults: defaultsClick,
     saveParams: needsCore(files.saveParams),
     loadParams: files.loadParams,
   });
@@ -217,7 +223,7 @@ function main() {
   bind();
   const remembered = panel.rememberedTexts();
   if (remembered) panel.setFieldTexts(remembered);
-  frames.begin({
+  const listener = {
     state(state) {
       panel.showState(state);
       menu.update();
@@ -229,12 +235,19 @@ function main() {
     shown(index, frame, stepped) {
       description.frameShown(frame, stepped, picture.readouts[0] ?? "");
     },
-  });
-  // A link's settings are read by the core; a remembered palette or overlay needs the core to
-  // draw the empty picture in them.
+  };
+  // A link's settings are read by the core: the page is ready once the fields show them.
+  if (location.search !== "" || location.hash !== "") {
+    withCore().then(() => {
+      frames.begin(listener);
+      openAddress();
+    }, () => frames.begin(listener));
+    return;
+  }
+  frames.begin(listener);
+  // A remembered palette or overlay needs the core to draw the empty picture in them.
   const plain = display.palette() === "classic" && display.options().show === "";
-  if (location.search !== "" || location.hash !== "") withCore().then(openAddress, () => {});
-  else if (!plain) withCore().then(showEmptyPicture, () => {});
+  if (!plain) withCore().then(showEmptyPicture, () => {});
 }
 
 // The settings of the page's address over what the page opened with: the fields show a link's

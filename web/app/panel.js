@@ -162,10 +162,10 @@ function deriveFromOmega() {
   }
 }
 
-// The core's default texts in the fields, k and Δt derived from ω.
+// The default texts, k and Δt derived from ω, as the build wrote them into the fields: at once,
+// without the core, so that what is typed next lands after them.
 function showDefaults(remember = true) {
-  setFieldTexts(core.defaultTexts(), remember);
-  deriveFromOmega();
+  setFieldTexts(fieldIds.map(id => $(id).defaultValue), remember);
 }
 
 // `theWithCore`: resolves with the core, made on first need; `buttons`: {start, stop, pause,
