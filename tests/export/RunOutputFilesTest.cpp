@@ -83,7 +83,8 @@ class RunOutputFilesTest : public ::testing::Test {
 
     fs::path folder;
     TConstantList constants;
-    const std::unique_ptr<TOwnLines> lines = std::make_unique_for_overwrite<TOwnLines>();
+    // Left unwritten: each test traces what it writes.
+    const std::unique_ptr<TOwnLines> lines{new TOwnLines};
     std::uint32_t pixels[Side * Side];
 };
 
