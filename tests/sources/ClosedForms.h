@@ -1,0 +1,41 @@
+#pragma once
+// The sources' flux functions written out again from their closed forms in long double, apart
+// from the library's code, as the tests' independent reference.
+
+#include <cmath>
+#include <numbers>
+
+namespace closed_forms {
+
+constexpr long double Pi = std::numbers::pi_v<long double>;
+
+// sin²θ·(sin ψ/r + k·cos ψ), ψ = ωt − kr.
+inline long double Dipole(long double k, long double rho, long double z, long double phase) {
+    const long double r = std::sqrt(rho * rho + z * z);
+    const long double psi = phase - k * r;
+    return rho * rho / (r * r) * (std::sin(psi) / r + k * std::cos(psi));
+}
+
+// k·[cos(ωt − kR₁) + cos(ωt − kR₂) − 2·cos kh·cos(ωt − kr₀)]/F.
+inline long double Antenna(long double k, long double h, long double f, long double rho, long double z,
+                           long double phase) {
+    const long double r1 = std::sqrt(rho * rho + (z - h) * (z - h));
+    const long double r2 = std::sqrt(rho * rho + (z + h) * (z + h));
+    const long double r0 = std::sqrt(rho * rho + z * z);
+    return k *
+           (std::cos(phase - k * r1) + std::cos(phase - k * r2) -
+            2 * std::cos(k * h) * std::cos(phase - k * r0)) /
+           f;
+}
+
+// An array of N elements d apart about z = 0, the i-th leading by i·φ, each element's flux
+// function given as element(ρ, z, ωt).
+template <class TElement>
+long double Array(int n, long double d, long double phi, long double rho, long double z, long double phase,
+                  const TElement& element) {
+    long double sum = 0;
+    for (int i = 0; i < n; ++i) sum += element(rho, z - (i - (n - 1) / 2.0L) * d, phase + i * phi);
+    return sum / n;
+}
+
+}  // namespace closed_forms
