@@ -2,6 +2,7 @@
 // The sources' flux functions written out again from their closed forms in long double, apart
 // from the library's code, as the tests' independent reference.
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -36,6 +37,22 @@ long double Array(int n, long double d, long double phi, long double rho, long d
     long double sum = 0;
     for (int i = 0; i < n; ++i) sum += element(rho, z - (i - (n - 1) / 2.0L) * d, phase + i * phi);
     return sum / n;
+}
+
+// The largest value of f on [low, high]: the best of a sampling, then a denser sampling around it,
+// close enough for smooth functions with a few dozen lobes.
+template <class TFunction>
+long double Largest(const TFunction& f, long double low, long double high) {
+    constexpr int samples = 4000;
+    const long double step = (high - low) / samples;
+    long double best = low;
+    for (int i = 1; i <= samples; ++i) {
+        if (f(low + i * step) > f(best)) best = low + i * step;
+    }
+    long double largest = f(best);
+    for (int i = -samples; i <= samples; ++i)
+        largest = std::max(largest, f(std::clamp(best + i * step / samples, low, high)));
+    return largest;
 }
 
 }  // namespace closed_forms

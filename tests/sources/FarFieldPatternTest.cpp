@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -11,17 +10,9 @@ namespace {
 
 namespace cf = closed_forms;
 
-// The formula divided by its largest value: a dense sampling of θ, then a denser one around its
-// best sample.
+// The formula divided by its largest value, sought off the axis, where the formulas may be 0/0.
 std::function<double(double)> Normalised(std::function<long double(long double)> formula) {
-    constexpr int samples = 20000;
-    constexpr long double step = cf::Pi / samples;
-    long double best = step;
-    for (int i = 1; i < samples; ++i) {
-        if (formula(i * step) > formula(best)) best = i * step;
-    }
-    long double largest = formula(best);
-    for (int i = -samples; i <= samples; ++i) largest = std::max(largest, formula(best + i * step / samples));
+    const long double largest = cf::Largest(formula, 1e-6L, cf::Pi - 1e-6L);
     return [=](double theta) { return static_cast<double>(formula(theta) / largest); };
 }
 

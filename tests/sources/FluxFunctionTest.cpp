@@ -99,14 +99,10 @@ TEST(SourceFlux, ShortAntennaTendsToTheDipole) {
 
 TEST(SourceFlux, AntennaNormalisationIsTheLargestOverTheDirections) {
     for (long double kh : {1e-3L, 0.3L, 1.0L, 3.0L, cf::Pi, 3.2L, 4.5L, 2 * cf::Pi, 7.0L, 3 * cf::Pi}) {
-        // 2·|cos(kh·u) − cos kh| over u = cos θ in [0, 1], densely enough for 1e-8 at kh = 3π.
-        long double largest = 0;
-        constexpr int samples = 200000;
-        for (int i = 0; i <= samples; ++i) {
-            const long double u = static_cast<long double>(i) / samples;
-            largest = std::max(largest, 2 * std::fabs(std::cos(kh * u) - std::cos(kh)));
-        }
-        EXPECT_NEAR(AntennaNormalisation(static_cast<double>(kh)), static_cast<double>(largest), 1e-8 * largest)
+        // 2·|cos(kh·u) − cos kh| over u = cos θ in [0, 1].
+        const long double largest =
+            cf::Largest([kh](long double u) { return 2 * std::fabs(std::cos(kh * u) - std::cos(kh)); }, 0, 1);
+        EXPECT_NEAR(AntennaNormalisation(static_cast<double>(kh)), static_cast<double>(largest), 1e-12 * largest)
             << "kh = " << static_cast<double>(kh);
     }
 }
