@@ -8,6 +8,7 @@
 
 class TFarFieldPattern {
 public:
+    // Of a valid description (SourceFault empty).
     explicit TFarFieldPattern(const TSource& source);
 
     // The pattern at θ, in [0, 1].
