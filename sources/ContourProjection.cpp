@@ -1,0 +1,77 @@
+#include "sources/ContourProjection.h"
+
+#include <cmath>
+
+#include "sources/HarmonicFlux.h"
+
+namespace {
+
+constexpr int SegmentIterations = 80;  // bisection alone halves a cell's edge to below 1e-20 of it
+constexpr int NewtonIterations = 8;
+constexpr int AxisIterations = 60;  // a cell's edge halved to below 1e-18 of it
+
+TFluxPart FluxPartAt(const TLevelTarget& target, TUnitPoint point) {
+    return FluxAtPhase(HarmonicFluxAt(*target.Layout, point.Rho, point.Z), target.Cosine, target.Sine);
+}
+
+TUnitPoint Between(TUnitPoint a, TUnitPoint b, double t) {
+    return {a.Rho + t * (b.Rho - a.Rho), a.Z + t * (b.Z - a.Z)};
+}
+
+}  // namespace
+
+double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point) {
+    return FluxPartAt(target, point).Value - target.Level;
+}
+
+std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
+                                         double offsetB) {
+    if (std::fabs(offsetA) <= target.Tolerance) return a;
+    if (std::fabs(offsetB) <= target.Tolerance) return b;
+    if ((offsetA > 0) == (offsetB > 0)) return std::nullopt;
+    // t runs from a (0) to b (1); [low, high] keeps the sign change.
+    double low = 0, high = 1;
+    double t = offsetA / (offsetA - offsetB);
+    for (int iteration = 0; iteration < SegmentIterations; ++iteration) {
+        const TUnitPoint point = Between(a, b, t);
+        const TFluxPart flux = FluxPartAt(target, point);
+        const double offset = flux.Value - target.Level;
+        if (std::fabs(offset) <= target.Tolerance) return point;
+        ((offset > 0) == (offsetA > 0) ? low : high) = t;
+        const double slope = flux.DRho * (b.Rho - a.Rho) + flux.DZ * (b.Z - a.Z);  // dQ/dt
+        double next = slope != 0 ? t - offset / slope : low;
+        if (!(next > low && next < high)) next = (low + high) / 2;
+        if (next == t) return std::nullopt;
+        t = next;
+    }
+    return std::nullopt;
+}
+
+std::optional<TUnitPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside) {
+    auto positiveBeside = [&](TUnitPoint point) { return LevelOffsetAt(target, {beside, point.Z}) > 0; };
+    const bool positiveAtA = positiveBeside(a);
+    if (positiveAtA == positiveBeside(b)) return std::nullopt;
+    for (int iteration = 0; iteration < AxisIterations; ++iteration) {
+        const TUnitPoint middle = Between(a, b, 0.5);
+        (positiveBeside(middle) == positiveAtA ? a : b) = middle;
+    }
+    return Between(a, b, 0.5);
+}
+
+std::optional<TUnitPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep) {
+    TUnitPoint point = start;
+    for (int iteration = 0; iteration <= NewtonIterations; ++iteration) {
+        const TFluxPart flux = FluxPartAt(target, point);
+        const double offset = flux.Value - target.Level;
+        if (std::fabs(offset) <= target.Tolerance) return point;
+        const double slopeSquared = flux.DRho * flux.DRho + flux.DZ * flux.DZ;
+        if (iteration == NewtonIterations || !(slopeSquared > 0)) return std::nullopt;
+        const double dRho = -offset * flux.DRho / slopeSquared;
+        const double dZ = -offset * flux.DZ / slopeSquared;
+        point = {point.Rho + dRho, point.Z + dZ};
+        // The axis is the mirror line: a point across it is its mirror image.
+        point.Rho = std::fabs(point.Rho);
+        if (!(std::hypot(point.Rho - start.Rho, point.Z - start.Z) <= longestStep)) return std::nullopt;
+    }
+    return std::nullopt;
+}

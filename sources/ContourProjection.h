@@ -1,0 +1,43 @@
+#pragma once
+// Moving a point onto the exact contour Q = C of a source at one phase, Q evaluated in double from
+// its closed form (HarmonicFluxAt): along a grid edge whose ends lie on either side of the level,
+// or from a point near the contour by Newton steps along ∇Q. Each is bounded in its number of
+// evaluations and says when it fails rather than returning a point off the level.
+
+#include <optional>
+
+#include "sources/SourceLayout.h"
+
+struct TUnitPoint {
+    double Rho = 0;
+    double Z = 0;
+};
+
+// One level at one phase, and how close to it a point must come: |Q − C| ≤ Tolerance.
+struct TLevelTarget {
+    const TSourceLayout* Layout = nullptr;
+    double Cosine = 1;
+    double Sine = 0;
+    double Level = 0;
+    double Tolerance = 0;
+};
+
+// Q − C at a point.
+double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point);
+
+// The point of the segment from `a` to `b` where Q = C, given Q − C at both ends (of opposite
+// signs, or one within the tolerance): Newton steps along the segment, kept inside the shrinking
+// bracket by bisection. Empty where the bracket shrinks to nothing off the level (Q jumps there:
+// at a wire's end).
+std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
+                                         double offsetB);
+
+// Where a level C = 0 meets the axis between `a` and `b` on it, where Q vanishes all along (beside
+// Hertzian elements, and on a wire at some phases): the contour Q ≈ ρ²·g(z) = 0 reaches the axis
+// where g changes sign, found by bisection on the sign of Q − C at `beside` off the axis. Empty
+// where that sign does not change between them.
+std::optional<TUnitPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside);
+
+// The point on Q = C reached from `start` by Newton steps along ∇Q, none longer than `longestStep`
+// and all together staying within it; empty where ∇Q vanishes or the steps do not converge.
+std::optional<TUnitPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep);

@@ -1,0 +1,131 @@
+#include "sources/ContourTracer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "sources/ContourCells.h"
+#include "sources/ContourProjection.h"
+
+namespace {
+
+constexpr double Tolerance = 1e-10;   // of the level's scale
+constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
+constexpr double LargestGap = 1;      // pixels between neighbouring points
+constexpr int LargestSplitDepth = 16; // halvings of one gap: 2^16 points between two edge points
+
+// Builds the right half's lines point by point, splitting a line where a point fails.
+class TLineBuilder {
+public:
+    TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget)
+        : Grid_(grid), Target_(target), Budget_(budget) {}
+
+    bool Full() const { return Points_ >= Budget_.MaxPoints; }
+
+    // Appends a point on the level, with points between it and the line's last one as needed.
+    void Append(TUnitPoint point) {
+        if (!Current_.empty() && !Fill(Current_.back(), point, 0)) End();
+        Push(point);
+    }
+
+    // Ends the line being built; `closed`: it came back to its first point.
+    void End(bool closed = false) {
+        if (Current_.size() >= 2) Lines_.push_back({std::move(Current_), closed});
+        Current_.clear();
+        ++Ends_;
+    }
+
+    // How many times a line has ended: unchanged over a chain, the chain's line is whole.
+    std::size_t Ends() const { return Ends_; }
+    const std::vector<TUnitPoint>& Current() const { return Current_; }
+    const std::vector<std::pair<std::vector<TUnitPoint>, bool>>& Lines() const { return Lines_; }
+
+private:
+    double PixelDistance(TUnitPoint a, TUnitPoint b) const {
+        return std::hypot(a.Rho - b.Rho, a.Z - b.Z) * Grid_.View().PixelsPerUnit;
+    }
+
+    void Push(TUnitPoint point) {
+        Current_.push_back(point);
+        ++Points_;
+    }
+
+    // Puts points on the level between `a` (the line's last) and `b` (not appended) by halving
+    // the gap; false where a midpoint fails or strays from between them (another branch).
+    bool Fill(TUnitPoint a, TUnitPoint b, int depth) {
+        const double gap = PixelDistance(a, b);
+        if (gap <= LargestGap) return true;
+        if (depth == LargestSplitDepth || Full()) return false;
+        const double units = gap / Grid_.View().PixelsPerUnit;
+        const auto middle = ProjectByNewton(Target_, {(a.Rho + b.Rho) / 2, (a.Z + b.Z) / 2}, units);
+        if (!middle || PixelDistance(a, *middle) >= gap || PixelDistance(*middle, b) >= gap) return false;
+        if (!Fill(a, *middle, depth + 1)) return false;
+        Push(*middle);
+        return Fill(*middle, b, depth + 1);
+    }
+
+    const TContourGrid& Grid_;
+    const TLevelTarget& Target_;
+    const TContourBudget& Budget_;
+    std::size_t Points_ = 0;
+    std::size_t Ends_ = 0;
+    std::vector<TUnitPoint> Current_;
+    std::vector<std::pair<std::vector<TUnitPoint>, bool>> Lines_;
+};
+
+TUnitPoint NodePoint(const TContourGrid& grid, int node) {
+    return {grid.RhoAt(node % grid.Columns()), grid.ZAt(node / grid.Columns())};
+}
+
+TContourLine InPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double side) {
+    TContourLine line{{}, closed};
+    line.Points.reserve(points.size());
+    for (const TUnitPoint& point : points) {
+        line.Points.push_back({view.CenterX + side * point.Rho * view.PixelsPerUnit,
+                               view.CenterY - point.Z * view.PixelsPerUnit});
+    }
+    return line;
+}
+
+}  // namespace
+
+double LevelScale(const TContourGrid& grid, double level) {
+    const double scale = std::max(std::fabs(level), grid.TypicalAmplitude());
+    return scale > 0 ? scale : 1;
+}
+
+std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
+                                       const TContourBudget& budget) {
+    const double scale = LevelScale(grid, level);
+    const TLevelTarget target{&grid.Layout(), std::cos(phase), std::sin(phase), level, Tolerance * scale};
+    std::vector<double> offsets;
+    grid.LevelOffsets(target.Cosine, target.Sine, level, offsets);
+    TLineBuilder builder(grid, target, budget);
+    const double zeroBand = ZeroBand * scale;
+    for (const TEdgeChain& chain : CrossedEdgeChains(grid, offsets, target.Cosine, target.Sine, level, zeroBand)) {
+        if (builder.Full()) break;
+        const std::size_t ends = builder.Ends();
+        for (const TGridEdge& edge : chain.Edges) {
+            const TUnitPoint from = NodePoint(grid, edge.From);
+            const TUnitPoint to = NodePoint(grid, edge.To);
+            const bool axisAtLevel = from.Rho == 0 && to.Rho == 0 && std::fabs(offsets[edge.From]) <= zeroBand &&
+                                     std::fabs(offsets[edge.To]) <= zeroBand;
+            const auto point = axisAtLevel ? SolveOnAxis(target, from, to, grid.BesideAxis())
+                                           : SolveOnSegment(target, from, offsets[edge.From], to, offsets[edge.To]);
+            if (point) {
+                builder.Append(*point);
+            } else {
+                builder.End();
+            }
+        }
+        if (chain.Closed && builder.Ends() == ends && !builder.Current().empty())
+            builder.Append(builder.Current().front());
+        builder.End(chain.Closed && builder.Ends() == ends);
+    }
+    std::vector<TContourLine> lines;
+    for (double side : {1.0, -1.0}) {
+        for (const auto& [points, closed] : builder.Lines())
+            lines.push_back(InPixels(grid.View(), points, closed, side));
+    }
+    return lines;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The field lines of one level C at one phase ωt of any source given by its harmonic flux: the
+// contours Q = C, found by marching squares on a run's grid (ContourGrid.h) and moved point by
+// point onto the exact contour of the closed-form Q, so that each point lies on its level to
+// within 1e-10 of the level's scale (LevelScale) and consecutive points are at most a pixel apart.
+// Lines end on the picture's edge (the grid's border just beyond it), on the axis, on a wire or
+// beside a Hertzian element (a cell from it), where a point cannot be put on the level (Q jumps
+// at a wire's end), or close on themselves. The work is bounded: each point takes a bounded number
+// of evaluations and a frame at most its budget of points. Plain C++, no drawing.
+
+#include <cstddef>
+#include <vector>
+
+#include "sources/ContourGrid.h"
+
+// A point in the picture's pixels, with its fractions.
+struct TContourPoint {
+    double X = 0;
+    double Y = 0;
+};
+
+struct TContourLine {
+    std::vector<TContourPoint> Points;
+    bool Closed = false;  // a loop, its first point repeated at its end
+};
+
+struct TContourBudget {
+    std::size_t MaxPoints = 1'000'000;  // per half; the tracing stops where it is reached
+};
+
+// The scale a level's tolerance is measured in: the larger of |C| and the grid's typical |Q|, so
+// that a level near 0 is held as tightly as the picture's typical values and a large one relative
+// to itself.
+double LevelScale(const TContourGrid& grid, double level);
+
+// The lines of level `level` at phase ωt = `phase`: those of the right half, then their mirror
+// images in the left half in the same order.
+std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
+                                       const TContourBudget& budget = {});
