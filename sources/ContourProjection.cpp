@@ -24,6 +24,11 @@ double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point) {
     return FluxPartAt(target, point).Value - target.Level;
 }
 
+TUnitPoint LevelSlopeAt(const TLevelTarget& target, TUnitPoint point) {
+    const TFluxPart flux = FluxPartAt(target, point);
+    return {flux.DRho, flux.DZ};
+}
+
 std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
                                          double offsetB) {
     if (std::fabs(offsetA) <= target.Tolerance) return a;
@@ -36,12 +41,15 @@ std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint 
         const TUnitPoint point = Between(a, b, t);
         const TFluxPart flux = FluxPartAt(target, point);
         const double offset = flux.Value - target.Level;
-        if (std::fabs(offset) <= target.Tolerance) return point;
+        if (std::fabs(offset) <= target.Aim) return point;
         ((offset > 0) == (offsetA > 0) ? low : high) = t;
         const double slope = flux.DRho * (b.Rho - a.Rho) + flux.DZ * (b.Z - a.Z);  // dQ/dt
         double next = slope != 0 ? t - offset / slope : low;
         if (!(next > low && next < high)) next = (low + high) / 2;
-        if (next == t) return std::nullopt;
+        if (next == t || iteration + 1 == SegmentIterations) {
+            if (std::fabs(offset) <= target.Tolerance) return point;
+            return std::nullopt;
+        }
         t = next;
     }
     return std::nullopt;
@@ -63,9 +71,12 @@ std::optional<TUnitPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint
     for (int iteration = 0; iteration <= NewtonIterations; ++iteration) {
         const TFluxPart flux = FluxPartAt(target, point);
         const double offset = flux.Value - target.Level;
-        if (std::fabs(offset) <= target.Tolerance) return point;
+        if (std::fabs(offset) <= target.Aim) return point;
         const double slopeSquared = flux.DRho * flux.DRho + flux.DZ * flux.DZ;
-        if (iteration == NewtonIterations || !(slopeSquared > 0)) return std::nullopt;
+        if (iteration == NewtonIterations || !(slopeSquared > 0)) {
+            if (std::fabs(offset) <= target.Tolerance) return point;
+            return std::nullopt;
+        }
         const double dRho = -offset * flux.DRho / slopeSquared;
         const double dZ = -offset * flux.DZ / slopeSquared;
         point = {point.Rho + dRho, point.Z + dZ};

@@ -13,17 +13,23 @@ struct TUnitPoint {
     double Z = 0;
 };
 
-// One level at one phase, and how close to it a point must come: |Q − C| ≤ Tolerance.
+// One level at one phase, and how close to it a point must come: |Q − C| ≤ Tolerance. The steps
+// go on while |Q − C| > Aim (much below the tolerance, near the rounding of Q), so that where ∇Q
+// is small, by an extremum, points across a thin loop keep their order.
 struct TLevelTarget {
     const TSourceLayout* Layout = nullptr;
     double Cosine = 1;
     double Sine = 0;
     double Level = 0;
     double Tolerance = 0;
+    double Aim = 0;
 };
 
 // Q − C at a point.
 double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point);
+
+// ∇Q at a point, as (∂Q/∂ρ, ∂Q/∂z).
+TUnitPoint LevelSlopeAt(const TLevelTarget& target, TUnitPoint point);
 
 // The point of the segment from `a` to `b` where Q = C, given Q − C at both ends (of opposite
 // signs, or one within the tolerance): Newton steps along the segment, kept inside the shrinking

@@ -10,9 +10,17 @@
 namespace {
 
 constexpr double Tolerance = 1e-10;   // of the level's scale
+constexpr double Aim = 1e-14;         // of the level's scale: a few roundings of Q
 constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
 constexpr double LargestGap = 1;      // pixels between neighbouring points
-constexpr int LargestSplitDepth = 16; // halvings of one gap: 2^16 points between two edge points
+// Halvings of one gap: 2^16 points between two edge points at most, and the most points a full
+// budget can be overrun by.
+constexpr int LargestSplitDepth = 16;
+
+// The dot product of two slopes.
+double Along(TUnitPoint u, TUnitPoint v) {
+    return u.Rho * v.Rho + u.Z * v.Z;
+}
 
 // Builds the right half's lines point by point, splitting a line where a point fails.
 class TLineBuilder {
@@ -51,7 +59,9 @@ private:
     }
 
     // Puts points on the level between `a` (the line's last) and `b` (not appended) by halving
-    // the gap; false where a midpoint fails or strays from between them (another branch).
+    // the gap; false where a midpoint fails, strays from between them, or has Q rising the other
+    // way than at either of them: it is on another branch (the far side of a thin loop). On the
+    // axis, where ∇Q vanishes, the rise tells nothing and is not asked.
     bool Fill(TUnitPoint a, TUnitPoint b, int depth) {
         const double gap = PixelDistance(a, b);
         if (gap <= LargestGap) return true;
@@ -59,6 +69,9 @@ private:
         const double units = gap / Grid_.View().PixelsPerUnit;
         const auto middle = ProjectByNewton(Target_, {(a.Rho + b.Rho) / 2, (a.Z + b.Z) / 2}, units);
         if (!middle || PixelDistance(a, *middle) >= gap || PixelDistance(*middle, b) >= gap) return false;
+        const TUnitPoint rise = LevelSlopeAt(Target_, *middle);
+        auto turned = [&](TUnitPoint end) { return end.Rho > 0 && Along(rise, LevelSlopeAt(Target_, end)) < 0; };
+        if (turned(a) || turned(b)) return false;
         if (!Fill(a, *middle, depth + 1)) return false;
         Push(*middle);
         return Fill(*middle, b, depth + 1);
@@ -97,7 +110,7 @@ double LevelScale(const TContourGrid& grid, double level) {
 std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
                                        const TContourBudget& budget) {
     const double scale = LevelScale(grid, level);
-    const TLevelTarget target{&grid.Layout(), std::cos(phase), std::sin(phase), level, Tolerance * scale};
+    const TLevelTarget target{&grid.Layout(), std::cos(phase), std::sin(phase), level, Tolerance * scale, Aim * scale};
     std::vector<double> offsets;
     grid.LevelOffsets(target.Cosine, target.Sine, level, offsets);
     TLineBuilder builder(grid, target, budget);
@@ -116,6 +129,10 @@ std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, d
                 builder.Append(*point);
             } else {
                 builder.End();
+            }
+            if (builder.Full()) {
+                builder.End();
+                break;
             }
         }
         if (chain.Closed && builder.Ends() == ends && !builder.Current().empty())

@@ -25,7 +25,8 @@ struct TContourLine {
 };
 
 struct TContourBudget {
-    std::size_t MaxPoints = 1'000'000;  // per half; the tracing stops where it is reached
+    // Per half; the tracing stops where it is reached, with at most 17 points more.
+    std::size_t MaxPoints = 1'000'000;
 };
 
 // The scale a level's tolerance is measured in: the larger of |C| and the grid's typical |Q|, so

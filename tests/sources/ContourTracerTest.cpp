@@ -55,8 +55,44 @@ double PixelGap(const TContourPoint& a, const TContourPoint& b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
-// Every point on its level and within a pixel of the next, for each phase and level; `points`
-// counts the points traced.
+// Whether two segments cross at a point inside both (touching does not count).
+bool Cross(const TContourPoint& a, const TContourPoint& b, const TContourPoint& c, const TContourPoint& d) {
+    auto side = [](const TContourPoint& p, const TContourPoint& q, const TContourPoint& r) {
+        return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
+    };
+    return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
+}
+
+// The first pair of segments of the lines that cross, swept along x (no segment is wider than a
+// pixel); empty if none.
+std::string FirstCrossing(const std::vector<TContourLine>& lines) {
+    struct TSegment {
+        TContourPoint A, B;
+        double Left, Right;
+    };
+    std::vector<TSegment> segments;
+    for (const TContourLine& line : lines) {
+        for (std::size_t i = 1; i < line.Points.size(); ++i) {
+            const TContourPoint& a = line.Points[i - 1];
+            const TContourPoint& b = line.Points[i];
+            segments.push_back({a, b, std::min(a.X, b.X), std::max(a.X, b.X)});
+        }
+    }
+    std::sort(segments.begin(), segments.end(), [](const TSegment& s, const TSegment& t) { return s.Left < t.Left; });
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        for (std::size_t j = i + 1; j < segments.size() && segments[j].Left <= segments[i].Right; ++j) {
+            const TSegment& s = segments[i];
+            const TSegment& t = segments[j];
+            if (Cross(s.A, s.B, t.A, t.B))
+                return "segments at (" + std::to_string(s.A.X) + ", " + std::to_string(s.A.Y) + ") and (" +
+                       std::to_string(t.A.X) + ", " + std::to_string(t.A.Y) + ") cross";
+        }
+    }
+    return {};
+}
+
+// Every point on its level and within a pixel of the next, no two segments crossing, for each
+// phase and level; `points` counts the points traced.
 void CheckLines(const TTraceCase& c, bool checkEnds, std::size_t& points) {
     const TSourceLayout layout = LayoutOf(c.Source, c.K);
     const TContourGrid grid(layout, c.View);
@@ -65,7 +101,9 @@ void CheckLines(const TTraceCase& c, bool checkEnds, std::size_t& points) {
         for (double level : c.Levels) {
             const double tolerance = 1e-9 * LevelScale(grid, level);
             const std::string where = c.What + ", ωt = " + std::to_string(phase) + ", C = " + std::to_string(level);
-            for (const TContourLine& line : TraceContour(grid, phase, level)) {
+            const std::vector<TContourLine> lines = TraceContour(grid, phase, level);
+            EXPECT_EQ(FirstCrossing(lines), "") << where;
+            for (const TContourLine& line : lines) {
                 ASSERT_GE(line.Points.size(), 2u) << where;
                 points += line.Points.size();
                 for (std::size_t i = 0; i < line.Points.size(); ++i) {
@@ -101,7 +139,7 @@ void CheckLines(const TTraceCase& c, bool checkEnds, std::size_t& points) {
 // The classic 400² picture, the centre in its middle.
 constexpr TContourView Square{200, 200, 25, 400, 400};
 
-TEST(ContourTracer, LinesLieOnTheirLevelsAPixelApartAndEndOnTheBorderOrASource) {
+TEST(ContourTracer, LinesLieOnTheirLevelsAPixelApartUncrossedAndEndOnTheBorderOrASource) {
     const std::vector<double> phases{0, 1.3, 2.9, 4.4};
     // Levels across each picture's range, 0 and a level at an extremum's neighbourhood among them.
     const std::vector<TTraceCase> cases{
@@ -121,12 +159,23 @@ TEST(ContourTracer, LinesLieOnTheirLevelsAPixelApartAndEndOnTheBorderOrASource) 
     }
 }
 
+TEST(ContourTracer, AFrameStopsAtItsBudgetOfPoints) {
+    const TContourGrid grid(LayoutOf(TSource{}, 2), Square);
+    for (std::size_t budget : {1u, 50u, 1000u}) {
+        std::size_t rightHalf = 0;
+        const std::vector<TContourLine> lines = TraceContour(grid, 0.7, 0.3, {budget});
+        for (std::size_t i = 0; i < lines.size() / 2; ++i) rightHalf += lines[i].Points.size();
+        EXPECT_LE(rightHalf, budget + 17) << budget;
+        EXPECT_GE(rightHalf + 17, budget) << budget;
+    }
+}
+
 // A number in [low, high) from the generator's raw output, the same on every standard library.
 double Uniform(std::mt19937& random, double low, double high) {
     return low + (high - low) * (random() / 4294967296.0);
 }
 
-TEST(ContourTracer, RandomSourcesLevelsAndPicturesFinishWithEveryPointOnItsLevel) {
+TEST(ContourTracer, RandomSourcesLevelsAndPicturesFinishWithUncrossedLinesOnTheirLevels) {
     std::mt19937 random(20261218);
     std::size_t points = 0;
     for (int trial = 0; trial < 24; ++trial) {
