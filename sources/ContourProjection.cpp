@@ -18,21 +18,24 @@ TUnitPoint Between(TUnitPoint a, TUnitPoint b, double t) {
     return {a.Rho + t * (b.Rho - a.Rho), a.Z + t * (b.Z - a.Z)};
 }
 
+TLevelPoint WithSlope(TUnitPoint point, const TFluxPart& flux) {
+    return {point, {flux.DRho, flux.DZ}};
+}
+
+TLevelPoint WithSlope(const TLevelTarget& target, TUnitPoint point) {
+    return WithSlope(point, FluxPartAt(target, point));
+}
+
 }  // namespace
 
 double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point) {
     return FluxPartAt(target, point).Value - target.Level;
 }
 
-TUnitPoint LevelSlopeAt(const TLevelTarget& target, TUnitPoint point) {
-    const TFluxPart flux = FluxPartAt(target, point);
-    return {flux.DRho, flux.DZ};
-}
-
-std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
+std::optional<TLevelPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
                                          double offsetB) {
-    if (std::fabs(offsetA) <= target.Tolerance) return a;
-    if (std::fabs(offsetB) <= target.Tolerance) return b;
+    if (std::fabs(offsetA) <= target.Tolerance) return WithSlope(target, a);
+    if (std::fabs(offsetB) <= target.Tolerance) return WithSlope(target, b);
     if ((offsetA > 0) == (offsetB > 0)) return std::nullopt;
     // t runs from a (0) to b (1); [low, high] keeps the sign change.
     double low = 0, high = 1;
@@ -41,13 +44,13 @@ std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint 
         const TUnitPoint point = Between(a, b, t);
         const TFluxPart flux = FluxPartAt(target, point);
         const double offset = flux.Value - target.Level;
-        if (std::fabs(offset) <= target.Aim) return point;
+        if (std::fabs(offset) <= target.Aim) return WithSlope(point, flux);
         ((offset > 0) == (offsetA > 0) ? low : high) = t;
         const double slope = flux.DRho * (b.Rho - a.Rho) + flux.DZ * (b.Z - a.Z);  // dQ/dt
         double next = slope != 0 ? t - offset / slope : low;
         if (!(next > low && next < high)) next = (low + high) / 2;
         if (next == t || iteration + 1 == SegmentIterations) {
-            if (std::fabs(offset) <= target.Tolerance) return point;
+            if (std::fabs(offset) <= target.Tolerance) return WithSlope(point, flux);
             return std::nullopt;
         }
         t = next;
@@ -55,7 +58,7 @@ std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint 
     return std::nullopt;
 }
 
-std::optional<TUnitPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside) {
+std::optional<TLevelPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside) {
     auto positiveBeside = [&](TUnitPoint point) { return LevelOffsetAt(target, {beside, point.Z}) > 0; };
     const bool positiveAtA = positiveBeside(a);
     if (positiveAtA == positiveBeside(b)) return std::nullopt;
@@ -63,18 +66,18 @@ std::optional<TUnitPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, 
         const TUnitPoint middle = Between(a, b, 0.5);
         (positiveBeside(middle) == positiveAtA ? a : b) = middle;
     }
-    return Between(a, b, 0.5);
+    return WithSlope(target, Between(a, b, 0.5));
 }
 
-std::optional<TUnitPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep) {
+std::optional<TLevelPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep) {
     TUnitPoint point = start;
     for (int iteration = 0; iteration <= NewtonIterations; ++iteration) {
         const TFluxPart flux = FluxPartAt(target, point);
         const double offset = flux.Value - target.Level;
-        if (std::fabs(offset) <= target.Aim) return point;
+        if (std::fabs(offset) <= target.Aim) return WithSlope(point, flux);
         const double slopeSquared = flux.DRho * flux.DRho + flux.DZ * flux.DZ;
         if (iteration == NewtonIterations || !(slopeSquared > 0)) {
-            if (std::fabs(offset) <= target.Tolerance) return point;
+            if (std::fabs(offset) <= target.Tolerance) return WithSlope(point, flux);
             return std::nullopt;
         }
         const double dRho = -offset * flux.DRho / slopeSquared;

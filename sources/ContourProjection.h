@@ -28,22 +28,25 @@ struct TLevelTarget {
 // Q − C at a point.
 double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point);
 
-// ∇Q at a point, as (∂Q/∂ρ, ∂Q/∂z).
-TUnitPoint LevelSlopeAt(const TLevelTarget& target, TUnitPoint point);
+// A point on the level and ∇Q there, as (∂Q/∂ρ, ∂Q/∂z): which way Q rises across the line.
+struct TLevelPoint {
+    TUnitPoint At;
+    TUnitPoint Slope;
+};
 
 // The point of the segment from `a` to `b` where Q = C, given Q − C at both ends (of opposite
 // signs, or one within the tolerance): Newton steps along the segment, kept inside the shrinking
 // bracket by bisection. Empty where the bracket shrinks to nothing off the level (Q jumps there:
 // at a wire's end).
-std::optional<TUnitPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
+std::optional<TLevelPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint a, double offsetA, TUnitPoint b,
                                          double offsetB);
 
 // Where a level C = 0 meets the axis between `a` and `b` on it, where Q vanishes all along (beside
 // Hertzian elements, and on a wire at some phases): the contour Q ≈ ρ²·g(z) = 0 reaches the axis
 // where g changes sign, found by bisection on the sign of Q − C at `beside` off the axis. Empty
 // where that sign does not change between them.
-std::optional<TUnitPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside);
+std::optional<TLevelPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside);
 
 // The point on Q = C reached from `start` by Newton steps along ∇Q, none longer than `longestStep`
 // and all together staying within it; empty where ∇Q vanishes or the steps do not converge.
-std::optional<TUnitPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep);
+std::optional<TLevelPoint> ProjectByNewton(const TLevelTarget& target, TUnitPoint start, double longestStep);

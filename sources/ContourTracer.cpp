@@ -31,7 +31,7 @@ public:
     bool Full() const { return Points_ >= Budget_.MaxPoints; }
 
     // Appends a point on the level, with points between it and the line's last one as needed.
-    void Append(TUnitPoint point) {
+    void Append(TLevelPoint point) {
         if (!Current_.empty() && !Fill(Current_.back(), point, 0)) End();
         Push(point);
     }
@@ -45,15 +45,15 @@ public:
 
     // How many times a line has ended: unchanged over a chain, the chain's line is whole.
     std::size_t Ends() const { return Ends_; }
-    const std::vector<TUnitPoint>& Current() const { return Current_; }
-    const std::vector<std::pair<std::vector<TUnitPoint>, bool>>& Lines() const { return Lines_; }
+    const std::vector<TLevelPoint>& Current() const { return Current_; }
+    const std::vector<std::pair<std::vector<TLevelPoint>, bool>>& Lines() const { return Lines_; }
 
 private:
     double PixelDistance(TUnitPoint a, TUnitPoint b) const {
         return std::hypot(a.Rho - b.Rho, a.Z - b.Z) * Grid_.View().PixelsPerUnit;
     }
 
-    void Push(TUnitPoint point) {
+    void Push(TLevelPoint point) {
         Current_.push_back(point);
         ++Points_;
     }
@@ -62,15 +62,14 @@ private:
     // the gap; false where a midpoint fails, strays from between them, or has Q rising the other
     // way than at either of them: it is on another branch (the far side of a thin loop). On the
     // axis, where ∇Q vanishes, the rise tells nothing and is not asked.
-    bool Fill(TUnitPoint a, TUnitPoint b, int depth) {
-        const double gap = PixelDistance(a, b);
+    bool Fill(const TLevelPoint& a, const TLevelPoint& b, int depth) {
+        const double gap = PixelDistance(a.At, b.At);
         if (gap <= LargestGap) return true;
         if (depth == LargestSplitDepth || Full()) return false;
         const double units = gap / Grid_.View().PixelsPerUnit;
-        const auto middle = ProjectByNewton(Target_, {(a.Rho + b.Rho) / 2, (a.Z + b.Z) / 2}, units);
-        if (!middle || PixelDistance(a, *middle) >= gap || PixelDistance(*middle, b) >= gap) return false;
-        const TUnitPoint rise = LevelSlopeAt(Target_, *middle);
-        auto turned = [&](TUnitPoint end) { return end.Rho > 0 && Along(rise, LevelSlopeAt(Target_, end)) < 0; };
+        const auto middle = ProjectByNewton(Target_, {(a.At.Rho + b.At.Rho) / 2, (a.At.Z + b.At.Z) / 2}, units);
+        if (!middle || PixelDistance(a.At, middle->At) >= gap || PixelDistance(middle->At, b.At) >= gap) return false;
+        auto turned = [&](const TLevelPoint& end) { return end.At.Rho > 0 && Along(middle->Slope, end.Slope) < 0; };
         if (turned(a) || turned(b)) return false;
         if (!Fill(a, *middle, depth + 1)) return false;
         Push(*middle);
@@ -82,20 +81,20 @@ private:
     const TContourBudget& Budget_;
     std::size_t Points_ = 0;
     std::size_t Ends_ = 0;
-    std::vector<TUnitPoint> Current_;
-    std::vector<std::pair<std::vector<TUnitPoint>, bool>> Lines_;
+    std::vector<TLevelPoint> Current_;
+    std::vector<std::pair<std::vector<TLevelPoint>, bool>> Lines_;
 };
 
 TUnitPoint NodePoint(const TContourGrid& grid, int node) {
     return {grid.RhoAt(node % grid.Columns()), grid.ZAt(node / grid.Columns())};
 }
 
-TContourLine InPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double side) {
+TContourLine InPixels(const TContourView& view, const std::vector<TLevelPoint>& points, bool closed, double side) {
     TContourLine line{{}, closed};
     line.Points.reserve(points.size());
-    for (const TUnitPoint& point : points) {
-        line.Points.push_back({view.CenterX + side * point.Rho * view.PixelsPerUnit,
-                               view.CenterY - point.Z * view.PixelsPerUnit});
+    for (const TLevelPoint& point : points) {
+        line.Points.push_back({view.CenterX + side * point.At.Rho * view.PixelsPerUnit,
+                               view.CenterY - point.At.Z * view.PixelsPerUnit});
     }
     return line;
 }
