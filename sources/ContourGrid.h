@@ -1,7 +1,8 @@
 #pragma once
 // The harmonic parts A and B of a source's flux function sampled once per run at the nodes of a
 // square grid over the picture's right half (ρ ≥ 0; the left half is its mirror image), so that
-// each frame's value at a node is a multiply-add. Made once per run, source, view and wave
+// each frame's value at a node is a multiply-add. Where Q is even in z, the rows below the equator
+// copy their mirror images above it. Made once per run, source, view and wave
 // number by whoever traces that run, which owns it; only read afterwards.
 
 #include <vector>
@@ -21,7 +22,7 @@ struct TContourView {
 class TContourGrid {
 public:
     // Cells `cellPixels` pixels wide, from the axis to beyond the wider half's edge and from below
-    // the picture's bottom to above its top.
+    // the picture's bottom to above its top, with a row on the equator.
     TContourGrid(TSourceLayout layout, const TContourView& view, double cellPixels = 2);
 
     const TSourceLayout& Layout() const { return Layout_; }
