@@ -12,6 +12,7 @@ void TFrameDrawing::ThinSlot(int slot) {
     const TPointList* const lists[BankCount] = {&FLines[0][slot], &FLines[1][slot],
                                                 &FLines[2][slot], &FLines[3][slot]};
     ThinMirroredLines(lists, FImage.Width(), FImage.Height(), FThinned[slot]);
+    ThinExactLines(FExact[slot], FThinned[slot]);
 }
 
 void TFrameDrawing::SetWave(float omega, float waveNumber, float timeStep) {

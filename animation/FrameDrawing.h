@@ -8,6 +8,7 @@
 // waits, and reads only what the thinning kept.
 
 #include "engine/ConstantList.h"
+#include "engine/ExactLines.h"
 #include "engine/PointLists.h"
 #include "engine/RunGeometry.h"
 #include "frames/PictureDescription.h"
@@ -18,9 +19,11 @@ class TImage;
 
 class TFrameDrawing {
   public:
-    // Thins and draws `lines` (the animation's QuadrantLines, or lists of the caller's own),
-    // which outlive the drawing and are traced: each slot's four lists mirror one another.
-    TFrameDrawing(TImage& image, const TLineBanks& lines) : FImage(image), FLines(lines) {}
+    // Thins and draws `lines` and `exact` (the animation's QuadrantLines and
+    // AnimationExactLines, or lines of the caller's own), which outlive the drawing and are
+    // traced: each slot's four lists mirror one another.
+    TFrameDrawing(TImage& image, const TLineBanks& lines, const TExactLines& exact)
+        : FImage(image), FLines(lines), FExact(exact) {}
 
     // Keeps the lines of slots 0 to slotCount - 1, thinned for the picture.
     void Thin(int slotCount);
@@ -41,6 +44,7 @@ class TFrameDrawing {
   private:
     TImage& FImage;
     const TLineBanks& FLines;
+    const TExactLines& FExact;
     int FSlotCount = 0;
     TWaveState FWave;
     TPictureOptions FOptions;

@@ -4,9 +4,8 @@
 #include <atomic>
 #include <exception>
 #include <thread>
+#include <utility>
 #include <vector>
-
-#include "frames/LineTracers.h"
 
 unsigned TFrameTracer::DefaultHelpers() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -14,10 +13,12 @@ unsigned TFrameTracer::DefaultHelpers() {
     return cores > 1 ? std::min(cores - 1, 3u) : 0;
 }
 
-TFrameTracer::TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers,
+TFrameTracer::TFrameTracer(TLineBanks& lines, TExactLines& exact,
+                           std::unique_ptr<TLineTracer> tracer, unsigned helpers,
                            std::chrono::nanoseconds shareAbove)
     : FLines(lines),
-      FTracer(MakeLineTracer(geometry)),
+      FExact(exact),
+      FTracer(std::move(tracer)),
       FHelpers(helpers),
       FShareAbove(shareAbove) {}
 
@@ -74,5 +75,5 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {
-    FTracer->TraceSlot(FLines, slot, omega, t, k, constant);
+    FTracer->TraceSlot(FLines, FExact, slot, omega, t, k, constant);
 }

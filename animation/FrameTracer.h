@@ -23,10 +23,12 @@ class TFrameTracer {
     // Frames whose previous one took less than this are traced on the caller alone.
     static constexpr std::chrono::nanoseconds DefaultShareAbove = std::chrono::milliseconds(4);
 
-    // Traces into `lines` (outliving the tracer) with the source's tracer for the view of
-    // `geometry`: the window's animation passes QuadrantLines and CurrentRunGeometry(). `helpers` extra threads trace beside the caller once
-    // a frame took `shareAbove` or more; zero helpers traces on the caller alone.
-    TFrameTracer(TLineBanks& lines, const TRunGeometry& geometry, unsigned helpers = DefaultHelpers(),
+    // Traces into `lines` and `exact` (outliving the tracer) with the source's tracer, made for
+    // the run's view (frames/LineTracers.h): the window's animation passes QuadrantLines and
+    // AnimationExactLines. `helpers` extra threads trace beside the caller once a frame took
+    // `shareAbove` or more; zero helpers traces on the caller alone.
+    TFrameTracer(TLineBanks& lines, TExactLines& exact, std::unique_ptr<TLineTracer> tracer,
+                 unsigned helpers = DefaultHelpers(),
                  std::chrono::nanoseconds shareAbove = DefaultShareAbove);
     virtual ~TFrameTracer() = default;
     TFrameTracer(const TFrameTracer&) = delete;
@@ -52,6 +54,7 @@ class TFrameTracer {
                      const std::function<void(int slot)>& afterSlot);
 
     TLineBanks& FLines;
+    TExactLines& FExact;
     const std::unique_ptr<TLineTracer> FTracer;
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;

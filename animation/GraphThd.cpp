@@ -8,10 +8,11 @@
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "frames/FrameClock.h"
+#include "frames/LineTracers.h"
 #include "qt/Canvas.h"
 
 // The frame loop and its data; runs on the worker. Only the settings below are touched from the
-// window's thread: FFrameInterval before the start, FFinishWithThisFrame inside a hand-over,
+// window's thread: FSource, FExactLines and FFrameInterval before the start, FFinishWithThisFrame inside a hand-over,
 // FNewSize between hand-overs and inside them (the worker never reads it).
 class TAnimationWork : public TThreadWork {
   public:
@@ -22,7 +23,7 @@ class TAnimationWork : public TThreadWork {
           FWaveNumber(waveNumber),
           FOmega(omega),
           FConstants(constants),
-          FDrawing(image, QuadrantLines) {
+          FDrawing(image, QuadrantLines, AnimationExactLines) {
         FDrawing.SetWave(omega, waveNumber, timeStep);
     }
 
@@ -33,6 +34,8 @@ class TAnimationWork : public TThreadWork {
     const float FWaveNumber;
     const float FOmega;
     const TConstantList FConstants;
+    TSource FSource;
+    bool FExactLines = false;
     std::chrono::nanoseconds FFrameInterval{0};
     std::atomic<bool> FFinishWithThisFrame{false};
     std::optional<std::pair<int, int>> FNewSize;
@@ -51,6 +54,11 @@ TGraphThread::TGraphThread(TImage& image, std::unique_ptr<TAnimationWork> work, 
                            float gridStep)
     : TThread(std::move(work)), FAnimation(static_cast<TAnimationWork&>(Work())) {
     SetRunGeometry(rMax, gridStep, image.Width(), image.Height());
+}
+
+void TGraphThread::SetSource(const TSource& source, bool exactLines) {
+    FAnimation.FSource = source;
+    FAnimation.FExactLines = exactLines;
 }
 
 void TGraphThread::SetFrameInterval(std::chrono::nanoseconds interval) {
@@ -81,7 +89,12 @@ void TAnimationWork::Execute(TThread& thread) {
 
     // Made again when the picture takes a new size, with the view that goes with it.
     std::optional<TFrameTracer> tracer;
-    tracer.emplace(QuadrantLines, CurrentRunGeometry());
+    const auto makeTracer = [this, &tracer] {
+        tracer.emplace(QuadrantLines, AnimationExactLines,
+                       MakeLineTracer({FSource, FExactLines, FWaveNumber}, CurrentRunGeometry(),
+                                      FImage.Width(), FImage.Height()));
+    };
+    makeTracer();
     const std::function<void()> pausePoint = [&thread] { thread.WaitWhilePaused(); };
     const std::function<void(int)> thinSlot = [this](int slot) { FDrawing.ThinSlot(slot); };
     auto nextHandOver = std::chrono::steady_clock::now();
@@ -110,7 +123,7 @@ void TAnimationWork::Execute(TThread& thread) {
         });
         if (resized) {
             // The frame traced at the old size is dropped: the one shown is traced again.
-            tracer.emplace(QuadrantLines, CurrentRunGeometry());
+            makeTracer();
             if (shownTime) AnimTime = *shownTime;
             continue;
         }

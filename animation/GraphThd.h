@@ -11,6 +11,7 @@
 
 #include "engine/EngineState.h"
 #include "frames/PictureDescription.h"
+#include "sources/SourceDescription.h"
 #include "qt/Thread.h"
 
 class TImage;
@@ -24,6 +25,10 @@ class TGraphThread : public TThread {
     // there (RMax of zero) reaches the caller and no thread is created. Starts suspended.
     TGraphThread(TImage& image, float omega, float timeStep, float waveNumber, float rMax,
                  float gridStep, const TConstantList& constants);
+
+    // What radiates (a valid description), and whether a Hertzian dipole is traced exactly (at
+    // first the dipole by its tables). Before the first Resume only.
+    void SetSource(const TSource& source, bool exactLines);
 
     // Frames are handed over at most once per `interval` (zero: as fast as they are traced).
     // Before the first Resume only.

@@ -9,6 +9,7 @@
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
 #include "bench/ReferenceBenchmarks.h"
+#include "frames/LineTracers.h"
 #include "qt/Canvas.h"
 #include "yardstick/Unoptimised.h"
 
@@ -17,7 +18,7 @@ namespace {
 // The window's frame drawing on a 400 x 400 picture: thinning and drawing, as one frame needs.
 struct TDrawing {
     TImage Image{400, 400};
-    TFrameDrawing Drawing{Image, QuadrantLines};
+    TFrameDrawing Drawing{Image, QuadrantLines, AnimationExactLines};
 
     // Every overlay and a probe, for the run of `p` at the defaults' sixteen frames a period.
     void ShowEverything(const TFrameParameters& p) { Show(p, {true, true, true, true}); }
@@ -37,7 +38,7 @@ struct TDrawing {
 
 void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    TFrameTracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0)).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
     for (auto _ : state) drawing.Frame(p);
 }
@@ -46,7 +47,7 @@ void BM_Draw(benchmark::State& state, TReferenceFrame frame) {
 void DrawWith(benchmark::State& state, TReferenceFrame frame,
               void (TDrawing::*show)(const TFrameParameters&)) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer(QuadrantLines, CurrentRunGeometry()).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
+    TFrameTracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0)).TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
     TDrawing drawing;
     (drawing.*show)(p);
     for (auto _ : state) drawing.Frame(p);
@@ -73,7 +74,7 @@ void TraceAndDraw(benchmark::State& state, TReferenceFrame frame,
     const TFrameParameters p = SetUpReferenceFrame(frame);
     TDrawing drawing;
     if (show) (drawing.*show)(p);
-    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
+    TFrameTracer tracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0));
     // As the animation thread does: each slot thinned on the thread that traced it.
     const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
     for (auto _ : state) {

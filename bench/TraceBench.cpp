@@ -5,6 +5,7 @@
 
 #include "animation/FrameTracer.h"
 #include "bench/ReferenceBenchmarks.h"
+#include "frames/LineTracers.h"
 #include "yardstick/Unoptimised.h"
 
 namespace {
@@ -17,7 +18,7 @@ int TotalPoints(const TConstantList& constants) {
 
 void BM_Trace(benchmark::State& state, TReferenceFrame frame) {
     const TFrameParameters p = SetUpReferenceFrame(frame);
-    TFrameTracer tracer(QuadrantLines, CurrentRunGeometry());
+    TFrameTracer tracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0));
     for (auto _ : state) {
         tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
         benchmark::ClobberMemory();

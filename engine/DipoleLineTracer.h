@@ -9,7 +9,7 @@ class TDipoleLineTracer final : public TLineTracer {
   public:
     explicit TDipoleLineTracer(const TRunGeometry& view) : FView(view) {}
 
-    void TraceSlot(TLineBanks& lines, int slot, float omega, float t, float k,
+    void TraceSlot(TLineBanks& lines, TExactLines& exact, int slot, float omega, float t, float k,
                    float constant) const override;
 
   private:

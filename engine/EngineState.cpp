@@ -4,6 +4,7 @@
 // with. Left default-initialised, it clears the lists' counts when the program starts, touching a
 // page in each of the forty lists spread over 64 MB: a page fault each, in every process.
 TLineBanks QuadrantLines{};
+TExactLines AnimationExactLines;
 
 // Start values; the window sets a run's geometry before anything reads them.
 float RMax = 0.2f;

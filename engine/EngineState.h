@@ -10,8 +10,9 @@
 #include "engine/PointLists.h"
 #include "engine/RunGeometry.h"
 
-// The lists of the window's animation (and of whatever runs a TGraphThread).
+// The lists and the exact lines of the window's animation (and of whatever runs a TGraphThread).
 extern TLineBanks QuadrantLines;
+extern TExactLines AnimationExactLines;
 
 // Who writes the values below, and when:
 // - RMax, GridStep, RadialStep, CenterX, CenterY and PixelsPerUnit: SetRunGeometry alone, on the
@@ -20,8 +21,8 @@ extern TLineBanks QuadrantLines;
 //   they are handed a TRunGeometry of their own.
 // - AnimTime: the animation thread alone, between frames; the window's thread reads it only
 //   inside the hand-over of a frame, while the animation thread waits.
-// - QuadrantLines: the tracer, on the animation thread and its helpers, one slot per thread;
-//   read by the thinning on the animation thread once the frame is traced.
+// - QuadrantLines and AnimationExactLines: the tracer, on the animation thread and its helpers,
+//   one slot per thread; read by the thinning, right after each slot is traced.
 extern float RMax;           // largest radius shown, in units of r
 extern float GridStep;       // spacing of the grid circles
 extern float RadialStep;     // step of the tracer's radial sweep

@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "engine/ConstantList.h"
+#include "engine/ExactLines.h"
 #include "platform/FloatMath.h"
 #include "platform/Point.h"
 
@@ -52,9 +53,24 @@ struct TPointList {
 using TLineBanks = TPointList[BankCount][ConstantCapacity];
 
 // Lists of a run of its own (an export, a worker of the renderer), to be made with
-// std::make_unique_for_overwrite: 64 MB, left unwritten until traced.
+// std::make_unique_for_overwrite: 64 MB, left unwritten until traced, and the exact lines.
 struct TOwnLines {
     TLineBanks Lines;
+    TExactLines Exact;
+};
+
+// A frame's lines as its tracer left them, for reading: the point lists and the exact lines (each
+// slot's in one of the two, the other empty), both owned by whoever traced.
+struct TFrameLines {
+    // A frame the table tracer traced, which leaves every slot's exact lines empty.
+    TFrameLines(const TLineBanks& banks) : Banks(banks), Exact(NoExactLines) {}  // NOLINT: implicit
+    TFrameLines(const TLineBanks& banks, const TExactLines& exact) : Banks(banks), Exact(exact) {}
+
+    const TLineBanks& Banks;
+    const TExactLines& Exact;
+
+  private:
+    static inline const TExactLines NoExactLines{};
 };
 
 // The four lists of one slot, one per bank, that a trace fills together.

@@ -1,6 +1,7 @@
 #include "export/CsvWriter.h"
 
 #include <charconv>
+#include <cmath>
 #include <locale>
 #include <sstream>
 
@@ -13,6 +14,22 @@ void AppendNumber(std::string& text, int value) {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, value);
     text.append(digits, result.ptr);
+}
+
+// A pixel coordinate with four decimals, to the nearest ten-thousandth ("12.0500", "-0.2500"),
+// whatever the locale.
+void AppendPixel(std::string& text, double value) {
+    const long long tenThousandths = std::llround(value * 10000);
+    const unsigned long long magnitude =
+        tenThousandths < 0 ? 0ull - static_cast<unsigned long long>(tenThousandths)
+                           : static_cast<unsigned long long>(tenThousandths);
+    if (tenThousandths < 0) text += '-';
+    char digits[24];
+    auto result = std::to_chars(digits, digits + sizeof digits, magnitude / 10000);
+    text.append(digits, result.ptr);
+    text += '.';
+    result = std::to_chars(digits, digits + sizeof digits, 10000 + magnitude % 10000);
+    text.append(digits + 1, result.ptr);
 }
 
 }  // namespace
@@ -42,7 +59,7 @@ bool TCsvWriter::Open(TByteSink& sink) {
 }
 
 bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants,
-                          const TLineBanks& lines) {
+                          const TFrameLines& lines) {
     if (!FError.empty()) return false;
     std::string framePrefix;
     AppendNumber(framePrefix, frame);
@@ -56,7 +73,7 @@ bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants,
         slotPrefix += FormatNineDigits(constants.Values[slot]);
         slotPrefix += ',';
         for (int bank = 0; bank < BankCount; ++bank) {
-            const TPointList& list = lines[bank][slot];
+            const TPointList& list = lines.Banks[bank][slot];
             std::string listPrefix = slotPrefix;
             AppendNumber(listPrefix, bank);
             listPrefix += ',';
@@ -67,6 +84,23 @@ bool TCsvWriter::AddFrame(int frame, float time, const TConstantList& constants,
                 AppendNumber(FPending, list.Points[index].X);
                 FPending += ',';
                 AppendNumber(FPending, list.Points[index].Y);
+                FPending += '\n';
+                if (FPending.size() >= WriteSize && !Flush()) return false;
+            }
+        }
+        const TExactSlot& exact = lines.Exact[slot];
+        for (std::size_t line = 0; line < exact.size(); ++line) {
+            std::string linePrefix = slotPrefix;
+            AppendNumber(linePrefix, static_cast<int>(line));
+            linePrefix += ',';
+            const std::vector<TExactPoint>& points = exact[line].Points;
+            for (std::size_t index = 0; index < points.size(); ++index) {
+                FPending += linePrefix;
+                AppendNumber(FPending, static_cast<int>(index));
+                FPending += ',';
+                AppendPixel(FPending, points[index].X);
+                FPending += ',';
+                AppendPixel(FPending, points[index].Y);
                 FPending += '\n';
                 if (FPending.size() >= WriteSize && !Flush()) return false;
             }

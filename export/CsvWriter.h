@@ -1,7 +1,9 @@
 #pragma once
 // Writes every point of every list of each frame, one per row:
 // frame,t,slot,C,bank,index,x,y  (t and C with nine significant digits, enough to read the
-// single-precision values back exactly). The writer puts its bytes into a sink it does not own,
+// single-precision values back exactly). The table tracer's points are whole pixels in the
+// slot's four banks; an exact tracer's lines follow them, numbered in the bank column, their
+// pixels with four decimals so that a reader can check each point's level. The writer puts its bytes into a sink it does not own,
 // a whole buffer at a time.
 
 #include <string>
@@ -14,9 +16,9 @@ class TCsvWriter {
   public:
     // Starts the CSV in `sink`, which outlives the writer's use.
     bool Open(TByteSink& sink);
-    // The lists of slots 0..constants.Count-1 as the tracer left them for this frame.
+    // The lines of slots 0..constants.Count-1 as the tracer left them for this frame.
     bool AddFrame(int frame, float time, const TConstantList& constants,
-                  const TLineBanks& lines);
+                  const TFrameLines& lines);
     // Puts the rows still held into the sink.
     bool Close();
     // Why a call failed: what the sink said.

@@ -28,7 +28,7 @@ bool TRunOutputFiles::Open(const TOutputPath& gif, const TOutputPath& csv, int w
 }
 
 bool TRunOutputFiles::Write(int frame, const std::vector<std::uint8_t>& encodedGif, float time,
-                            const TConstantList& constants, const TLineBanks& lines) {
+                            const TConstantList& constants, const TFrameLines& lines) {
     return FOutputs.Write(frame, encodedGif, time, constants, lines) || WriterFailed();
 }
 

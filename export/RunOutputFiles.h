@@ -46,7 +46,7 @@ class TRunOutputFiles {
     // Adds frame `frame`, in order: the GIF frame EncodeGif made of its picture (ignored without
     // a GIF), and its time and lines for the CSV.
     bool Write(int frame, const std::vector<std::uint8_t>& encodedGif, float time,
-               const TConstantList& constants, const TLineBanks& lines);
+               const TConstantList& constants, const TFrameLines& lines);
 
     // Ends both files and moves them to their paths, the GIF first. Two renames cannot be one
     // step: should the CSV's fail after the GIF's, the GIF stays.

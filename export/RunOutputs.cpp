@@ -17,7 +17,7 @@ std::vector<std::uint8_t> TRunOutputs::EncodeGif(const TConstPixels& picture) co
 }
 
 bool TRunOutputs::Write(int frame, const std::vector<std::uint8_t>& encodedGif, float time,
-                        const TConstantList& constants, const TLineBanks& lines) {
+                        const TConstantList& constants, const TFrameLines& lines) {
     if (FHasGif && !FGif.AddEncodedFrame(encodedGif)) return Fail(TRunOutput::Gif);
     if (FHasCsv && !FCsv.AddFrame(frame, time, constants, lines)) return Fail(TRunOutput::Csv);
     return true;

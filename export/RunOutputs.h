@@ -33,7 +33,7 @@ class TRunOutputs {
     // Adds frame `frame`, in order: the GIF frame EncodeGif made of its picture (ignored without
     // a GIF), and its time and lines for the CSV.
     bool Write(int frame, const std::vector<std::uint8_t>& encodedGif, float time,
-               const TConstantList& constants, const TLineBanks& lines);
+               const TConstantList& constants, const TFrameLines& lines);
 
     // Ends both outputs and puts what they still hold into their sinks.
     bool Finish();

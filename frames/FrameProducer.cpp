@@ -18,7 +18,9 @@ std::string MessageOfError(const std::exception_ptr& error) {
 }
 
 TFrameProducer::TFrameProducer(const TFrameRun& run)
-    : FRun(run), FTracer(MakeLineTracer(run.Geometry)) {}
+    : FRun(run),
+      FTracer(MakeLineTracer({run.Source, run.ExactLines, run.WaveNumber}, run.Geometry,
+                             run.Width, run.Height)) {}
 
 TFrameProducer::~TFrameProducer() = default;
 
@@ -50,11 +52,12 @@ bool TFrameProducer::Produce(int index) {
         TLineBanks& lines = FStore->Lines;
         FSlotCount = 0;
         for (int slot = 0; slot < FRun.Constants.Count; ++slot) {
-            FTracer->TraceSlot(lines, slot, FRun.Omega, FTime, FRun.WaveNumber,
+            FTracer->TraceSlot(lines, FStore->Exact, slot, FRun.Omega, FTime, FRun.WaveNumber,
                                FRun.Constants.Values[slot]);
             const TPointList* const lists[BankCount] = {&lines[0][slot], &lines[1][slot],
                                                         &lines[2][slot], &lines[3][slot]};
             ThinMirroredLines(lists, FRun.Width, FRun.Height, FThinned[slot]);
+            ThinExactLines(FStore->Exact[slot], FThinned[slot]);
         }
         FSlotCount = FRun.Constants.Count;
         return true;
@@ -66,10 +69,9 @@ bool TFrameProducer::Produce(int index) {
 
 void TFrameProducer::DrawLines(const TPixels& pixels, std::uint32_t colour) const {
     for (int slot = 0; slot < FSlotCount; ++slot) {
-        for (const std::vector<TPoint>& line : FThinned[slot].Banks) {
-            if (!line.empty())
-                DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), colour,
-                                    FRun.LineWidth);
-        }
+        ForEachThinnedLine(FThinned[slot], [&](const std::vector<TPoint>& line) {
+            DrawAliasedPolyline(pixels, line.data(), static_cast<int>(line.size()), colour,
+                                FRun.LineWidth);
+        });
     }
 }

@@ -5,7 +5,7 @@
 // time, thinned for the picture, and either the pixels of those lines or the error that ends the
 // run there, with the message the animation thread would show.
 //
-// Ownership: a producer owns its point lists (64 MB, left unwritten until traced), its geometry,
+// Ownership: a producer owns its point lists (64 MB, left unwritten until traced) and exact lines, its geometry,
 // its source's tracer and its thinned lines; it never touches the engine's shared values, so producers run side by
 // side, one per thread. Between two Produce calls its lines and lists hold still for readers on
 // the producer's thread.
@@ -48,8 +48,9 @@ class TFrameProducer {
     // The polylines of slot 0 .. Run().Constants.Count - 1 of the last frame made, one per bank.
     const TThinnedSlot& Lines(int slot) const { return FThinned[slot]; }
     const TThinnedSlot* ThinnedSlots() const { return FThinned; }
-    // The point lists as the tracer left them (what the CSV holds); slots beyond the run's
-    // constants are not traced.
+    // The lines as the tracer left them (what the CSV holds), and their point lists alone; slots
+    // beyond the run's constants are not traced.
+    TFrameLines TracedLines() const { return {FStore->Lines, FStore->Exact}; }
     const TLineBanks& PointLists() const { return FStore->Lines; }
 
     // Sets the pixels of the last frame's lines in `pixels` (Run().Width x Height) to

@@ -1,6 +1,7 @@
 #include "frames/ThinnedLines.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -99,4 +100,18 @@ void ThinLines(const TPointList* const lists[BankCount], int width, int height,
 void ThinMirroredLines(const TPointList* const lists[BankCount], int width, int height,
                        TThinnedSlot& slot) {
     Thin(lists, BankCount, width, height, slot.Banks);
+}
+
+void ThinExactLines(const TExactSlot& lines, TThinnedSlot& slot) {
+    slot.Exact.resize(lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<TPoint>& out = slot.Exact[i];
+        out.clear();
+        for (const TExactPoint& point : lines[i].Points) {
+            const TPoint pixel{static_cast<std::int32_t>(std::lrint(point.X)),
+                               static_cast<std::int32_t>(std::lrint(point.Y))};
+            if (out.empty() || out.back().X != pixel.X || out.back().Y != pixel.Y)
+                out.push_back(pixel);
+        }
+    }
 }

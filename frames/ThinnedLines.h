@@ -13,12 +13,27 @@
 
 #include <vector>
 
+#include "engine/ExactLines.h"
 #include "engine/PointLists.h"
 
 struct TThinnedSlot {
     // One polyline per bank; empty when the list draws nothing (fewer than three points).
     std::vector<TPoint> Banks[BankCount];
+    // One polyline per exact line, its points rounded to pixels, every point drawn.
+    std::vector<std::vector<TPoint>> Exact;
 };
+
+// Calls `draw` with each polyline of the slot that draws something: the banks', then the exact
+// lines'.
+template <typename TDraw>
+void ForEachThinnedLine(const TThinnedSlot& slot, TDraw&& draw) {
+    for (const std::vector<TPoint>& line : slot.Banks) {
+        if (!line.empty()) draw(line);
+    }
+    for (const std::vector<TPoint>& line : slot.Exact) {
+        if (!line.empty()) draw(line);
+    }
+}
 
 // Thins the four lists for a picture of the given size. The buffers keep their room from one
 // frame to the next, so a run allocates only while its lines still grow.
@@ -28,5 +43,9 @@ void ThinLines(const TPointList* const lists[BankCount], int width, int height, 
 // 0's point i reflected about the centre's pixel, so all four change point at the same places
 // and hold as many points. The runs are looked for in bank 0 alone, which spares reading the
 // other three lists but for one point a run.
+// The exact lines of one slot, each point rounded to its pixel and those on the pixel of the one
+// before left out; a line left with one pixel is kept, as a dot.
+void ThinExactLines(const TExactSlot& lines, TThinnedSlot& slot);
+
 void ThinMirroredLines(const TPointList* const lists[BankCount], int width, int height,
                        TThinnedSlot& slot);

@@ -173,6 +173,46 @@ inf beyond the single-precision range)</source>
 (cB the value of c·B_φ, S the Poynting vector; nan at the dipole,
 inf beyond the single-precision range)</translation>
     </message>
+    <message>
+        <source>Source:</source>
+        <translation>Source:</translation>
+    </message>
+    <message>
+        <source>what radiates: dipole (the Hertzian dipole, default), antenna (a
+centre-fed wire) or array (equal elements along the axis)</source>
+        <translation>what radiates: dipole (the Hertzian dipole, default), antenna (a
+centre-fed wire) or array (equal elements along the axis)</translation>
+    </message>
+    <message>
+        <source>the antenna&apos;s length in wavelengths, 0.05 to 3 (default 0.5)</source>
+        <translation>the antenna&apos;s length in wavelengths, 0.05 to 3 (default 0.5)</translation>
+    </message>
+    <message>
+        <source>the array&apos;s elements, 2 to 8 (default 2)</source>
+        <translation>the array&apos;s elements, 2 to 8 (default 2)</translation>
+    </message>
+    <message>
+        <source>the array&apos;s spacing in wavelengths, 0.05 to 2 (default 0.5); at
+least the length for antennas</source>
+        <translation>the array&apos;s spacing in wavelengths, 0.05 to 2 (default 0.5); at
+least the length for antennas</translation>
+    </message>
+    <message>
+        <source>the phase each element leads the one below by, in degrees,
+-180 to 180 (default 0)</source>
+        <translation>the phase each element leads the one below by, in degrees,
+-180 to 180 (default 0)</translation>
+    </message>
+    <message>
+        <source>the array&apos;s elements: dipole (default) or antenna (of --length)</source>
+        <translation>the array&apos;s elements: dipole (default) or antenna (of --length)</translation>
+    </message>
+    <message>
+        <source>trace the Hertzian dipole&apos;s lines as exact contours, smooth at any
+size (the other sources&apos; lines always are)</source>
+        <translation>trace the Hertzian dipole&apos;s lines as exact contours, smooth at any
+size (the other sources&apos; lines always are)</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>
@@ -276,6 +316,38 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, zones, time, pattern, magnetic, energy e chart, separati da virgole.</source>
         <translation>Unknown overlay: a comma list of wavelength, zones, time, pattern, magnetic, energy and chart is accepted.</translation>
+    </message>
+    <message>
+        <source>Valore di exact non valido: si accetta 1, 0 o nessun valore.</source>
+        <translation>Invalid value of exact: 1, 0 or no value is accepted.</translation>
+    </message>
+    <message>
+        <source>Sorgente sconosciuta: si accetta dipole, antenna o array.</source>
+        <translation>Unknown source: dipole, antenna or array is accepted.</translation>
+    </message>
+    <message>
+        <source>Elemento sconosciuto: si accetta dipole o antenna.</source>
+        <translation>Unknown element: dipole or antenna is accepted.</translation>
+    </message>
+    <message>
+        <source>Lunghezza non valida: si accetta un numero da 0.05 a 3 (in lunghezze d&apos;onda).</source>
+        <translation>Invalid length: a number from 0.05 to 3 (in wavelengths) is accepted.</translation>
+    </message>
+    <message>
+        <source>Numero di elementi non valido: si accetta un numero intero da 2 a 8.</source>
+        <translation>Invalid number of elements: a whole number from 2 to 8 is accepted.</translation>
+    </message>
+    <message>
+        <source>Spaziatura non valida: si accetta un numero da 0.05 a 2 (in lunghezze d&apos;onda).</source>
+        <translation>Invalid spacing: a number from 0.05 to 2 (in wavelengths) is accepted.</translation>
+    </message>
+    <message>
+        <source>Fase non valida: si accetta un numero da -180 a 180 (in gradi).</source>
+        <translation>Invalid phase: a number from -180 to 180 (in degrees) is accepted.</translation>
+    </message>
+    <message>
+        <source>Antenne sovrapposte: la spaziatura deve essere almeno la lunghezza delle antenne.</source>
+        <translation>Overlapping antennas: the spacing must be at least the antennas&apos; length.</translation>
     </message>
 </context>
 <context>

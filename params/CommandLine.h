@@ -22,8 +22,9 @@ struct TOptionRow {
     const char* Name;
     // What the option takes, such as "TEXT"; empty for an option that takes nothing.
     const char* Value;
-    // True for an option that is a launch setting, read under its name without the dashes.
-    bool Setting;
+    // The launch setting's name (params/LaunchSettings.h) an option is read under, such as
+    // "omega" for "--omega"; nullptr for an option that is none.
+    const char* Setting;
     // The heading, the option's description or the note, in English, marked under
     // OptionsContext; a '\n' starts a line that --help indents under the description.
     const char* Text;

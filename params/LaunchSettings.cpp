@@ -6,6 +6,7 @@
 
 #include "params/PictureSide.h"
 #include "params/RunSetup.h"
+#include "params/SourceSettings.h"
 #include "platform/FloatError.h"
 #include "platform/MarkedText.h"
 
@@ -21,6 +22,8 @@ constexpr const char* LanguageMessage =
     MARKED_TEXT("Settings", "Lingua sconosciuta: si accetta it o en.");
 constexpr const char* PlayMessage =
     MARKED_TEXT("Settings", "Valore di play non valido: si accetta 1, 0 o nessun valore.");
+constexpr const char* ExactMessage =
+    MARKED_TEXT("Settings", "Valore di exact non valido: si accetta 1, 0 o nessun valore.");
 constexpr const char* PresentationMessage =
     MARKED_TEXT("Settings", "Valore di presentation non valido: si accetta 1, 0 o nessun valore.");
 
@@ -73,10 +76,11 @@ bool IsLaunchSettingName(std::string_view name) {
     for (const TTextName& text : TextNames) {
         if (text.Name == name) return true;
     }
-    for (const std::string_view other : {"palette", "show", "lang", "play", "presentation"}) {
+    for (const std::string_view other :
+         {"palette", "show", "exact", "lang", "play", "presentation"}) {
         if (other == name) return true;
     }
-    return false;
+    return SourceSettingNamed(name).has_value();
 }
 
 TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
@@ -126,6 +130,29 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
             settings.Overlays = *overlays;
         } else {
             fail(SettingsCheckFailure(OverlaysMessage));
+        }
+    }
+    {
+        TSource source;
+        std::optional<TFailure> sourceFailure;
+        for (const ESourceSetting setting : SourceSettings) {
+            const std::string* value = valueOf(NameOf(setting));
+            if (!value) continue;
+            auto failed = ReadSourceSetting(setting, *value, source);
+            if (failed && !sourceFailure) sourceFailure = std::move(failed);
+        }
+        if (!sourceFailure) sourceFailure = CheckSource(source);
+        if (sourceFailure) {
+            fail(std::move(*sourceFailure));
+        } else {
+            settings.Source = source;
+        }
+    }
+    if (const std::string* value = valueOf("exact")) {
+        if (const auto set = ReadFlag(*value)) {
+            settings.ExactLines = *set;
+        } else {
+            fail(SettingsCheckFailure(ExactMessage));
         }
     }
     if (const std::string* value = valueOf("lang")) {
@@ -179,6 +206,8 @@ std::string LinkQuery(const TLaunchSettings& settings) {
     }
     if (settings.Palette != TPalette::Classic) add("palette", NameOf(settings.Palette));
     if (settings.Overlays != TOverlays{}) add("show", NamesOf(settings.Overlays));
+    ForEachChangedSourceSetting(settings.Source, add);
+    if (settings.ExactLines) add("exact", {});
     if (!settings.Language.empty()) add("lang", settings.Language);
     if (settings.Play) add("play", {});
     if (settings.Presentation) add("presentation", {});

@@ -11,6 +11,7 @@
 #include "params/DisplayOptions.h"
 #include "params/Failure.h"
 #include "params/ParameterInput.h"
+#include "sources/SourceDescription.h"
 
 // What a run draws: the checked values and the picture's size, with the geometry they make.
 struct TFrameRun {
@@ -23,6 +24,11 @@ struct TFrameRun {
     int Height = 0;
     int LineWidth = 1;  // the lines' thickness in pixels (frames/AliasedPolyline.h)
     TPictureOptions Picture{};  // classic, without overlays, unless the caller sets it
+    // What radiates (a valid description), and whether a Hertzian dipole's lines are traced as
+    // exact contours instead of by the tables: both as the caller sets them, at first the
+    // dipole by its tables.
+    TSource Source{};
+    bool ExactLines = false;
 };
 
 // The run of `values` (as the start button's checks gave them) on a width x height picture;

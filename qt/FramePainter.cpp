@@ -6,9 +6,9 @@
 
 void DrawThinnedSlot(TImage& image, const TThinnedSlot& slot) {
     TCanvas& canvas = image.Canvas();
-    for (const std::vector<TPoint>& line : slot.Banks) {
-        if (!line.empty()) canvas.Polyline(line.data(), static_cast<int>(line.size()));
-    }
+    ForEachThinnedLine(slot, [&canvas](const std::vector<TPoint>& line) {
+        canvas.Polyline(line.data(), static_cast<int>(line.size()));
+    });
 }
 
 void DrawFrame(TImage& image, TGridLayer& grid, const TRunGeometry& geometry,

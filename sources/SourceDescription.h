@@ -15,6 +15,7 @@ struct TSource {
     double Spacing = 0.5;       // d/λ between an array's neighbouring elements
     double PhaseDegrees = 0;    // φ, how far each element leads the one below it
     EElementKind Element = EElementKind::Dipole;  // an array's elements
+    bool operator==(const TSource&) const = default;
 };
 
 // The accepted values of each setting, both ends included.

@@ -47,7 +47,7 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
                   run.Picture);
         const std::vector<std::uint8_t> encoded =
             files.HasGif() ? files.EncodeGif(TImagePixels(image.Picture()).Pixels()) : noGif;
-        if (!files.Write(frame, encoded, producer.Time(), run.Constants, producer.PointLists()))
+        if (!files.Write(frame, encoded, producer.Time(), run.Constants, producer.TracedLines()))
             return failed();
         FDone.store(frame + 1);
     }

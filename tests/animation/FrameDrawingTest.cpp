@@ -224,7 +224,7 @@ class FrameDrawing : public testing::Test {
     }
 
     TRecordedImage Picture{400, 400};
-    TFrameDrawing Drawing{Picture.Image, QuadrantLines};
+    TFrameDrawing Drawing{Picture.Image, QuadrantLines, AnimationExactLines};
 };
 
 TEST_F(FrameDrawing, ClearsToBlackDrawsTheRunsLinesInRedAndTheGridOnTop) {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "animation/FrameTracer.h"
+#include "frames/LineTracers.h"
 #include "platform/FloatError.h"
 
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class TFailingTracer : public TFrameTracer {
   public:
     TFailingTracer(unsigned helpers, std::map<int, TFloatFault> failing)
-        : TFrameTracer(QuadrantLines, CurrentRunGeometry(), helpers, std::chrono::nanoseconds(0)), Failing(std::move(failing)) {}
+        : TFrameTracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0), helpers, std::chrono::nanoseconds(0)), Failing(std::move(failing)) {}
 
     std::map<int, TFloatFault> Failing;
     std::atomic<int> Calls{0};

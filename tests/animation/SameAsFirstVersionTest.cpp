@@ -14,6 +14,7 @@
 #include "animation/FrameTracer.h"
 #include "engine/Tables.h"
 #include "engine/Tracer.h"
+#include "frames/LineTracers.h"
 #include "qt/Canvas.h"
 #include "yardstick/ReferenceFrames.h"
 #include "yardstick/Unoptimised.h"
@@ -39,7 +40,7 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     const TFrameParameters p = SetUpReferenceFrame(GetParam());
     TImage first(400, 400);
     TImage ours(400, 400);
-    TFrameDrawing drawing(ours, QuadrantLines);
+    TFrameDrawing drawing(ours, QuadrantLines, AnimationExactLines);
     AnimTime = p.Time;  // the first version's time stamp reads it
 
     unoptimised::TraceFrame<TRounding::AsFirstWritten>(p.Omega, p.Time, p.WaveNumber, p.Constants);
@@ -53,7 +54,7 @@ TEST_P(SameAsFirstVersion, PointsAndPicture) {
     // On the calling thread alone, thinned afterwards; then shared with a helper from the first
     // frame on, each slot thinned on the thread that traced it, as the animation thread does.
     for (const unsigned helpers : {0u, 1u}) {
-        TFrameTracer tracer(QuadrantLines, CurrentRunGeometry(), helpers, std::chrono::nanoseconds(0));
+        TFrameTracer tracer(QuadrantLines, AnimationExactLines, MakeLineTracer({}, CurrentRunGeometry(), 0, 0), helpers, std::chrono::nanoseconds(0));
         if (helpers == 0) {
             tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants);
             drawing.Thin(p.Constants.Count);

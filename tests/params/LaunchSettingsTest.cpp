@@ -136,6 +136,48 @@ TEST(ReadLaunchSettings, DisplayOptionsAndFlags) {
     }
 }
 
+TEST(ReadLaunchSettings, TheSourceKeepsItsDefaultWhenAnySettingFails) {
+    struct Case {
+        std::string query;
+        TSource source;
+        std::optional<const char*> failure;
+    };
+    const TSource antenna{ESourceKind::Antenna, 1.25, 3};
+    const TSource array{ESourceKind::Array, 0.5, 8, 1.5, -90, EElementKind::Antenna};
+    const Case cases[] = {
+        {"source=antenna&length=1.25&elements=3", antenna, {}},
+        {"source=array&elements=8&spacing=1.5&phase=-90&element=antenna", array, {}},
+        {"source=array&element=antenna&length=0.5&spacing=0.5&phase=180", {ESourceKind::Array,
+             0.5, 2, 0.5, 180, EElementKind::Antenna}, {}},
+        {"source=Antenna&play", {}, "Sorgente sconosciuta: si accetta dipole, antenna o array."},
+        {"source=antenna&length=3.01",
+         {}, "Lunghezza non valida: si accetta un numero da 0.05 a 3 (in lunghezze d'onda)."},
+        {"source=antenna&length=nan", {},
+         "Lunghezza non valida: si accetta un numero da 0.05 a 3 (in lunghezze d'onda)."},
+        {"source=array&elements=2.5", {},
+         "Numero di elementi non valido: si accetta un numero intero da 2 a 8."},
+        {"source=array&elements=9", {},
+         "Numero di elementi non valido: si accetta un numero intero da 2 a 8."},
+        {"source=array&spacing=0.04", {},
+         "Spaziatura non valida: si accetta un numero da 0.05 a 2 (in lunghezze d'onda)."},
+        {"source=array&phase=-180.5", {},
+         "Fase non valida: si accetta un numero da -180 a 180 (in gradi)."},
+        {"source=array&element=wire", {}, "Elemento sconosciuto: si accetta dipole o antenna."},
+        {"source=array&element=antenna&length=1&spacing=0.99", {},
+         "Antenne sovrapposte: la spaziatura deve essere almeno la lunghezza delle antenne."},
+    };
+    for (const Case& c : cases) {
+        const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query + "&palette=projector"));
+        EXPECT_EQ(read.Settings.Source, c.source) << c.query;
+        EXPECT_EQ(read.Settings.Palette, TPalette::Projector) << c.query;
+        EXPECT_EQ(read.Failure, c.failure ? std::optional(SettingsFailure(*c.failure)) : std::nullopt)
+            << c.query;
+    }
+    EXPECT_TRUE(ReadLaunchSettings(ParseQuery("exact")).Settings.ExactLines);
+    EXPECT_EQ(ReadLaunchSettings(ParseQuery("exact=yes")).Failure,
+              SettingsFailure("Valore di exact non valido: si accetta 1, 0 o nessun valore."));
+}
+
 TEST(ReadLaunchSettings, ThousandPairsTakeTheLastOfEach) {
     std::string query;
     for (int i = 0; i < 1000; ++i) query += "rmax=" + std::to_string(i) + "&x" + std::to_string(i) + "=1&";
@@ -154,7 +196,8 @@ TEST(ReadLaunchSettings, ABaseReplacesTheDefaultsAndNothingIsDerived) {
 
 TEST(IsLaunchSettingName, KnowsTheReadersNamesOnly) {
     for (const char* name : {"omega", "k", "constants", "dt", "rmax", "dr", "palette", "show",
-                             "lang", "play", "presentation"}) {
+                             "source", "length", "elements", "spacing", "phase", "element",
+                             "exact", "lang", "play", "presentation"}) {
         EXPECT_TRUE(IsLaunchSettingName(name)) << name;
     }
     for (const char* name : {"", "OMEGA", "size", "frames", "params", "help"}) {
@@ -182,6 +225,12 @@ TEST(LinkQuery, LeavesOutWhatTheDefaultsGive) {
         {"presentation&play=1&lang=en&show=pattern,zones&palette=projector",
          "palette=projector&show=zones,pattern&lang=en&play&presentation"},
         {"omega=%3Cb%3E%26%23", "omega=%3Cb%3E%26%23"},
+        {"source=dipole&length=2&exact=1", "length=2&exact"},
+        {"length=2&source=antenna&phase=90", "source=antenna&length=2&phase=90"},
+        {"source=array&elements=3&spacing=0.1&phase=-45.25&length=0.05",
+         "source=array&length=0.05&elements=3&spacing=0.1&phase=-45.25"},
+        {"source=array&element=antenna&spacing=0.5&length=0.333333333333333314829616256247",
+         "source=array&length=0.3333333333333333&element=antenna"},
     };
     for (const Case& c : cases) {
         const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query));

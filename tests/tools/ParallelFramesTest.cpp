@@ -95,7 +95,7 @@ TSeenRun InParallel(const TRunValues& values, int frames, unsigned workers, int 
             EXPECT_EQ(frame.Index, static_cast<int>(seen.Frames.size()));
             EXPECT_EQ(encodedBy[frame.Worker], frame.Index) << "the worker's step ran first";
             seen.Frames.push_back(
-                {frame.Time, frame.Picture.copy(), PointsOf(frame.Lines, run.Constants.Count)});
+                {frame.Time, frame.Picture.copy(), PointsOf(frame.Lines.Banks, run.Constants.Count)});
             return frame.Index != stopAfter;
         });
     return seen;

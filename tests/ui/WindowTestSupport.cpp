@@ -15,6 +15,7 @@
 
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
+#include "frames/LineTracers.h"
 #include "ui/GraphView.h"
 
 TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
@@ -55,22 +56,18 @@ void TModalBoxAnswerer::Poll() {
 
 namespace {
 
-struct TLinesStore {
-    TLineBanks Lines;
-};
-
 }  // namespace
 
 QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
     TParameters values;
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     const TRunGeometry geometry = MakeRunGeometry(values.RMax, values.GridStep, pixels, pixels);
-    const auto store = std::make_unique_for_overwrite<TLinesStore>();
+    const auto store = std::make_unique_for_overwrite<TOwnLines>();
     TImage image(pixels, pixels);
     image.Canvas().SetFontScale(fontScale);
     image.Canvas().SetLineWidth(lineWidth);
-    TFrameTracer tracer(store->Lines, geometry, 0);
-    TFrameDrawing drawing(image, store->Lines);
+    TFrameTracer tracer(store->Lines, store->Exact, MakeLineTracer({}, geometry, 0, 0), 0);
+    TFrameDrawing drawing(image, store->Lines, store->Exact);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
     drawing.Thin(values.Constants.Count);
     drawing.Draw(geometry, time);

@@ -75,7 +75,7 @@ void TParallelFrames::Work(unsigned worker) {
                 DrawFrame(tools->Image, tools->Grid, FRun.Geometry, producer.ThinnedSlots(),
                           FRun.Constants.Count, wave, FRun.Picture);
                 frame.emplace(TDrawnFrame{index, producer.Time(), tools->Image.Picture(),
-                                          producer.PointLists(), worker});
+                                          producer.TracedLines(), worker});
                 if (FOnWorker) FOnWorker(*frame);
             } else {
                 error = producer.Error();

@@ -27,7 +27,7 @@ struct TDrawnFrame {
     int Index;
     float Time;
     const QImage& Picture;
-    const TLineBanks& Lines;
+    TFrameLines Lines;
     unsigned Worker;  // 0 .. workers - 1: lets the caller keep per-worker results
 };
 

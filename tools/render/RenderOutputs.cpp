@@ -89,7 +89,7 @@ bool TRenderOutputs::WritePng(int frame, const TEncodedFrame& encoded, std::stri
 }
 
 bool TRenderOutputs::Write(int frame, const TEncodedFrame& encoded, float time,
-                           const TConstantList& constants, const TLineBanks& lines,
+                           const TConstantList& constants, const TFrameLines& lines,
                            std::string& error) {
     if (FPngDir && !WritePng(frame, encoded, error)) return false;
     if (!FRunFiles.Write(frame, encoded.Gif, time, constants, lines)) {

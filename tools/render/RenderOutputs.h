@@ -44,7 +44,7 @@ class TRenderOutputs {
 
     // Writes frame `frame` as Encode left it, with its time and lines; in frame order.
     bool Write(int frame, const TEncodedFrame& encoded, float time, const TConstantList& constants,
-               const TLineBanks& lines, std::string& error);
+               const TFrameLines& lines, std::string& error);
     // Writes the probes' rows of frame `frame` at `time`; in frame order.
     bool WriteProbes(int frame, float time, std::string& error);
 

@@ -124,6 +124,8 @@ int RunRenderer(const std::vector<std::string>& arguments, std::ostream& out, st
     TFrameRun run = std::get<TFrameRun>(setup);
     run.LineWidth = options->LineWidth;
     run.Picture = {settings.Settings.Palette, settings.Settings.Overlays, options->Probes};
+    run.Source = settings.Settings.Source;
+    run.ExactLines = settings.Settings.ExactLines;
     if (const auto outside = ProbeOutsidePicture(*options, run.Geometry)) {
         err << "vortelin-render: " << *outside << '\n';
         return ExitBadInput;

@@ -83,7 +83,7 @@ class TWebExport {
         const int frame = FRun.Index() - 1;
         const bool done = FRun.Index() == FFrames;
         if (!FOutputs->Write(frame, encoded, producer.Time(), producer.Run().Constants,
-                             producer.PointLists()) ||
+                             producer.TracedLines()) ||
             (done && !FOutputs->Finish())) {
             result.set("error", FOutputs->Error());
             return result;
