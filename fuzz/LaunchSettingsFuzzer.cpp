@@ -1,5 +1,6 @@
 // A link's query through the settings reader, as the page reads its address: whatever the bytes,
-// the reader ends in settings, with a message when a value fails; the shortest link made from
+// the reader ends in settings, with a message when a value fails, and always with a valid
+// source; the shortest link made from
 // those settings reads back as the very same settings; and the query's own pairs, encoded
 // again, read back unchanged.
 
@@ -24,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const TSettingsRead read = ReadLaunchSettings(pairs);
     if (read.Failure) Require(!read.Failure->Message.empty(), "a failure has a message");
+    Require(!SourceFault(read.Settings.Source), "the source read is valid");
     const std::string link = LinkQuery(read.Settings);
     Require(ReadLaunchSettings(ParseQuery(link)).Settings == read.Settings,
             "the shortest link reads back as the same settings");
