@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/Tables.h"
 #include "frames/FrameClock.h"
-#include "frames/OverlayShapes.h"
 #include "frames/GridDescription.h"
+#include "frames/OverlayShapes.h"
 #include "frames/ShortNumber.h"
+#include "frames/TextRoom.h"
 #include "platform/ExtendedConstants.h"
 #include "platform/FloatMath.h"
 #include "platform/MarkedText.h"
@@ -30,6 +32,8 @@ struct TItems {
     TPictureItems& Items;
     const TTextMetrics& Metrics;
     const TPictureTexts& Texts;
+    // The texts placed so far and those the overlays keep clear of.
+    TTextRoom Room;
 
     std::string Shown(const char* italian) const { return ShownText(Texts, italian); }
     // `italian` with its "%1" replaced by `value`.
@@ -42,7 +46,17 @@ struct TItems {
 
     void Line(int x0, int y0, int x1, int y1) { Items.push_back(OverlayLine(x0, y0, x1, y1)); }
     void Text(int left, int top, std::string text) {
+        Room.Take(left, top, text);
         Items.push_back(DescribeText(left, top, std::move(text), TColourRole::Overlay));
+    }
+    // `text` at the first of `corners` where it fits in the room; nowhere when none does.
+    void TextWhereItFits(std::initializer_list<TPoint> corners, std::string text) {
+        for (const TPoint corner : corners) {
+            if (Room.Fits(corner.X, corner.Y, text)) {
+                Text(corner.X, corner.Y, std::move(text));
+                return;
+            }
+        }
     }
 };
 
@@ -65,7 +79,9 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
         out.Text(left, top, out.Shown(BelowAPixel, LambdaLabel(0, lambda)));
         return;
     }
-    const std::optional<TWavelengthBar> bar = WavelengthBar(wave.WaveNumber, view, width);
+    // Right of the stamp, its end mark on the picture's last column at most.
+    const double room = std::min(0.8 * width, double(width - 1 - left));
+    const std::optional<TWavelengthBar> bar = WavelengthBar(wave.WaveNumber, view, room);
     if (!bar) {
         out.Text(left, top, out.Shown(BeyondThePicture, LambdaLabel(0, lambda)));
         return;
@@ -75,10 +91,17 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
     out.Line(left, y, right + 1, y);
     out.Line(left, y - 3, left, y + 4);
     out.Line(right, y - 3, right, y + 4);
-    // Above the bar's middle, clear of the grid's label at the bottom's middle.
+    // Above the bar's middle, or as near to its right as clears the grid's angles, on the line
+    // above the bar or the one above that.
     const int labelWidth = EstimatedWidth(bar->Label, out.Metrics);
-    out.Text(std::max(left, left + (bar->Pixels - labelWidth) / 2), top - out.Metrics.LineHeight,
-             bar->Label);
+    const int centred = std::max(left, left + (bar->Pixels - labelWidth) / 2);
+    for (const int labelTop : {top - out.Metrics.LineHeight, top - 2 * out.Metrics.LineHeight}) {
+        if (const std::optional<int> labelLeft =
+                out.Room.FirstFitFrom(centred, labelTop, bar->Label)) {
+            out.Text(*labelLeft, labelTop, bar->Label);
+            return;
+        }
+    }
 }
 
 void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
@@ -109,12 +132,27 @@ void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
     circle.Top = NearestPixel(cy - pixels);
     circle.Right = NearestPixel(cx + pixels);
     circle.Bottom = NearestPixel(cy + pixels);
+    const int circleTop = circle.Top;
     out.Items.push_back(std::move(circle));
-    // The value at the lower right of the circle, the zones' names either side of its top.
-    const double diagonal = pixels * 0.7071067811865476;
-    out.Text(NearestPixel(cx + diagonal) + 2, NearestPixel(cy + diagonal), value);
-    out.Text(cx + 3, NearestPixel(cy - pixels) + 2, out.Shown(NearZone));
-    out.Text(cx + 3, NearestPixel(cy - pixels) - lineHeight - 1, out.Shown(RadiationZone));
+    // The zones' names either side of the circle's top, left of the vertical axis where the
+    // grid has no labels (its radii stand right of the centre), else right of it; a name that
+    // finds no room is left out.
+    const std::string nearZone = out.Shown(NearZone);
+    const std::string radiationZone = out.Shown(RadiationZone);
+    const int nearTop = circleTop + 2;
+    const int radiationTop = circleTop - lineHeight - 1;
+    out.TextWhereItFits(
+        {{cx - 3 - EstimatedWidth(nearZone, out.Metrics), nearTop}, {cx + 3, nearTop}}, nearZone);
+    out.TextWhereItFits({{cx - 3 - EstimatedWidth(radiationZone, out.Metrics), radiationTop},
+                         {cx + 3, radiationTop}},
+                        radiationZone);
+    // The value at the lower right of the circle, outside it or else inside it.
+    const int diagonalX = NearestPixel(cx + pixels * 0.7071067811865476);
+    const int diagonalY = NearestPixel(cy + pixels * 0.7071067811865476);
+    out.TextWhereItFits(
+        {{diagonalX + 2, diagonalY},
+         {diagonalX - 2 - EstimatedWidth(value, out.Metrics), diagonalY - lineHeight}},
+        value);
 }
 
 void AddTime(TItems& out, int height, const TWaveState& wave) {
@@ -171,10 +209,10 @@ std::string ShownText(const TPictureTexts& texts, const char* italian) {
     return texts ? texts(italian) : italian;
 }
 
-std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view, int width) {
+std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view,
+                                            double room) {
     if (waveNumber == 0 || !(view.PixelsPerUnit > 0)) return std::nullopt;
     const double lambda = ToDouble(TwoPi) / std::fabs(double(waveNumber));
-    const double room = 0.8 * width;
     for (int halvings = 0; halvings <= MostHalvings; ++halvings) {
         const double length = std::ldexp(lambda, -halvings);
         const double pixels = length * view.PixelsPerUnit;
@@ -188,9 +226,12 @@ std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry
 
 TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& view, int width,
                                int height, const TWaveState& wave, const TTextMetrics& metrics,
-                               const TPictureTexts& texts) {
+                               const TPictureTexts& texts, const TPictureItems& keepClearOf) {
     TPictureItems items;
-    TItems out{items, metrics, texts};
+    TItems out{items, metrics, texts, TTextRoom(width, height, metrics)};
+    for (const TPictureItem& item : keepClearOf) {
+        if (item.Kind == TItemKind::Text) out.Room.Take(item.Left, item.Top, item.Text);
+    }
     if (overlays.Zones) AddZones(out, view, wave);
     if (overlays.Pattern) AddPattern(out, width, height);
     if (overlays.Wavelength) AddWavelength(out, view, width, height, wave);

@@ -34,16 +34,19 @@ struct TWaveState {
 };
 
 // The overlays switched on in `overlays`, for a `width` x `height` picture of `view`, with the
-// Italian texts unless `texts` is given.
+// Italian texts unless `texts` is given. Their texts lie inside the picture, clear of each other
+// and of the texts of `keepClearOf` (the grid's labels), moved or left out where they must be.
 TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& view, int width,
                                int height, const TWaveState& wave, const TTextMetrics& metrics,
-                               const TPictureTexts& texts = {});
+                               const TPictureTexts& texts = {},
+                               const TPictureItems& keepClearOf = {});
 
 // The bar's length, in units of r, and its label: λ = 2π/|k|, or λ/2, λ/4, ... the first no
-// longer than 80 % of the picture's width; nothing when no such bar exists.
+// longer than `room` pixels; nothing when no such bar exists.
 struct TWavelengthBar {
     double Length = 0;  // in the picture's units
     int Pixels = 0;
     std::string Label;  // "λ = 0.333", "λ/4 = 2.50"
 };
-std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view, int width);
+std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view,
+                                            double room);

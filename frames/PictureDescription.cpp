@@ -21,8 +21,9 @@ TPictureItems DescribeStillLayer(const TOverlays& overlays, const TRunGeometry& 
         DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep), metrics);
     // At time 0 whatever the frame: the stamp the wavelength stands beside keeps its width.
     const TWaveState timeless{0, waveNumber, 0, 0};
+    // The overlays' texts keep clear of the grid's labels.
     Append(items, DescribeOverlays(StillOverlays(overlays), view, width, height, timeless, metrics,
-                                   texts));
+                                   texts, items));
     return items;
 }
 

@@ -1,7 +1,8 @@
 // The picture for the lecture hall: the projector's colours and the overlays from the picture's
-// menu (remembered), the probe placed by mouse, touch and keyboard with its readout announced,
-// the presentation on a 1920x1080 screen, and a link's palette and overlays applied for its
-// visit only, all under the page's policy with no console error.
+// menu (remembered) with the ⋮ button clear of them, the probe placed by mouse, touch and
+// keyboard with its readout announced, the presentation on a 1920x1080 screen, and a link's
+// palette and overlays applied for its visit only, all under the page's policy with no console
+// error.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { openPage, placeProbe, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
@@ -139,6 +140,52 @@ test("each overlay appears alone from the Mostra submenu, in the overlay colour,
   await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("sovrapposizioni: Zone."));
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test("the ⋮ button stands clear of the pattern's inset, on a phone and on a desktop", async () => {
+  const viewports = [
+    { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1280, height: 900, deviceScaleFactor: 1 },
+  ];
+  for (const viewport of viewports) {
+    const page = await pageAt("?show=pattern", viewport);
+    // The inset is all the overlay shows: the box of its pixels, in the page's pixels.
+    const handle = await page.waitForFunction(([r, g, b]) => {
+      if (!document.getElementById("picture-description").textContent.includes("sovrapposizioni: Diagramma di radiazione.")) return null;
+      const canvas = document.getElementById("picture");
+      const { width, height } = canvas;
+      const data = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+      let [left, top, right, bottom] = [width, height, -1, -1];
+      for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+          const i = 4 * (y * width + x);
+          if (Math.abs(data[i] - r) >= 40 || Math.abs(data[i + 1] - g) >= 40 || Math.abs(data[i + 2] - b) >= 40) continue;
+          [left, top, right, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(right, x + 1), Math.max(bottom, y + 1)];
+        }
+      }
+      if (right < 0) return null;
+      const box = canvas.getBoundingClientRect();
+      const scale = box.width / width;
+      return { left: box.left + left * scale, top: box.top + top * scale, right: box.left + right * scale, bottom: box.top + bottom * scale };
+    }, {}, colours.classic.overlay);
+    const inset = await handle.jsonValue();
+    const shown = await page.evaluate((inset) => {
+      const r = document.getElementById("picture-menu").getBoundingClientRect();
+      // What stands on top at the inset's corners and middle.
+      const points = [[inset.left, inset.top], [inset.right - 1, inset.top], [inset.left, inset.bottom - 1],
+        [inset.right - 1, inset.bottom - 1], [(inset.left + inset.right) / 2, (inset.top + inset.bottom) / 2]];
+      return {
+        button: { left: r.left, top: r.top, right: r.right, bottom: r.bottom },
+        onTop: [...new Set(points.map(([x, y]) => document.elementFromPoint(x, y)?.id))],
+      };
+    }, inset);
+    const label = `${viewport.width}x${viewport.height}: inset ${JSON.stringify(inset)}, button ${JSON.stringify(shown.button)}`;
+    const { button } = shown;
+    assert.ok(button.right <= inset.left || inset.right <= button.left || button.bottom <= inset.top || inset.bottom <= button.top, label);
+    assert.deepEqual(shown.onTop, ["picture"], label);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
 });
 
 test("the magnetic field, the energy flow and the probe's chart in the projector's colours", async () => {

@@ -1,6 +1,7 @@
 // Links: the address's settings reach the panel through the core's reader; "Copia collegamento"
 // makes a link that opens the same fields and options in a new page, whose CSV is the
-// renderer's for the same options; play animates at once; the QR code decodes back to the link;
+// renderer's for the same options; play animates at once, but opens paused where the system asks
+// for little motion; the QR code decodes back to the link;
 // and hostile addresses end in the message their value deserves, with no script run, no console
 // error and nothing stored.
 import assert from "node:assert/strict";
@@ -20,9 +21,11 @@ const defaults = {
 
 const shared = sharedServerAndBrowser();
 
-// A page opened at `address` (relative to the server), in Italian, recording script dialogs.
-async function pageAt(address) {
+// A page opened at `address` (relative to the server), in Italian, recording script dialogs,
+// with the media `features` emulated.
+async function pageAt(address, features = []) {
   const page = await openPage(shared.browser.browser);
+  await page.emulateMediaFeatures(features);
   page.dialogs = [];
   page.on("dialog", async (dialog) => {
     page.dialogs.push(dialog.message());
@@ -120,6 +123,25 @@ test("play animates at once, and a running page's link plays too", async () => {
   assert.equal(await page.evaluate(() => document.body.dataset.state), "running");
   const link = await copiedLink(page);
   assert.equal(new URL(link).search, "?omega=1e9&play");
+  await page.click("#stop");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("where the system asks for little motion a play link opens paused at its first frame, under the note", async () => {
+  const page = await pageAt("./?play&omega=1e9", [{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await page.waitForFunction(() => document.body.dataset.state === "paused" && document.body.dataset.frame === "1", { timeout: watchdog });
+  assert.equal(await page.$eval("#motion-note", (note) => note.hidden), false);
+  // Through some display refreshes nothing moves on.
+  await page.evaluate(() => new Promise((done) => {
+    let left = 30;
+    const next = () => (--left === 0 ? done() : requestAnimationFrame(next));
+    requestAnimationFrame(next);
+  }));
+  assert.deepEqual(await page.$eval("body", (body) => [body.dataset.state, body.dataset.frame]), ["paused", "1"]);
+  // Play animates it.
+  await page.click("#pause");
+  await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
   await page.click("#stop");
   assert.deepEqual(page.errors, []);
   await page.close();

@@ -5,7 +5,8 @@
 // can be used) | "idle" | "running" | "paused",
 // data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
 // workers. A system that asks for little motion gets a note that only Procedi animates; the
-// page never starts the animation by itself, only when its link asks for it (play).
+// page never starts the animation by itself, only when its link asks for it (play), and under
+// that note such a link opens its run paused at the first frame.
 import { instance as coreInstance } from "./core.js";
 import * as description from "./description.js";
 import * as dialogs from "./dialogs.js";
@@ -214,11 +215,13 @@ function bind() {
   });
 }
 
+const asksForLittleMotion = () => matchMedia("(prefers-reduced-motion: reduce)").matches;
+
 function main() {
   texts.start();
   // The build wrote the Italian in.
   if (texts.language() !== "it") panel.applyLanguage("idle");
-  $("motion-note").hidden = !matchMedia("(prefers-reduced-motion: reduce)").matches;
+  $("motion-note").hidden = !asksForLittleMotion();
   display.start(displayChanged);
   bind();
   const remembered = panel.rememberedTexts();
@@ -265,7 +268,16 @@ function openAddress() {
   formCreate(false);
   panel.setFieldTexts(address.texts, false);
   if (address.failure !== null) dialogs.showFailure(address.failure);
-  else if (address.play) startClick();
+  else if (address.play) playFromLink();
+}
+
+// A link's play starts the run, but where the system asks for little motion the person's wish
+// wins: the run waits paused at its first frame, under the note, until Play.
+function playFromLink() {
+  startClick();
+  if (!asksForLittleMotion() || frames.state() !== "running") return;
+  frames.pause();
+  frames.step();
 }
 
 main();
