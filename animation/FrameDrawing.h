@@ -35,6 +35,8 @@ class TFrameDrawing {
     // The run's ω, k and Δt, for the overlays and probes, and how the picture is shown (at
     // first classic, without overlays). Set on the thread that draws, between two Draw calls.
     void SetWave(float omega, float waveNumber, float timeStep);
+    // What radiates, drawn on the axis and shown by the overlays (at first the Hertzian dipole).
+    void SetSource(const TSource& source) { FWave.Source = source; }
     void SetPictureOptions(const TPictureOptions& options) { FOptions = options; }
 
     // Draws the lines kept by the last Thin(), then the grid of `geometry` out to its RMax

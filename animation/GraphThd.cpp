@@ -59,6 +59,7 @@ TGraphThread::TGraphThread(TImage& image, std::unique_ptr<TAnimationWork> work, 
 void TGraphThread::SetSource(const TSource& source, bool exactLines) {
     FAnimation.FSource = source;
     FAnimation.FExactLines = exactLines;
+    FAnimation.FDrawing.SetSource(source);
 }
 
 void TGraphThread::SetFrameInterval(std::chrono::nanoseconds interval) {

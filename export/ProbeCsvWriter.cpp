@@ -8,11 +8,11 @@ bool TProbeCsvWriter::Open(TByteSink& sink) {
 }
 
 bool TProbeCsvWriter::AddFrame(int frame, float time, float omega, float waveNumber,
-                               const std::vector<TProbePoint>& probes) {
+                               const std::vector<TProbePoint>& probes, const TSource& source) {
     std::string rows;
     const std::string prefix = std::to_string(frame) + ',' + FormatNineDigits(time) + ',';
     for (const TProbePoint& probe : probes) {
-        const TProbeField field = FieldAt(probe, time, omega, waveNumber);
+        const TProbeField field = FieldAt(probe, time, omega, waveNumber, source);
         rows += prefix;
         for (const float value : {probe.X, probe.Y, field.Er, field.Etheta, field.Ex, field.Ey,
                                   field.CB, field.Sx}) {

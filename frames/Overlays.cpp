@@ -3,17 +3,22 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <numbers>
+#include <string>
+#include <vector>
 
 #include "engine/Tables.h"
 #include "frames/FrameClock.h"
 #include "frames/GridDescription.h"
 #include "frames/OverlayShapes.h"
 #include "frames/ShortNumber.h"
+#include "frames/SourceShape.h"
 #include "frames/TextRoom.h"
 #include "platform/ExtendedConstants.h"
 #include "platform/FloatMath.h"
 #include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
+#include "sources/FarFieldPattern.h"
 
 namespace {
 
@@ -104,6 +109,32 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
     }
 }
 
+// A source of length D is in its far field beyond 2D²/λ: that circle, dotted, with its value at
+// its lower left, where it lies inside the picture and spans a pixel or more.
+void AddFarFieldDistance(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
+    const double extent = SourceExtent(wave.Source, wave.WaveNumber);
+    if (extent == 0) return;
+    const double radius = 2 * extent * extent * std::fabs(double(wave.WaveNumber)) / ToDouble(TwoPi);
+    const double pixels = radius * view.PixelsPerUnit;
+    if (radius > view.RMax || pixels < 1) return;
+    TPictureItem circle;
+    circle.Kind = TItemKind::Ellipse;
+    circle.Role = TColourRole::Overlay;
+    circle.Dash = TDash::Dot;
+    circle.Left = NearestPixel(view.CenterX - pixels);
+    circle.Top = NearestPixel(view.CenterY - pixels);
+    circle.Right = NearestPixel(view.CenterX + pixels);
+    circle.Bottom = NearestPixel(view.CenterY + pixels);
+    out.Items.push_back(std::move(circle));
+    const std::string value = "2D²/λ = " + ShortNumber(Extended(radius));
+    const int diagonalX = NearestPixel(view.CenterX - pixels * 0.7071067811865476);
+    const int diagonalY = NearestPixel(view.CenterY + pixels * 0.7071067811865476);
+    const int width = EstimatedWidth(value, out.Metrics);
+    out.TextWhereItFits({{diagonalX - 2 - width, diagonalY},
+                         {diagonalX + 2, diagonalY - out.Metrics.LineHeight}},
+                        value);
+}
+
 void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
     const int lineHeight = out.Metrics.LineHeight;
     if (wave.WaveNumber == 0) {
@@ -153,6 +184,7 @@ void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
         {{diagonalX + 2, diagonalY},
          {diagonalX - 2 - EstimatedWidth(value, out.Metrics), diagonalY - lineHeight}},
         value);
+    AddFarFieldDistance(out, view, wave);
 }
 
 void AddTime(TItems& out, int height, const TWaveState& wave) {
@@ -178,7 +210,17 @@ void AddTime(TItems& out, int height, const TWaveState& wave) {
     out.Text(0, top, std::move(text));
 }
 
-void AddPattern(TItems& out, int width, int height) {
+// The caption of a source's pattern, a line or two: what it is of, in wavelengths and degrees.
+std::vector<std::string> PatternCaption(const TSource& source) {
+    const auto number = [](double value) { return ShortNumber(Extended(value)); };
+    if (source.Kind == ESourceKind::Dipole) return {"sin²θ"};
+    if (source.Kind == ESourceKind::Antenna) return {"L = " + number(source.Length) + "λ"};
+    std::string first = "N = " + std::to_string(source.Elements);
+    if (source.PhaseDegrees != 0) first += ", φ = " + number(source.PhaseDegrees) + "°";
+    return {first, "d = " + number(source.Spacing) + "λ"};
+}
+
+void AddPattern(TItems& out, int width, int height, const TSource& source) {
     const int side = std::min(width, height) / 5;
     if (side < 8) return;
     const int left = width - side - 1;
@@ -192,15 +234,32 @@ void AddPattern(TItems& out, int width, int height) {
     TPictureItem curve;
     curve.Kind = TItemKind::Polyline;
     curve.Role = TColourRole::Overlay;
-    for (int tenths = 0; tenths <= SinTableLast; tenths += 30) {
-        const Extended s = Extended(SinTable[tenths]);
-        const Extended c = Extended(CosTable[tenths]);
-        const Extended r = s * s * reach;
-        curve.Points.push_back({cx + Round(r * s), cy - Round(r * c)});
+    if (source.Kind == ESourceKind::Dipole) {
+        for (int tenths = 0; tenths <= SinTableLast; tenths += 30) {
+            const Extended s = Extended(SinTable[tenths]);
+            const Extended c = Extended(CosTable[tenths]);
+            const Extended r = s * s * reach;
+            curve.Points.push_back({cx + Round(r * s), cy - Round(r * c)});
+        }
+    } else {
+        // Every degree: an array's lobes are narrower than the dipole's.
+        const TFarFieldPattern pattern(source);
+        const double pixels = ToDouble(reach);
+        for (int degrees = 0; degrees <= 360; ++degrees) {
+            const double theta = degrees * std::numbers::pi / 180;
+            const double r = pattern(theta) * pixels;
+            curve.Points.push_back(
+                {cx + NearestPixel(r * std::sin(theta)), cy - NearestPixel(r * std::cos(theta))});
+        }
     }
     out.Items.push_back(std::move(curve));
-    const std::string caption = "sin²θ";
-    out.Text(cx - EstimatedWidth(caption, out.Metrics) / 2, top + side + 1, caption);
+    // Centred under the inset, moved left as far as the picture's edge needs.
+    int captionTop = top + side + 1;
+    for (const std::string& line : PatternCaption(source)) {
+        const int lineWidth = EstimatedWidth(line, out.Metrics);
+        out.Text(std::min(cx - lineWidth / 2, width - 1 - lineWidth), captionTop, line);
+        captionTop += out.Metrics.LineHeight;
+    }
 }
 
 }  // namespace
@@ -233,7 +292,7 @@ TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& vi
         if (item.Kind == TItemKind::Text) out.Room.Take(item.Left, item.Top, item.Text);
     }
     if (overlays.Zones) AddZones(out, view, wave);
-    if (overlays.Pattern) AddPattern(out, width, height);
+    if (overlays.Pattern) AddPattern(out, width, height, wave.Source);
     if (overlays.Wavelength) AddWavelength(out, view, width, height, wave);
     if (overlays.Time) AddTime(out, height, wave);
     return items;

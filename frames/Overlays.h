@@ -13,6 +13,7 @@
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
 #include "platform/MarkedText.h"
+#include "sources/SourceDescription.h"
 
 // The context the overlays' texts are marked under for translation.
 constexpr const char* PictureTextContext = "Picture";
@@ -25,12 +26,14 @@ using TPictureTexts = std::function<std::string(const char* italian)>;
 // What `texts` shows for `italian`: the Italian itself when no texts are given.
 std::string ShownText(const TPictureTexts& texts, const char* italian);
 
-// What the overlays show of a run: its ω, k and Δt, and the frame's time.
+// What the overlays show of a run: its ω, k and Δt, the frame's time, and what radiates (a
+// valid description).
 struct TWaveState {
     float Omega = 0;
     float WaveNumber = 0;
     float TimeStep = 0;
     float Time = 0;
+    TSource Source{};
 };
 
 // The overlays switched on in `overlays`, for a `width` x `height` picture of `view`, with the

@@ -6,6 +6,7 @@
 #include "frames/GridDescription.h"
 #include "frames/MagneticMarks.h"
 #include "frames/ProbeChart.h"
+#include "frames/SourceShape.h"
 
 namespace {
 
@@ -15,12 +16,13 @@ void Append(TPictureItems& items, TPictureItems more) {
 }
 
 TPictureItems DescribeStillLayer(const TOverlays& overlays, const TRunGeometry& view, int width,
-                                 int height, float waveNumber, const TTextMetrics& metrics,
+                                 int height, const TWaveState& wave, const TTextMetrics& metrics,
                                  const TPictureTexts& texts) {
     TPictureItems items =
         DescribeGrid(MakeGridShape(view, view.RMax, view.GridStep, GridAngleStep), metrics);
+    Append(items, DescribeSourceShape(wave.Source, wave.WaveNumber, view));
     // At time 0 whatever the frame: the stamp the wavelength stands beside keeps its width.
-    const TWaveState timeless{0, waveNumber, 0, 0};
+    const TWaveState timeless{0, wave.WaveNumber, 0, 0, wave.Source};
     // The overlays' texts keep clear of the grid's labels.
     Append(items, DescribeOverlays(StillOverlays(overlays), view, width, height, timeless, metrics,
                                    texts, items));
@@ -38,7 +40,7 @@ TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeome
     if (overlays.Energy) Append(items, DescribeEnergyFlow(view, width, height, wave, metrics));
     for (const TProbePoint& probe : options.Probes) {
         Append(items, DescribeProbe(view, probe,
-                                    FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber),
+                                    FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber, wave.Source),
                                     ProbeArrowLength(metrics), metrics));
     }
     if (overlays.Chart) {
@@ -76,8 +78,7 @@ TPictureItems DescribePictureLayer(TPictureLayer layer, const TPictureOptions& o
                                    const TWaveState& wave, const TTextMetrics& metrics,
                                    const TPictureTexts& texts) {
     if (layer == TPictureLayer::Still) {
-        return DescribeStillLayer(options.Overlays, view, width, height, wave.WaveNumber, metrics,
-                                  texts);
+        return DescribeStillLayer(options.Overlays, view, width, height, wave, metrics, texts);
     }
     return DescribeTimedLayer(options, view, width, height, wave, metrics, texts);
 }

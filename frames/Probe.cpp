@@ -7,6 +7,7 @@
 #include "frames/DipoleField.h"
 #include "frames/OverlayShapes.h"
 #include "frames/GridDescription.h"
+#include "frames/SourceProbeField.h"
 #include "platform/NumberFormat.h"
 
 namespace {
@@ -18,10 +19,14 @@ float Single(double value) {
 
 }  // namespace
 
-TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber) {
+TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber,
+                    const TSource& source) {
     const double x = point.X;
+    const double phase = double(omega) * double(time);
     const TFieldSample field =
-        DipoleFieldAt(x, point.Y, double(omega) * double(time), waveNumber);
+        source.Kind == ESourceKind::Dipole
+            ? DipoleFieldAt(x, point.Y, phase, waveNumber)
+            : SourceFieldAt(LayoutOf(source, waveNumber), x, point.Y, phase);
     const TFlow flow = PoyntingOf(field, x);
     return {Single(field.Er), Single(field.Etheta), Single(field.Ex), Single(field.Ey),
             Single(field.CB), Single(flow.X),       Single(flow.Y)};

@@ -8,6 +8,7 @@
 #include "engine/RunGeometry.h"
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
+#include "sources/SourceDescription.h"
 
 // Components in single precision: r̂ = (sin θ, cos θ), θ̂ = (cos θ, −sin θ), Ex to the right and
 // Ey up; CB is c·B_φ, and Sx, Sy the Poynting vector E × cB (to the right and up). NaN at the
@@ -16,7 +17,9 @@ struct TProbeField {
     float Er = 0, Etheta = 0, Ex = 0, Ey = 0, CB = 0, Sx = 0, Sy = 0;
 };
 
-TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber);
+// Of the Hertzian dipole unless another (valid) source is given; NaN on a wire or an element.
+TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber,
+                    const TSource& source = {});
 
 // Where the point lies on the picture of `view`, in device pixels (not rounded).
 struct TPixelPosition {

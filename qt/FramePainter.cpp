@@ -20,7 +20,7 @@ void DrawFrame(TImage& image, TGridLayer& grid, const TRunGeometry& geometry,
     TCanvas& canvas = image.Canvas();
     const TTextMetrics metrics = PictureTextMetrics(canvas);
     const TGridLayer::TView view =
-        TGridLayer::ViewOf(image, geometry, palette, options.Overlays, wave.WaveNumber);
+        TGridLayer::ViewOf(image, geometry, palette, options.Overlays, wave.WaveNumber, wave.Source);
     const bool stillDrawn = grid.Holds(view);
     TPictureItems still;
     if (!stillDrawn) {

@@ -8,7 +8,7 @@
 
 TGridLayer::TView TGridLayer::ViewOf(TImage& image, const TRunGeometry& geometry,
                                      TPalette palette, const TOverlays& overlays,
-                                     float waveNumber) {
+                                     float waveNumber, const TSource& source) {
     const TOverlays still = StillOverlays(overlays);
     return {image.Width(),
             image.Height(),
@@ -20,7 +20,9 @@ TGridLayer::TView TGridLayer::ViewOf(TImage& image, const TRunGeometry& geometry
             image.Canvas().FontScale(),
             palette,
             still,
-            still == TOverlays{} ? 0 : waveNumber};
+            // k shapes the still layer only through its overlays and the source's drawing.
+            still == TOverlays{} && source.Kind == ESourceKind::Dipole ? 0 : waveNumber,
+            source};
 }
 
 void TGridLayer::Prepare(TImage& image, const TView& view, const TPictureItems& still) {

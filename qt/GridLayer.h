@@ -15,6 +15,7 @@
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
 #include "qt/Canvas.h"
+#include "sources/SourceDescription.h"
 
 class TGridLayer {
   public:
@@ -28,10 +29,11 @@ class TGridLayer {
         TPalette Palette;
         TOverlays Overlays;
         float WaveNumber;
+        TSource Source;
         bool operator==(const TView&) const = default;
     };
     static TView ViewOf(TImage& image, const TRunGeometry& geometry, TPalette palette,
-                        const TOverlays& overlays, float waveNumber);
+                        const TOverlays& overlays, float waveNumber, const TSource& source = {});
 
     // Whether the kept pixels are those of `view`'s still layer: then Prepare is not needed.
     bool Holds(const TView& view) const { return FView == view; }

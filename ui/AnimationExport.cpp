@@ -42,7 +42,7 @@ bool TAnimationExport::WriteFrames(TThread& thread) {
         // The error that ends the animation at this frame ends the export, as the thread reports
         // it.
         if (!producer.Produce(frame)) throw std::runtime_error(producer.Error());
-        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, producer.Time()};
+        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, producer.Time(), run.Source};
         DrawFrame(image, grid, run.Geometry, producer.ThinnedSlots(), run.Constants.Count, wave,
                   run.Picture);
         const std::vector<std::uint8_t> encoded =

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Tables.h"
 #include "frames/FrameProducer.h"
+#include "frames/SourceProbeField.h"
 #include "params/RunSetup.h"
 #include "sources/ContourGrid.h"
 #include "sources/ContourTracer.h"
@@ -84,6 +86,7 @@ TEST(ExactSourceFrames, EveryPointLiesOnItsLevelAPixelFromTheNext) {
              static_cast<double>(run.Geometry.PixelsPerUnit), run.Width, run.Height});
         const TClosedFormQ closedForm(c.Source, run.WaveNumber);
         TFrameProducer producer(run);
+        const TSourceLayout layout = LayoutOf(c.Source, run.WaveNumber);
         for (const int frame : {0, 5}) {
             ASSERT_TRUE(producer.Produce(frame)) << c.Name << ": " << producer.Error();
             const double phase =
@@ -106,8 +109,21 @@ TEST(ExactSourceFrames, EveryPointLiesOnItsLevelAPixelFromTheNext) {
                             << c.Name << ", C = " << level << " at (" << p.X << ", " << p.Y << ")";
                         if (i > 0) {
                             const TExactPoint& before = line.Points[i - 1];
-                            ASSERT_LE(std::hypot(p.X - before.X, p.Y - before.Y), 1 + 1e-9)
-                                << c.Name;
+                            const double dx = p.X - before.X, dy = before.Y - p.Y;  // y up
+                            const double step = std::hypot(dx, dy);
+                            ASSERT_LE(step, 1 + 1e-9) << c.Name;
+                            // The probe's E lies along the line where it is finite and the step
+                            // long enough to give a direction.
+                            const TFieldSample e = SourceFieldAt(
+                                layout, (p.X + before.X) / 2 / run.Geometry.PixelsPerUnit -
+                                            run.Geometry.CenterX / run.Geometry.PixelsPerUnit,
+                                (run.Geometry.CenterY - (p.Y + before.Y) / 2) /
+                                    run.Geometry.PixelsPerUnit,
+                                phase);
+                            const double size = std::hypot(e.Ex, e.Ey);
+                            if (step > 0.5 && size > 0 && std::isfinite(size))
+                                ASSERT_LE(std::fabs(e.Ex * dy - e.Ey * dx) / (size * step), 0.02)
+                                    << c.Name << " at (" << p.X << ", " << p.Y << ")";
                         }
                     }
                     points += line.Points.size();
@@ -120,6 +136,24 @@ TEST(ExactSourceFrames, EveryPointLiesOnItsLevelAPixelFromTheNext) {
             EXPECT_GT(std::count(pixels.begin(), pixels.end(), LineColour), 500) << c.Name;
         }
     }
+}
+
+TEST(SourceProbeField, AnArrayOfOneDipoleHasTheDipolesFieldAndAWireHasNone) {
+    const double k = 18.85;
+    TSourceLayout dipole = LayoutOf(TSource{ESourceKind::Array, 0.5, 2, 0.5}, k);
+    dipole.Radiators.resize(1);
+    dipole.Radiators[0] = {0, 0};
+    dipole.Weight = 1;
+    for (const auto [x, y] : {std::pair{0.1, 0.2}, {-0.3, 0.05}, {0.02, -0.4}, {-0.2, -0.2}}) {
+        const TFieldSample expected = DipoleFieldAt(x, y, 0.7, k);
+        const TFieldSample field = SourceFieldAt(dipole, x, y, 0.7);
+        for (const auto [a, b] : {std::pair{field.Er, expected.Er}, {field.Etheta, expected.Etheta},
+                                  {field.Ex, expected.Ex}, {field.Ey, expected.Ey},
+                                  {field.CB, expected.CB}})
+            EXPECT_NEAR(a, b, 1e-9 * std::fabs(b) + 1e-9) << x << ", " << y;
+    }
+    const TSourceLayout antenna = LayoutOf(TSource{ESourceKind::Antenna, 0.5}, k);
+    EXPECT_TRUE(std::isnan(SourceFieldAt(antenna, 0, 0.01, 0.3).Ex));
 }
 
 }  // namespace

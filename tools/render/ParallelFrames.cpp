@@ -71,7 +71,7 @@ void TParallelFrames::Work(unsigned worker) {
             TFrameProducer& producer = tools->Producer;
             if (producer.Produce(index)) {
                 const TWaveState wave{FRun.Omega, FRun.WaveNumber, FRun.TimeStep,
-                                      producer.Time()};
+                                      producer.Time(), FRun.Source};
                 DrawFrame(tools->Image, tools->Grid, FRun.Geometry, producer.ThinnedSlots(),
                           FRun.Constants.Count, wave, FRun.Picture);
                 frame.emplace(TDrawnFrame{index, producer.Time(), tools->Image.Picture(),

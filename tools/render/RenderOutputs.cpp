@@ -43,6 +43,7 @@ bool TRenderOutputs::Open(const TRenderOptions& options, const TFrameRun& run,
         FProbes = run.Picture;
         FOmega = run.Omega;
         FWaveNumber = run.WaveNumber;
+        FSource = run.Source;
         if (!FProbeCsv.Open(FProbeFile)) {
             error = "cannot write " + FProbeName + ": " + FProbeCsv.Error();
             return false;
@@ -52,7 +53,7 @@ bool TRenderOutputs::Open(const TRenderOptions& options, const TFrameRun& run,
 }
 
 bool TRenderOutputs::WriteProbes(int frame, float time, std::string& error) {
-    if (!FProbes || FProbeCsv.AddFrame(frame, time, FOmega, FWaveNumber, FProbes->Probes))
+    if (!FProbes || FProbeCsv.AddFrame(frame, time, FOmega, FWaveNumber, FProbes->Probes, FSource))
         return true;
     error = "cannot write " + FProbeName + ": " + FProbeCsv.Error();
     return false;

@@ -63,6 +63,7 @@ class TRenderOutputs {
     // The probes and the run's ω and k, set when the probes' CSV is written.
     std::optional<TPictureOptions> FProbes;
     float FOmega = 0, FWaveNumber = 0;
+    TSource FSource;
     // Declared after its file, which it puts its bytes into.
     TProbeCsvWriter FProbeCsv;
 };

@@ -120,7 +120,7 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
     val items = val::array();
     val readouts = val::array();
     try {
-        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, time};
+        const TWaveState wave{run.Omega, run.WaveNumber, run.TimeStep, time, run.Source};
         TPictureItems described;
         if (part == "grid" || part == "frame") {
             described = DescribePictureLayer(
@@ -132,7 +132,7 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
         for (const TPictureItem& item : described) items.call<void>("push", ItemOf(item));
         for (const TProbePoint& probe : picture->Probes) {
             readouts.call<void>("push",
-                                ProbeReadout(FieldAt(probe, time, run.Omega, run.WaveNumber)));
+                                ProbeReadout(FieldAt(probe, time, run.Omega, run.WaveNumber, run.Source)));
         }
     } catch (const std::exception& error) {
         return HandlerFailure(error);
