@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <numbers>
 
 #include "sources/ContourTracer.h"
 #include "yardstick/ReferenceFrames.h"
@@ -44,11 +45,17 @@ void BM_TraceContour(benchmark::State& state, TContourSource which) {
     const TFrameParameters p = SetUpReferenceFrame(TReferenceFrame::Defaults);
     const TContourGrid grid(LayoutOf(SourceOf(which), p.WaveNumber), DefaultView());
     const double phase = static_cast<double>(p.Omega) * static_cast<double>(p.Time);
+    // One tracer for the run, as the run's frames share it. It keeps Q at the nodes for the last
+    // phase, so frames alternate between the phase and the same one a period on, a new one each.
+    TContourTracer tracer(grid);
+    const double phases[2] = {phase, phase + 2 * std::numbers::pi};
     std::size_t points = 0;
+    std::size_t frame = 0;
     for (auto _ : state) {
         points = 0;
+        const double framePhase = phases[frame++ % 2];
         for (int slot = 0; slot < p.Constants.Count; ++slot) {
-            for (const TContourLine& line : TraceContour(grid, phase, p.Constants.Values[slot]))
+            for (const TContourLine& line : tracer.Trace(framePhase, p.Constants.Values[slot]))
                 points += line.Points.size();
         }
     }
