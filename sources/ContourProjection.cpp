@@ -10,7 +10,7 @@ constexpr int NewtonIterations = 8;
 constexpr int AxisIterations = 60;  // a cell's edge halved to below 1e-18 of it
 
 TFluxJet FluxAt(const TLevelTarget& target, TUnitPoint point) {
-    return target.Flux->At(point.Rho, point.Z);
+    return target.Flux->At(point.Rho, point.Z, true);
 }
 
 // Whether a point with this Q − C and slope is on the level and settled there.
@@ -24,7 +24,7 @@ TUnitPoint Between(TUnitPoint a, TUnitPoint b, double t) {
 }
 
 TLevelPoint WithSlope(TUnitPoint point, const TFluxJet& flux) {
-    return {point, {flux.DRho, flux.DZ}};
+    return {point, {flux.DRho, flux.DZ}, flux.DRhoRho, flux.DRhoZ, flux.DZZ};
 }
 
 TLevelPoint WithSlope(const TLevelTarget& target, TUnitPoint point) {

@@ -27,10 +27,12 @@ struct TLevelTarget {
 // Q − C at a point.
 double LevelOffsetAt(const TLevelTarget& target, TUnitPoint point);
 
-// A point on the level and ∇Q there, as (∂Q/∂ρ, ∂Q/∂z): which way Q rises across the line.
+// A point on the level, ∇Q there as (∂Q/∂ρ, ∂Q/∂z): which way Q rises across the line, and the
+// second slopes, which give the line's bend.
 struct TLevelPoint {
     TUnitPoint At;
     TUnitPoint Slope;
+    double DRhoRho = 0, DRhoZ = 0, DZZ = 0;
 };
 
 // The point of the segment from `a` to `b` where Q = C, given Q − C at both ends (of opposite

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <utility>
 
+#include "sources/ContourLineBuilder.h"
 #include "sources/ContourProjection.h"
 #include "sources/SineCosine.h"
 
@@ -13,162 +13,10 @@ namespace {
 constexpr double Tolerance = 1e-10;   // of the level's scale
 constexpr double SettlePixels = 1e-6;  // how far a last Newton step may still move a point
 constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
-constexpr double LargestGap = 1;      // pixels between neighbouring points
-// Halvings of one gap: 2^16 points between two edge points at most, and the most points a full
-// budget can be overrun by.
-constexpr int LargestSplitDepth = 16;
-
-// The dot product of two slopes.
-double Along(TUnitPoint u, TUnitPoint v) {
-    return u.Rho * v.Rho + u.Z * v.Z;
-}
-
-double Length(TUnitPoint v) {
-    return std::sqrt(Along(v, v));
-}
 
 TUnitPoint Mirrored(TUnitPoint point) {
     return {point.Rho, -point.Z};
 }
-
-// The grid cell through which a chain passes between two of its points, as its corners.
-struct TCellBox {
-    TUnitPoint Low, High;
-
-    // Within it, its sides included, give or take `slack`.
-    bool Holds(TUnitPoint point, double slack) const {
-        return point.Rho >= Low.Rho - slack && point.Rho <= High.Rho + slack && point.Z >= Low.Z - slack &&
-               point.Z <= High.Z + slack;
-    }
-
-    // How far from `from`, inside it, along the unit direction `direction` its border lies.
-    double ToBorder(TUnitPoint from, TUnitPoint direction) const {
-        auto along = [](double at, double low, double high, double step) {
-            if (step > 0) return (high - at) / step;
-            if (step < 0) return (low - at) / step;
-            return std::numeric_limits<double>::infinity();
-        };
-        return std::min(along(from.Rho, Low.Rho, High.Rho, direction.Rho), along(from.Z, Low.Z, High.Z, direction.Z));
-    }
-};
-
-// One line of the right half as the builder made it, with which of the chain's edges its first and
-// last points came from.
-struct TBuiltLine {
-    std::vector<TLevelPoint> Points;
-    bool Closed = false;
-    std::size_t FirstEdge = 0, LastEdge = 0;
-};
-
-// Builds the right half's lines point by point, splitting a line where a point fails. Where the
-// rows below the equator mirror those above, only the upper quarter is built and each point off
-// the equator counts twice against the budget.
-class TLineBuilder {
-public:
-    TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget, bool mirrored)
-        : Grid_(grid), Target_(target), Budget_(budget), Mirrored_(mirrored) {}
-
-    bool Full() const { return Points_ >= Budget_.MaxPoints; }
-
-    // Appends a point on the level, found on the chain's edge `edge`, with points between it and
-    // the line's last one as needed, which the chain passes through `cell` to reach.
-    void Append(TLevelPoint point, std::size_t edge, const TCellBox& cell) {
-        if (!Current_.Points.empty() && !Fill(Current_.Points.back(), point, cell, 0)) End();
-        if (Current_.Points.empty()) Current_.FirstEdge = edge;
-        Current_.LastEdge = edge;
-        Push(point);
-    }
-
-    // Ends the line being built; `closed`: it came back to its first point.
-    void End(bool closed = false) {
-        Current_.Closed = closed;
-        if (Current_.Points.size() >= 2) Lines_.push_back(std::move(Current_));
-        Current_ = {};
-        ++Ends_;
-    }
-
-    // How many times a line has ended: unchanged over a chain, the chain's line is whole.
-    std::size_t Ends() const { return Ends_; }
-    const std::vector<TLevelPoint>& Current() const { return Current_.Points; }
-    std::vector<TBuiltLine>& Lines() { return Lines_; }
-
-private:
-    double PixelDistance(TUnitPoint a, TUnitPoint b) const {
-        return Length({a.Rho - b.Rho, a.Z - b.Z}) * Grid_.View().PixelsPerUnit;
-    }
-
-    void Push(TLevelPoint point) {
-        Current_.Points.push_back(point);
-        Points_ += Mirrored_ && point.At.Z != 0 ? 2 : 1;
-    }
-
-    // Where to start looking for the level between `a` and `b`: the middle of the cubic through
-    // them along the level's direction at each (across its slope), or of the chord where a slope
-    // vanishes.
-    static TUnitPoint MiddleGuess(const TLevelPoint& a, const TLevelPoint& b) {
-        const TUnitPoint chord{b.At.Rho - a.At.Rho, b.At.Z - a.At.Z};
-        const double length = Length(chord);
-        auto direction = [&](TUnitPoint slope) -> TUnitPoint {
-            const double size = Length(slope);
-            if (!(size > 0)) return {chord.Rho / length, chord.Z / length};
-            const TUnitPoint across{-slope.Z / size, slope.Rho / size};
-            return Along(across, chord) < 0 ? TUnitPoint{-across.Rho, -across.Z} : across;
-        };
-        const TUnitPoint ta = direction(a.Slope), tb = direction(b.Slope);
-        return {(a.At.Rho + b.At.Rho) / 2 + length * (ta.Rho - tb.Rho) / 8,
-                (a.At.Z + b.At.Z) / 2 + length * (ta.Z - tb.Z) / 8};
-    }
-
-    // Puts points on the level between `a` (the line's last) and `b` (not appended) by halving
-    // the gap; false where a midpoint fails, strays from between them, or has Q rising the other
-    // way than at either of them: it is on another branch (the far side of a thin loop). On the
-    // axis, where ∇Q vanishes, the rise tells nothing and is not asked.
-    bool Fill(const TLevelPoint& a, const TLevelPoint& b, const TCellBox& cell, int depth) {
-        const double gap = PixelDistance(a.At, b.At);
-        if (gap <= LargestGap) return true;
-        if (depth == LargestSplitDepth || Full()) return false;
-        const double units = gap / Grid_.View().PixelsPerUnit;
-        // Across the chord's middle, from the guess on the cubic through both.
-        const TUnitPoint across{(a.At.Z - b.At.Z) / units, (b.At.Rho - a.At.Rho) / units};
-        const TUnitPoint guess = MiddleGuess(a, b);
-        auto middle = ProjectAcross(Target_, guess, across, units);
-        if (!middle || !cell.Holds(middle->At, Grid_.Step() * 1e-9)) {
-            // Where Newton's steps leave the cell (by a small loop, the far side of it may be as near
-            // as this one), the level between the chord's middle and the cell's border across
-            // it where there is a sign change, on the guess's side first.
-            const TUnitPoint centre{(a.At.Rho + b.At.Rho) / 2, (a.At.Z + b.At.Z) / 2};
-            const double offsetCentre = LevelOffsetAt(Target_, centre);
-            const double guessSide = Along({guess.Rho - centre.Rho, guess.Z - centre.Z}, across) < 0 ? -1 : 1;
-            for (double side : {guessSide, -guessSide}) {
-                const TUnitPoint outward{side * across.Rho, side * across.Z};
-                const double reach = cell.ToBorder(centre, outward);
-                const TUnitPoint border{centre.Rho + reach * outward.Rho, centre.Z + reach * outward.Z};
-                const double offsetBorder = LevelOffsetAt(Target_, border);
-                if ((offsetCentre > 0) == (offsetBorder > 0)) continue;
-                if (auto inside = SolveOnSegment(Target_, centre, offsetCentre, border, offsetBorder,
-                                                 offsetCentre / (offsetCentre - offsetBorder))) {
-                    middle = inside;
-                    break;
-                }
-            }
-        }
-        if (!middle || PixelDistance(a.At, middle->At) >= gap || PixelDistance(middle->At, b.At) >= gap) return false;
-        auto turned = [&](const TLevelPoint& end) { return end.At.Rho > 0 && Along(middle->Slope, end.Slope) < 0; };
-        if (turned(a) || turned(b)) return false;
-        if (!Fill(a, *middle, cell, depth + 1)) return false;
-        Push(*middle);
-        return Fill(*middle, b, cell, depth + 1);
-    }
-
-    const TContourGrid& Grid_;
-    const TLevelTarget& Target_;
-    const TContourBudget& Budget_;
-    const bool Mirrored_;
-    std::size_t Points_ = 0;
-    std::size_t Ends_ = 0;
-    TBuiltLine Current_;
-    std::vector<TBuiltLine> Lines_;
-};
 
 TUnitPoint NodePoint(const TContourGrid& grid, int node) {
     return {grid.RhoAt(node % grid.Columns()), grid.ZAt(node / grid.Columns())};
