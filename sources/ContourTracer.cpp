@@ -58,7 +58,8 @@ double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, doub
         ((value > 0) == (f0 > 0) ? low : high) = t;
         double next = t - value / slope;
         if (!(next > low && next < high)) next = (low + high) / 2;
-        if (std::fabs(next - t) <= 1e-15) return next;
+        // Newton converges fast: once a step is this small, the next would not move t at all.
+        if (std::fabs(next - t) <= 1e-9) return next;
         t = next;
     }
     return t;

@@ -56,12 +56,14 @@ TFluxJet TPhaseFlux::At(double rho, double z, bool secondSlopes) const {
             // t = Re u, dt/dR = k·Im u, d²t/dR² = −k²·t.
             q.Value += uReal;
             if (onSource) continue;
-            const double slopeOverR = k * uImaginary / r;
+            const double inverse = 1 / r;
+            const double slopeOverR = k * uImaginary * inverse;
             q.DRho += slopeOverR * rho;
             q.DZ += slopeOverR * zeta;
             if (!secondSlopes) continue;
-            const double a = -k * k * uReal / r2;  // (d²t/dR²)/R²
-            const double b = slopeOverR / r2;      // (dt/dR)/R³
+            const double inverse2 = inverse * inverse;
+            const double a = -k * k * uReal * inverse2;  // (d²t/dR²)/R²
+            const double b = slopeOverR * inverse2;      // (dt/dR)/R³
             q.DRhoRho += a * rho2 + b * zeta2;
             q.DRhoZ += (a - b) * rho * zeta;
             q.DZZ += a * zeta2 + b * rho2;

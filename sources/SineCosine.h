@@ -52,10 +52,11 @@ inline void SineCosine(double x, double& sine, double& cosine) {
     const double tail = (high - reduced) - low;
     const double s = sine_cosine::KernelSine(reduced, tail);
     const double c = sine_cosine::KernelCosine(reduced, tail);
-    switch (static_cast<long>(quadrants) & 3) {
-        case 0: sine = s; cosine = c; break;
-        case 1: sine = c; cosine = -s; break;
-        case 2: sine = -s; cosine = -c; break;
-        default: sine = -c; cosine = s; break;
-    }
+    // The quadrant's swap and signs by multiplying with 0 and ±1 (exact), not by branching on it:
+    // it changes from one call to the next without a pattern.
+    constexpr double Same[4] = {1, 0, -1, 0};
+    constexpr double Swapped[4] = {0, 1, 0, -1};
+    const int quadrant = static_cast<int>(static_cast<long>(quadrants) & 3);
+    sine = s * Same[quadrant] + c * Swapped[quadrant];
+    cosine = c * Same[quadrant] - s * Swapped[quadrant];
 }
