@@ -1,8 +1,7 @@
 #include "sources/ContourCells.h"
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
+#include <algorithm>
 
 namespace {
 
@@ -18,23 +17,15 @@ struct TEdgeIds {
     }
 };
 
-// Whether any of the eight cells from `i` on, between rows `below` and `above` of 0/1 flags, has
-// corners on both sides: the sum of a cell's four flags is then 1, 2 or 3.
-bool AnyMixed(const unsigned char* below, const unsigned char* above, int i) {
-    std::uint64_t a, b, c, d;
-    std::memcpy(&a, below + i, 8);
-    std::memcpy(&b, below + i + 1, 8);
-    std::memcpy(&c, above + i, 8);
-    std::memcpy(&d, above + i + 1, 8);
-    return ((a + b + c + d) & 0x0303030303030303u) != 0;
-}
+constexpr int RunCells = 8;
 
 }  // namespace
 
 TContourCells::TContourCells(const TContourGrid& grid)
     : Grid_(grid),
-      // Eight bytes of room past the last node for the word-wide test of the last cells.
-      Above_(static_cast<std::size_t>(grid.Columns()) * grid.Rows() + 8, 0),
+      Runs_((grid.Columns() - 1 + RunCells - 1) / RunCells),
+      RunLeast_(static_cast<std::size_t>(Runs_) * grid.Rows()),
+      RunLargest_(RunLeast_.size()),
       Links_(4 * static_cast<std::size_t>(grid.Columns()) * grid.Rows(), -1),
       Visited_(2 * static_cast<std::size_t>(grid.Columns()) * grid.Rows(), 0) {}
 
@@ -68,53 +59,71 @@ void TContourCells::Walk(int start) {
     Chains_.push_back(chain);
 }
 
+void TContourCells::Bound(const std::vector<double>& values, int firstRow) {
+    const int columns = Grid_.Columns();
+    for (int j = firstRow; j + 1 < Grid_.Rows(); ++j) {
+        for (int run = 0; run < Runs_; ++run) {
+            const int first = Grid_.NodeIndex(run * RunCells, j);
+            const int count = std::min(RunCells, columns - 1 - run * RunCells) + 1;
+            const auto [least, largest] = std::minmax_element(values.begin() + first, values.begin() + first + count);
+            const auto [leastAbove, largestAbove] =
+                std::minmax_element(values.begin() + first + columns, values.begin() + first + columns + count);
+            RunLeast_[static_cast<std::size_t>(j) * Runs_ + run] = std::min(*least, *leastAbove);
+            RunLargest_[static_cast<std::size_t>(j) * Runs_ + run] = std::max(*largest, *largestAbove);
+        }
+    }
+}
+
 void TContourCells::Link(const std::vector<double>& values, int firstRow, double cosine, double sine, double level,
                          double zeroBand) {
     const int columns = Grid_.Columns();
     const int rows = Grid_.Rows();
     const TEdgeIds ids{columns, columns * rows};
-    for (std::size_t n = static_cast<std::size_t>(Grid_.NodeIndex(0, firstRow)); n < values.size(); ++n)
-        Above_[n] = values[n] > level;
-    for (int j = firstRow; j < rows; ++j) {
+    // Above the level; on the axis, where Q − C is within the band, by Q just beside it.
+    auto above = [&](int n) { return values[n] > level; };
+    auto aboveOnAxis = [&](int j) {
         const int n = Grid_.NodeIndex(0, j);
-        if (std::fabs(values[n] - level) <= zeroBand) Above_[n] = Grid_.LevelOffsetBesideAxis(j, cosine, sine, level) > 0;
-    }
+        if (std::fabs(values[n] - level) <= zeroBand) return Grid_.LevelOffsetBesideAxis(j, cosine, sine, level) > 0;
+        return values[n] > level;
+    };
     for (int j = firstRow; j + 1 < rows; ++j) {
-        const unsigned char* below = &Above_[Grid_.NodeIndex(0, j)];
-        const unsigned char* above = below + columns;
-        for (int i = 0; i + 1 < columns; ++i) {
-            // Eight cells at a time while none is crossed; a row's last cells read the next row's
-            // first flags as well, which only costs a closer look.
-            if (i % 8 == 0 && !AnyMixed(below, above, i)) {
-                i += 7;
-                continue;
-            }
-            const int sum = below[i] + below[i + 1] + above[i] + above[i + 1];
-            if (sum == 0 || sum == 4 || Grid_.Blocked(i, j)) continue;
-            // Corners counter-clockwise from the lower left; side s runs from corner s to s + 1.
-            const int n = Grid_.NodeIndex(i, j);
-            const int corner[4] = {n, n + 1, n + 1 + columns, n + columns};
-            const int side[4] = {ids.Horizontal(n), ids.Vertical(n + 1), ids.Horizontal(n + columns),
-                                 ids.Vertical(n)};
-            int crossed[4];
-            int count = 0;
-            for (int s = 0; s < 4; ++s) {
-                if (Above_[corner[s]] != Above_[corner[(s + 1) % 4]]) crossed[count++] = s;
-            }
-            if (count == 2) {
-                Connect(side[crossed[0]], side[crossed[1]]);
-            } else {
-                const double centre = ((values[corner[0]] - level) + (values[corner[1]] - level) +
-                                       (values[corner[2]] - level) + (values[corner[3]] - level)) /
-                                      4;
-                // Where the centre sides with corners 0 and 2 they are joined, and the contour cuts
-                // off corners 1 and 3; otherwise it cuts off corners 0 and 2.
-                if ((centre > 0) == static_cast<bool>(Above_[corner[0]])) {
-                    Connect(side[0], side[1]);
-                    Connect(side[2], side[3]);
+        for (int run = 0; run < Runs_; ++run) {
+            // A run whose nodes all lie on one side has no crossed cell; the first run holds axis
+            // nodes, which may count by the values beside them, and is always looked at.
+            const std::size_t r = static_cast<std::size_t>(j) * Runs_ + run;
+            if (run > 0 && !(RunLeast_[r] <= level && RunLargest_[r] > level)) continue;
+            const int end = std::min((run + 1) * RunCells, columns - 1);
+            for (int i = run * RunCells; i < end; ++i) {
+                if (Grid_.Blocked(i, j)) continue;
+                // Corners counter-clockwise from the lower left; side s runs from corner s to s + 1.
+                const int n = Grid_.NodeIndex(i, j);
+                const int corner[4] = {n, n + 1, n + 1 + columns, n + columns};
+                const bool side[4] = {i == 0 ? aboveOnAxis(j) : above(corner[0]), above(corner[1]), above(corner[2]),
+                                      i == 0 ? aboveOnAxis(j + 1) : above(corner[3])};
+                const int sum = side[0] + side[1] + side[2] + side[3];
+                if (sum == 0 || sum == 4) continue;
+                const int edge[4] = {ids.Horizontal(n), ids.Vertical(n + 1), ids.Horizontal(n + columns),
+                                     ids.Vertical(n)};
+                int crossed[4];
+                int count = 0;
+                for (int s = 0; s < 4; ++s) {
+                    if (side[s] != side[(s + 1) % 4]) crossed[count++] = s;
+                }
+                if (count == 2) {
+                    Connect(edge[crossed[0]], edge[crossed[1]]);
                 } else {
-                    Connect(side[3], side[0]);
-                    Connect(side[1], side[2]);
+                    const double centre = ((values[corner[0]] - level) + (values[corner[1]] - level) +
+                                           (values[corner[2]] - level) + (values[corner[3]] - level)) /
+                                          4;
+                    // Where the centre sides with corners 0 and 2 they are joined, and the contour
+                    // cuts off corners 1 and 3; otherwise it cuts off corners 0 and 2.
+                    if ((centre > 0) == side[0]) {
+                        Connect(edge[0], edge[1]);
+                        Connect(edge[2], edge[3]);
+                    } else {
+                        Connect(edge[3], edge[0]);
+                        Connect(edge[1], edge[2]);
+                    }
                 }
             }
         }

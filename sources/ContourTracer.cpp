@@ -58,8 +58,8 @@ double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, doub
         ((value > 0) == (f0 > 0) ? low : high) = t;
         double next = t - value / slope;
         if (!(next > low && next < high)) next = (low + high) / 2;
-        // Newton converges fast: once a step is this small, the next would not move t at all.
-        if (std::fabs(next - t) <= 1e-9) return next;
+        // Once Newton's step is this small, t is off by about its square: a start close enough.
+        if (std::fabs(next - t) <= 1e-6) return next;
         t = next;
     }
     return t;
@@ -90,6 +90,7 @@ void TContourTracer::SetPhase(double phase) {
     SineCosine(phase, Sine_, Cosine_);
     Flux_.emplace(Grid_.Layout(), Cosine_, Sine_);
     Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_);
+    Cells_.Bound(Values_, std::max(Grid_.MirrorRow(), 0));
 }
 
 std::vector<TContourLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {
