@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "sources/ContourLineBuilder.h"
@@ -65,14 +66,20 @@ double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, doub
     return t;
 }
 
-TContourLine InPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double side) {
-    TContourLine line{{}, closed};
-    line.Points.reserve(points.size());
+// A line's points in the picture's units as a line of the right half and its mirror image in the
+// left half, in pixels; `zSign` −1 takes their mirror images below the equator instead.
+void AddInPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double zSign,
+                 std::vector<TContourLine>& right, std::vector<TContourLine>& left) {
+    TContourLine& r = right.emplace_back(TContourLine{{}, closed});
+    TContourLine& l = left.emplace_back(TContourLine{{}, closed});
+    r.Points.reserve(points.size());
+    l.Points.reserve(points.size());
     for (const TUnitPoint& point : points) {
-        line.Points.push_back(
-            {view.CenterX + side * point.Rho * view.PixelsPerUnit, view.CenterY - point.Z * view.PixelsPerUnit});
+        const double x = point.Rho * view.PixelsPerUnit;
+        const double y = view.CenterY - zSign * point.Z * view.PixelsPerUnit;
+        r.Points.push_back({view.CenterX + x, y});
+        l.Points.push_back({view.CenterX - x, y});
     }
-    return line;
 }
 
 }  // namespace
@@ -106,8 +113,8 @@ std::vector<TContourLine> TContourTracer::Trace(double phase, double level, cons
         return mirrored && edge.To == edge.From + 1 && edge.From / Grid_.Columns() == mirrorRow;
     };
     TLineBuilder builder(Grid_, target, budget, mirrored);
-    // Each right-half line in the picture's units, and whether it closes.
-    std::vector<std::pair<std::vector<TUnitPoint>, bool>> right;
+    std::vector<TContourLine> right, left;
+    std::vector<TUnitPoint> points;  // one line's, in the picture's units
     for (const TEdgeChain& chain : Cells_.Chains()) {
         if (builder.Full()) break;
         const std::size_t ends = builder.Ends();
@@ -146,8 +153,7 @@ std::vector<TContourLine> TContourTracer::Trace(double phase, double level, cons
             const TBuiltLine& line = builder.Lines()[l];
             const bool joinFirst = line.FirstEdge == chain.First && onEquator(Cells_.Edges()[chain.First]);
             const bool joinLast = line.LastEdge == chain.End - 1 && onEquator(Cells_.Edges()[chain.End - 1]);
-            std::vector<TUnitPoint> points;
-            points.reserve(2 * line.Points.size());
+            points.clear();
             // Joined at both ends, the line and its mirror image make a loop: the mirror image goes
             // after it only.
             if (joinFirst && !joinLast) {
@@ -158,20 +164,12 @@ std::vector<TContourLine> TContourTracer::Trace(double phase, double level, cons
                 for (std::size_t i = line.Points.size() - 1; i-- > 0;) points.push_back(Mirrored(line.Points[i].At));
             }
             const bool closed = line.Closed || (joinFirst && joinLast);
-            if (mirrored && !joinFirst && !joinLast) {
-                std::vector<TUnitPoint> mirror(points.size());
-                std::transform(points.begin(), points.end(), mirror.begin(), Mirrored);
-                right.emplace_back(std::move(mirror), closed);
-            }
-            right.emplace_back(std::move(points), closed);
+            if (mirrored && !joinFirst && !joinLast) AddInPixels(Grid_.View(), points, closed, -1, right, left);
+            AddInPixels(Grid_.View(), points, closed, 1, right, left);
         }
     }
-    std::vector<TContourLine> lines;
-    lines.reserve(2 * right.size());
-    for (double side : {1.0, -1.0}) {
-        for (const auto& [points, closed] : right) lines.push_back(InPixels(Grid_.View(), points, closed, side));
-    }
-    return lines;
+    right.insert(right.end(), std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()));
+    return right;
 }
 
 std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
