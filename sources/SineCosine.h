@@ -39,7 +39,7 @@ inline double KernelCosine(double x, double tail) {
 
 }  // namespace sine_cosine
 
-inline void SineCosine(double x, double& sine, double& cosine) {
+[[gnu::always_inline]] inline void SineCosine(double x, double& sine, double& cosine) {
     if (!(std::fabs(x) <= sine_cosine::LargestReduced)) {
         sine = std::sin(x);
         cosine = std::cos(x);
