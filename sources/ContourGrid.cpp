@@ -74,8 +74,9 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
     amplitudes.reserve(nodes);
     for (int j = 0; j < Rows_; ++j) {
         for (int i = 0; i < Columns_; ++i) {
-            if (!OnSource(Layout_, RhoAt(i), ZAt(j)))
-                amplitudes.push_back(std::hypot(A_[NodeIndex(i, j)], B_[NodeIndex(i, j)]));
+            // √(A² + B²) rather than the library's hypot, whose last bit differs between platforms.
+            const double a = A_[NodeIndex(i, j)], b = B_[NodeIndex(i, j)];
+            if (!OnSource(Layout_, RhoAt(i), ZAt(j))) amplitudes.push_back(std::sqrt(a * a + b * b));
         }
     }
     if (!amplitudes.empty()) {
