@@ -43,7 +43,9 @@ public:
     TUnitPoint Across() const { return Across_; }
 
     // The point of the chord at fraction t, and the guess across it at that fraction.
-    TUnitPoint OnChord(double t) const { return {From_.Rho + t * Length_ * Along_.Rho, From_.Z + t * Length_ * Along_.Z}; }
+    TUnitPoint OnChord(double t) const {
+        return {From_.Rho + t * Length_ * Along_.Rho, From_.Z + t * Length_ * Along_.Z};
+    }
     TUnitPoint Guess(double t) const {
         const double t2 = t * t, t3 = t2 * t, t4 = t3 * t, t5 = t4 * t;
         const double y = D0_ * (t - 6 * t3 + 8 * t4 - 3 * t5) + S0_ * (t2 - 3 * t3 + 3 * t4 - t5) / 2 +

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 constexpr int SegmentIterations = 80;  // bisection alone halves a cell's edge to below 1e-20 of it

@@ -1,8 +1,8 @@
 #pragma once
 // Moving a point onto the exact contour Q = C of a source at one phase, Q evaluated in double from
-// its closed form (TPhaseFlux): along a grid edge whose ends lie on either side of the level,
-// or from a point near the contour by Newton steps along a line across it. Each is bounded in its number of
-// evaluations and says when it fails rather than returning a point off the level.
+// its closed form (TPhaseFlux): along a grid edge whose ends lie on either side of the level, or
+// from a point near the contour by Newton steps along a line across it. Each is bounded in its
+// number of evaluations and says when it fails rather than returning a point off the level.
 
 #include <optional>
 

@@ -164,9 +164,10 @@ TEST(PhaseFlux, MatchesTheClosedFormsAndTheirDifferences) {
     std::vector<TSourceCase> cases = SourceCases();
     cases.push_back({"eight touching half-wave antennas", {ESourceKind::Array, 0.5, 8, 0.5, 0, EElementKind::Antenna},
                      6, [](long double rho, long double z, long double phase) {
-                         return cf::Array(8, cf::Pi / 6, 0, rho, z, phase, [](long double r, long double zz, long double p) {
+                         auto antenna = [](long double r, long double zz, long double p) {
                              return cf::Antenna(6, cf::Pi / 12, 2, r, zz, p);
-                         });
+                         };
+                         return cf::Array(8, cf::Pi / 6, 0, rho, z, phase, antenna);
                      }});
     constexpr long double h = 1e-4L;
     for (const TSourceCase& c : cases) {
@@ -208,7 +209,8 @@ TEST(PhaseFlux, OnTheSourceKeepsTheLimitAlongAWireAndNothingAtADipole) {
             EXPECT_EQ(q.DZ, 0);
             EXPECT_EQ(q.DZZ, 0);
         }
-        const TFluxJet atDipole = TPhaseFlux(dipoles, std::cos(phase), std::sin(phase)).At(0, dipoles.Radiators[1].Z, true);
+        const TPhaseFlux byDipoles(dipoles, std::cos(phase), std::sin(phase));
+        const TFluxJet atDipole = byDipoles.At(0, dipoles.Radiators[1].Z, true);
         EXPECT_EQ(atDipole.Value, 0);
         EXPECT_EQ(atDipole.DZ, 0);
         EXPECT_EQ(atDipole.DRhoRho, 0);
