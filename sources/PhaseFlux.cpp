@@ -37,7 +37,7 @@ TPhaseFlux::TPhaseFlux(const TSourceLayout& layout, double cosine, double sine)
 }
 
 TFluxJet TPhaseFlux::At(double rho, double z, bool secondSlopes) const {
-    const bool onSource = OnSource(Layout_, rho, z);
+    const bool onSource = rho == 0 && OnSource(Layout_, rho, z);  // only the axis holds a source
     TFluxJet q;
     if (onSource && Hertzian_) return q;
     const double k = Layout_.WaveNumber;
