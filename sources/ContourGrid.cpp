@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "sources/HarmonicFlux.h"
+#include "sources/PhaseFlux.h"
 
 namespace {
 
@@ -24,35 +24,49 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
     const double widerHalf = std::max(view.CenterX, view.Width - view.CenterX) / view.PixelsPerUnit;
     const double highestZ = view.CenterY / view.PixelsPerUnit;
     // Rows at whole steps from the equator, so that a row's mirror image is a row too.
-    LowestZ_ = std::floor((view.CenterY - view.Height) / view.PixelsPerUnit / Step_) * Step_;
-    const int equator = static_cast<int>(std::lround(-LowestZ_ / Step_));
+    const double stepsBelow = -std::floor((view.CenterY - view.Height) / view.PixelsPerUnit / Step_);
+    const double stepsAbove = std::ceil(highestZ / Step_);
     Columns_ = static_cast<int>(std::ceil(widerHalf / Step_)) + 1;
-    Rows_ = static_cast<int>(std::ceil((highestZ - LowestZ_) / Step_)) + 1;
+    if (SymmetricAboutEquator(Layout_) && stepsBelow > 0 && stepsAbove > 0) {
+        MirrorRow_ = static_cast<int>(std::max(stepsBelow, stepsAbove));
+        LowestZ_ = -MirrorRow_ * Step_;
+        Rows_ = 2 * MirrorRow_ + 1;
+    } else {
+        LowestZ_ = -stepsBelow * Step_;
+        Rows_ = static_cast<int>(std::ceil((highestZ - LowestZ_) / Step_)) + 1;
+    }
     const std::size_t nodes = static_cast<std::size_t>(Columns_) * Rows_;
     A_.resize(nodes);
     B_.resize(nodes);
+    Slopes_.resize(nodes);
     Blocked_.assign(nodes, 0);
     BesideAxisA_.resize(Rows_);
     BesideAxisB_.resize(Rows_);
-    // A row below the equator whose mirror image above it is sampled copies it where Q is even in z.
-    const bool even = SymmetricAboutEquator(Layout_);
-    auto mirrorOf = [&](int j) { return even && j < equator && 2 * equator - j < Rows_ ? 2 * equator - j : -1; };
-    for (int j = 0; j < Rows_; ++j) {
-        if (mirrorOf(j) >= 0) continue;
+    const TPhaseFlux partA(Layout_, 1, 0);
+    const TPhaseFlux partB(Layout_, 0, 1);
+    const int firstSampled = std::max(MirrorRow_, 0);
+    for (int j = firstSampled; j < Rows_; ++j) {
         for (int i = 0; i < Columns_; ++i) {
-            const THarmonicFlux flux = HarmonicFluxAt(Layout_, RhoAt(i), ZAt(j));
-            A_[NodeIndex(i, j)] = flux.Cos.Value;
-            B_[NodeIndex(i, j)] = flux.Sin.Value;
+            const int n = NodeIndex(i, j);
+            const TFluxJet a = partA.At(RhoAt(i), ZAt(j), true);
+            const TFluxJet b = partB.At(RhoAt(i), ZAt(j), true);
+            A_[n] = a.Value;
+            B_[n] = b.Value;
+            Slopes_[n] = {{a.DRho, b.DRho}, {a.DZ, b.DZ}, {a.DRhoRho, b.DRhoRho}, {a.DZZ, b.DZZ}};
         }
-        const THarmonicFlux beside = HarmonicFluxAt(Layout_, BesideAxis(), ZAt(j));
-        BesideAxisA_[j] = beside.Cos.Value;
-        BesideAxisB_[j] = beside.Sin.Value;
+        BesideAxisA_[j] = partA.At(BesideAxis(), ZAt(j)).Value;
+        BesideAxisB_[j] = partB.At(BesideAxis(), ZAt(j)).Value;
     }
-    for (int j = 0; j < Rows_; ++j) {
-        const int mirror = mirrorOf(j);
-        if (mirror < 0) continue;
-        std::copy_n(A_.begin() + NodeIndex(0, mirror), Columns_, A_.begin() + NodeIndex(0, j));
-        std::copy_n(B_.begin() + NodeIndex(0, mirror), Columns_, B_.begin() + NodeIndex(0, j));
+    // Below the equator, a row copies its mirror image above it, its slopes along z reversed.
+    for (int j = 0; j < firstSampled; ++j) {
+        const int mirror = 2 * MirrorRow_ - j;
+        for (int i = 0; i < Columns_; ++i) {
+            const int from = NodeIndex(i, mirror), to = NodeIndex(i, j);
+            A_[to] = A_[from];
+            B_[to] = B_[from];
+            Slopes_[to] = Slopes_[from];
+            for (double& dz : Slopes_[to].DZ) dz = -dz;
+        }
         BesideAxisA_[j] = BesideAxisA_[mirror];
         BesideAxisB_[j] = BesideAxisB_[mirror];
     }
@@ -60,8 +74,9 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
     amplitudes.reserve(nodes);
     for (int j = 0; j < Rows_; ++j) {
         for (int i = 0; i < Columns_; ++i) {
-            if (!OnSource(Layout_, RhoAt(i), ZAt(j)))
-                amplitudes.push_back(std::hypot(A_[NodeIndex(i, j)], B_[NodeIndex(i, j)]));
+            // √(A² + B²) rather than the library's hypot, whose last bit differs between platforms.
+            const double a = A_[NodeIndex(i, j)], b = B_[NodeIndex(i, j)];
+            if (!OnSource(Layout_, RhoAt(i), ZAt(j))) amplitudes.push_back(std::sqrt(a * a + b * b));
         }
     }
     if (!amplitudes.empty()) {
@@ -82,4 +97,12 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
 void TContourGrid::LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const {
     offsets.resize(A_.size());
     for (std::size_t n = 0; n < A_.size(); ++n) offsets[n] = cosine * A_[n] + sine * B_[n] - level;
+}
+
+TAlongNode TContourGrid::Along(int node, bool alongZ, double cosine, double sine) const {
+    const TNodeSlopes& s = Slopes_[node];
+    const double* first = alongZ ? s.DZ : s.DRho;
+    const double* second = alongZ ? s.DZZ : s.DRhoRho;
+    return {cosine * A_[node] + sine * B_[node], cosine * first[0] + sine * first[1],
+            cosine * second[0] + sine * second[1]};
 }

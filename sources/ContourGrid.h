@@ -1,9 +1,12 @@
 #pragma once
-// The harmonic parts A and B of a source's flux function sampled once per run at the nodes of a
-// square grid over the picture's right half (ρ ≥ 0; the left half is its mirror image), so that
-// each frame's value at a node is a multiply-add. Where Q is even in z, the rows below the equator
-// copy their mirror images above it. Made once per run, source, view and wave
-// number by whoever traces that run, which owns it; only read afterwards.
+// The harmonic parts A and B of a source's flux function, with their first and second slopes,
+// sampled once per run at the nodes of a square grid over the picture's right half (ρ ≥ 0; the
+// left half is its mirror image), so that each frame's value at a node is a multiply-add and Q
+// along a grid edge is known well enough to start the exact solution close to it. Where Q is even
+// in z and the picture holds the equator, the rows reach as far below the equator as above it
+// and those below copy their mirror images: a frame's lines need only be traced above it. Made
+// once per run, source, view and wave number by whoever traces that run, which owns it; only read
+// afterwards.
 
 #include <vector>
 
@@ -17,6 +20,13 @@ struct TContourView {
     double PixelsPerUnit = 1;
     int Width = 0;
     int Height = 0;
+};
+
+// Q at a node and its first and second derivatives along one of the grid's directions.
+struct TAlongNode {
+    double Value = 0;
+    double First = 0;
+    double Second = 0;
 };
 
 class TContourGrid {
@@ -36,6 +46,9 @@ public:
     double RhoAt(int i) const { return i * Step_; }
     double ZAt(int j) const { return LowestZ_ + j * Step_; }
 
+    // The equator's row where the rows below it mirror those above it (Q even in z), else -1.
+    int MirrorRow() const { return MirrorRow_; }
+
     // Whether the cell with node (i, j) as its lower left corner touches a Hertzian element,
     // where Q has no finite value: contours end at its sides.
     bool Blocked(int i, int j) const { return Blocked_[NodeIndex(i, j)]; }
@@ -47,6 +60,10 @@ public:
     // Q − level at every node for the phase with this cosine and sine, in NodeIndex order.
     void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const;
 
+    // Q at node `node` and its derivatives along z (`alongZ`) or along ρ, for the phase with this
+    // cosine and sine. On a wire and at a Hertzian element the derivatives are 0.
+    TAlongNode Along(int node, bool alongZ, double cosine, double sine) const;
+
     // How far off the axis Q is looked at where it sits on a level along the axis, to tell the
     // sides apart: a thousandth of a cell.
     double BesideAxis() const { return Step_ / 1000; }
@@ -57,13 +74,20 @@ public:
     }
 
 private:
+    // The derivatives of A (index 0) and B (index 1) at a node.
+    struct TNodeSlopes {
+        double DRho[2], DZ[2], DRhoRho[2], DZZ[2];
+    };
+
     TSourceLayout Layout_;
     TContourView View_;
     int Columns_ = 0;
     int Rows_ = 0;
+    int MirrorRow_ = -1;
     double Step_ = 0;
     double LowestZ_ = 0;
     std::vector<double> A_, B_;
+    std::vector<TNodeSlopes> Slopes_;
     std::vector<double> BesideAxisA_, BesideAxisB_;
     std::vector<char> Blocked_;
     double TypicalAmplitude_ = 0;

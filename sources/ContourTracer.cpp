@@ -2,101 +2,84 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
-#include "sources/ContourCells.h"
+#include "sources/ContourLineBuilder.h"
 #include "sources/ContourProjection.h"
+#include "sources/SineCosine.h"
 
 namespace {
 
 constexpr double Tolerance = 1e-10;   // of the level's scale
-constexpr double Aim = 1e-14;         // of the level's scale: a few roundings of Q
+constexpr double SettlePixels = 1e-6;  // how far a last Newton step may still move a point
 constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
-constexpr double LargestGap = 1;      // pixels between neighbouring points
-// Halvings of one gap: 2^16 points between two edge points at most, and the most points a full
-// budget can be overrun by.
-constexpr int LargestSplitDepth = 16;
 
-// The dot product of two slopes.
-double Along(TUnitPoint u, TUnitPoint v) {
-    return u.Rho * v.Rho + u.Z * v.Z;
+TUnitPoint Mirrored(TUnitPoint point) {
+    return {point.Rho, -point.Z};
 }
-
-// Builds the right half's lines point by point, splitting a line where a point fails.
-class TLineBuilder {
-public:
-    TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget)
-        : Grid_(grid), Target_(target), Budget_(budget) {}
-
-    bool Full() const { return Points_ >= Budget_.MaxPoints; }
-
-    // Appends a point on the level, with points between it and the line's last one as needed.
-    void Append(TLevelPoint point) {
-        if (!Current_.empty() && !Fill(Current_.back(), point, 0)) End();
-        Push(point);
-    }
-
-    // Ends the line being built; `closed`: it came back to its first point.
-    void End(bool closed = false) {
-        if (Current_.size() >= 2) Lines_.push_back({std::move(Current_), closed});
-        Current_.clear();
-        ++Ends_;
-    }
-
-    // How many times a line has ended: unchanged over a chain, the chain's line is whole.
-    std::size_t Ends() const { return Ends_; }
-    const std::vector<TLevelPoint>& Current() const { return Current_; }
-    const std::vector<std::pair<std::vector<TLevelPoint>, bool>>& Lines() const { return Lines_; }
-
-private:
-    double PixelDistance(TUnitPoint a, TUnitPoint b) const {
-        return std::hypot(a.Rho - b.Rho, a.Z - b.Z) * Grid_.View().PixelsPerUnit;
-    }
-
-    void Push(TLevelPoint point) {
-        Current_.push_back(point);
-        ++Points_;
-    }
-
-    // Puts points on the level between `a` (the line's last) and `b` (not appended) by halving
-    // the gap; false where a midpoint fails, strays from between them, or has Q rising the other
-    // way than at either of them: it is on another branch (the far side of a thin loop). On the
-    // axis, where ∇Q vanishes, the rise tells nothing and is not asked.
-    bool Fill(const TLevelPoint& a, const TLevelPoint& b, int depth) {
-        const double gap = PixelDistance(a.At, b.At);
-        if (gap <= LargestGap) return true;
-        if (depth == LargestSplitDepth || Full()) return false;
-        const double units = gap / Grid_.View().PixelsPerUnit;
-        const auto middle = ProjectByNewton(Target_, {(a.At.Rho + b.At.Rho) / 2, (a.At.Z + b.At.Z) / 2}, units);
-        if (!middle || PixelDistance(a.At, middle->At) >= gap || PixelDistance(middle->At, b.At) >= gap) return false;
-        auto turned = [&](const TLevelPoint& end) { return end.At.Rho > 0 && Along(middle->Slope, end.Slope) < 0; };
-        if (turned(a) || turned(b)) return false;
-        if (!Fill(a, *middle, depth + 1)) return false;
-        Push(*middle);
-        return Fill(*middle, b, depth + 1);
-    }
-
-    const TContourGrid& Grid_;
-    const TLevelTarget& Target_;
-    const TContourBudget& Budget_;
-    std::size_t Points_ = 0;
-    std::size_t Ends_ = 0;
-    std::vector<TLevelPoint> Current_;
-    std::vector<std::pair<std::vector<TLevelPoint>, bool>> Lines_;
-};
 
 TUnitPoint NodePoint(const TContourGrid& grid, int node) {
     return {grid.RhoAt(node % grid.Columns()), grid.ZAt(node / grid.Columns())};
 }
 
-TContourLine InPixels(const TContourView& view, const std::vector<TLevelPoint>& points, bool closed, double side) {
-    TContourLine line{{}, closed};
-    line.Points.reserve(points.size());
-    for (const TLevelPoint& point : points) {
-        line.Points.push_back({view.CenterX + side * point.At.Rho * view.PixelsPerUnit,
-                               view.CenterY - point.At.Z * view.PixelsPerUnit});
+// The cell two edges of one cell bound.
+TCellBox CellOf(const TContourGrid& grid, TGridEdge first, TGridEdge second) {
+    TCellBox box{NodePoint(grid, first.From), NodePoint(grid, first.From)};
+    for (int node : {first.To, second.From, second.To}) {
+        const TUnitPoint point = NodePoint(grid, node);
+        box.Low = {std::min(box.Low.Rho, point.Rho), std::min(box.Low.Z, point.Z)};
+        box.High = {std::max(box.High.Rho, point.Rho), std::max(box.High.Z, point.Z)};
     }
-    return line;
+    return box;
+}
+
+// Where along the edge, as a fraction from its first node, Q reaches the level on the quintic
+// that matches Q and its first two derivatives along the edge at both nodes. Q − C has opposite
+// signs at the nodes.
+double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, double sine, double level) {
+    const bool alongZ = edge.To != edge.From + 1;
+    const TAlongNode p = grid.Along(edge.From, alongZ, cosine, sine);
+    const TAlongNode q = grid.Along(edge.To, alongZ, cosine, sine);
+    const double h = grid.Step();
+    const double f0 = p.Value - level, f1 = q.Value - level, rise = f1 - f0;
+    const double d0 = p.First * h, d1 = q.First * h;
+    const double s0 = p.Second * h * h, s1 = q.Second * h * h;
+    const double c[6] = {f0,
+                         d0,
+                         s0 / 2,
+                         10 * rise - 6 * d0 - 4 * d1 - (3 * s0 - s1) / 2,
+                         -15 * rise + 8 * d0 + 7 * d1 + (3 * s0 - 2 * s1) / 2,
+                         6 * rise - 3 * (d0 + d1) - (s0 - s1) / 2};
+    double low = 0, high = 1;
+    double t = f0 / (f0 - f1);
+    for (int iteration = 0; iteration < 16; ++iteration) {
+        const double value = c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * (c[4] + t * c[5]))));
+        const double slope = c[1] + t * (2 * c[2] + t * (3 * c[3] + t * (4 * c[4] + t * 5 * c[5])));
+        ((value > 0) == (f0 > 0) ? low : high) = t;
+        double next = t - value / slope;
+        if (!(next > low && next < high)) next = (low + high) / 2;
+        // Once Newton's step is this small, t is off by about its square: a start close enough.
+        if (std::fabs(next - t) <= 1e-6) return next;
+        t = next;
+    }
+    return t;
+}
+
+// A line's points in the picture's units as a line of the right half and its mirror image in the
+// left half, in pixels; `zSign` −1 takes their mirror images below the equator instead.
+void AddInPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double zSign,
+                 std::vector<TContourLine>& right, std::vector<TContourLine>& left) {
+    TContourLine& r = right.emplace_back(TContourLine{{}, closed});
+    TContourLine& l = left.emplace_back(TContourLine{{}, closed});
+    r.Points.reserve(points.size());
+    l.Points.reserve(points.size());
+    for (const TUnitPoint& point : points) {
+        const double x = point.Rho * view.PixelsPerUnit;
+        const double y = view.CenterY - zSign * point.Z * view.PixelsPerUnit;
+        r.Points.push_back({view.CenterX + x, y});
+        l.Points.push_back({view.CenterX - x, y});
+    }
 }
 
 }  // namespace
@@ -106,26 +89,53 @@ double LevelScale(const TContourGrid& grid, double level) {
     return scale > 0 ? scale : 1;
 }
 
-std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
-                                       const TContourBudget& budget) {
-    const double scale = LevelScale(grid, level);
-    const TLevelTarget target{&grid.Layout(), std::cos(phase), std::sin(phase), level, Tolerance * scale, Aim * scale};
-    std::vector<double> offsets;
-    grid.LevelOffsets(target.Cosine, target.Sine, level, offsets);
-    TLineBuilder builder(grid, target, budget);
+TContourTracer::TContourTracer(const TContourGrid& grid) : Grid_(grid), Cells_(grid) {}
+
+void TContourTracer::SetPhase(double phase) {
+    if (Phase_ == phase) return;
+    Phase_ = phase;
+    SineCosine(phase, Sine_, Cosine_);
+    Flux_.emplace(Grid_.Layout(), Cosine_, Sine_);
+    Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_);
+    Cells_.Bound(Values_, std::max(Grid_.MirrorRow(), 0));
+}
+
+std::vector<TContourLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {
+    SetPhase(phase);
+    const double scale = LevelScale(Grid_, level);
+    const TLevelTarget target{&*Flux_, level, Tolerance * scale, SettlePixels / Grid_.View().PixelsPerUnit};
     const double zeroBand = ZeroBand * scale;
-    for (const TEdgeChain& chain : CrossedEdgeChains(grid, offsets, target.Cosine, target.Sine, level, zeroBand)) {
+    const int mirrorRow = Grid_.MirrorRow();
+    const bool mirrored = mirrorRow >= 0;
+    Cells_.Link(Values_, std::max(mirrorRow, 0), Cosine_, Sine_, level, zeroBand);
+    // An edge along the equator, where a chain of the upper quarter meets its mirror image.
+    auto onEquator = [&](const TGridEdge& edge) {
+        return mirrored && edge.To == edge.From + 1 && edge.From / Grid_.Columns() == mirrorRow;
+    };
+    TLineBuilder builder(Grid_, target, budget, mirrored);
+    std::vector<TContourLine> right, left;
+    std::vector<TUnitPoint> points;  // one line's, in the picture's units
+    for (const TEdgeChain& chain : Cells_.Chains()) {
         if (builder.Full()) break;
         const std::size_t ends = builder.Ends();
-        for (const TGridEdge& edge : chain.Edges) {
-            const TUnitPoint from = NodePoint(grid, edge.From);
-            const TUnitPoint to = NodePoint(grid, edge.To);
-            const bool axisAtLevel = from.Rho == 0 && to.Rho == 0 && std::fabs(offsets[edge.From]) <= zeroBand &&
-                                     std::fabs(offsets[edge.To]) <= zeroBand;
-            const auto point = axisAtLevel ? SolveOnAxis(target, from, to, grid.BesideAxis())
-                                           : SolveOnSegment(target, from, offsets[edge.From], to, offsets[edge.To]);
+        const std::size_t firstLine = builder.Lines().size();
+        for (std::size_t k = chain.First; k < chain.End; ++k) {
+            const TGridEdge& edge = Cells_.Edges()[k];
+            const TUnitPoint from = NodePoint(Grid_, edge.From);
+            const TUnitPoint to = NodePoint(Grid_, edge.To);
+            const double offsetFrom = Values_[edge.From] - level, offsetTo = Values_[edge.To] - level;
+            const bool axisAtLevel = from.Rho == 0 && to.Rho == 0 && std::fabs(offsetFrom) <= zeroBand &&
+                                     std::fabs(offsetTo) <= zeroBand;
+            std::optional<TLevelPoint> point;
+            if (axisAtLevel) {
+                point = SolveOnAxis(target, from, to, Grid_.BesideAxis());
+            } else {
+                const double start =
+                    (offsetFrom > 0) != (offsetTo > 0) ? StartOnEdge(Grid_, edge, Cosine_, Sine_, level) : 0.5;
+                point = SolveOnSegment(target, from, offsetFrom, to, offsetTo, start);
+            }
             if (point) {
-                builder.Append(*point);
+                builder.Append(*point, k, CellOf(Grid_, Cells_.Edges()[k > chain.First ? k - 1 : k], edge));
             } else {
                 builder.End();
             }
@@ -135,13 +145,34 @@ std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, d
             }
         }
         if (chain.Closed && builder.Ends() == ends && !builder.Current().empty())
-            builder.Append(builder.Current().front());
+            builder.Append(builder.Current().front(), chain.End - 1,
+                           CellOf(Grid_, Cells_.Edges()[chain.End - 1], Cells_.Edges()[chain.First]));
         builder.End(chain.Closed && builder.Ends() == ends);
+        // The chain's lines, each joined to its mirror image where it meets the equator.
+        for (std::size_t l = firstLine; l < builder.Lines().size(); ++l) {
+            const TBuiltLine& line = builder.Lines()[l];
+            const bool joinFirst = line.FirstEdge == chain.First && onEquator(Cells_.Edges()[chain.First]);
+            const bool joinLast = line.LastEdge == chain.End - 1 && onEquator(Cells_.Edges()[chain.End - 1]);
+            points.clear();
+            // Joined at both ends, the line and its mirror image make a loop: the mirror image goes
+            // after it only.
+            if (joinFirst && !joinLast) {
+                for (std::size_t i = line.Points.size(); i-- > 1;) points.push_back(Mirrored(line.Points[i].At));
+            }
+            for (const TLevelPoint& point : line.Points) points.push_back(point.At);
+            if (joinLast) {
+                for (std::size_t i = line.Points.size() - 1; i-- > 0;) points.push_back(Mirrored(line.Points[i].At));
+            }
+            const bool closed = line.Closed || (joinFirst && joinLast);
+            if (mirrored && !joinFirst && !joinLast) AddInPixels(Grid_.View(), points, closed, -1, right, left);
+            AddInPixels(Grid_.View(), points, closed, 1, right, left);
+        }
     }
-    std::vector<TContourLine> lines;
-    for (double side : {1.0, -1.0}) {
-        for (const auto& [points, closed] : builder.Lines())
-            lines.push_back(InPixels(grid.View(), points, closed, side));
-    }
-    return lines;
+    right.insert(right.end(), std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()));
+    return right;
+}
+
+std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
+                                       const TContourBudget& budget) {
+    return TContourTracer(grid).Trace(phase, level, budget);
 }

@@ -1,17 +1,23 @@
 #pragma once
 // The field lines of one level C at one phase ωt of any source given by its harmonic flux: the
 // contours Q = C, found by marching squares on a run's grid (ContourGrid.h) and moved point by
-// point onto the exact contour of the closed-form Q, so that each point lies on its level to
-// within 1e-10 of the level's scale (LevelScale) and consecutive points are at most a pixel apart.
+// point onto the exact contour of the closed-form Q (TPhaseFlux), so that each point lies on its
+// level to within 1e-10 of the level's scale (LevelScale) and consecutive points are at most a
+// pixel apart. A point on a grid edge starts where the grid's quintic along the edge meets the
+// level, so that one evaluation mostly settles it; where Q is even in z only the lines above the
+// equator are traced, and those below are their mirror images.
 // Lines end on the picture's edge (the grid's border just beyond it), on the axis, on a wire or
 // beside a Hertzian element (a cell from it), where a point cannot be put on the level (Q jumps
 // at a wire's end), or close on themselves. The work is bounded: each point takes a bounded number
 // of evaluations and a frame at most its budget of points. Plain C++, no drawing.
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
+#include "sources/ContourCells.h"
 #include "sources/ContourGrid.h"
+#include "sources/PhaseFlux.h"
 
 // A point in the picture's pixels, with its fractions.
 struct TContourPoint {
@@ -34,7 +40,29 @@ struct TContourBudget {
 // to itself.
 double LevelScale(const TContourGrid& grid, double level);
 
-// The lines of level `level` at phase ωt = `phase`: those of the right half, then their mirror
-// images in the left half in the same order.
+// Traces the levels of a run's frames on its grid, keeping the room it works in from level to
+// level and Q at the nodes from one level to the next of the same phase. Owned by whoever traces
+// the run, on one thread; the grid must outlive it.
+class TContourTracer {
+public:
+    explicit TContourTracer(const TContourGrid& grid);
+
+    // The lines of level `level` at phase ωt = `phase`: those of the right half, then their mirror
+    // images in the left half in the same order.
+    std::vector<TContourLine> Trace(double phase, double level, const TContourBudget& budget = {});
+
+private:
+    void SetPhase(double phase);
+
+    const TContourGrid& Grid_;
+    TContourCells Cells_;
+    std::optional<double> Phase_;
+    double Cosine_ = 1;
+    double Sine_ = 0;
+    std::optional<TPhaseFlux> Flux_;
+    std::vector<double> Values_;  // Q at the nodes at Phase_
+};
+
+// One level of one frame, by a tracer of its own.
 std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
                                        const TContourBudget& budget = {});

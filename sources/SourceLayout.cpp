@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "sources/SineCosine.h"
+
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -11,8 +13,8 @@ constexpr double Pi = std::numbers::pi;
 }  // namespace
 
 double AntennaNormalisation(double kh) {
-    const double s = std::sin(kh / 2);
-    const double c = std::cos(kh / 2);
+    double s = 0, c = 1;
+    SineCosine(kh / 2, s, c);
     const double atCentre = 2 * s * s;                 // 1 − cos kh
     const double atFirstNull = kh >= Pi ? 2 * c * c : 0;  // 1 + cos kh, once kh·u reaches π
     return 2 * std::max(atCentre, atFirstNull);

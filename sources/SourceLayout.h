@@ -32,7 +32,8 @@ TSourceLayout AntennaLayout(double halfLength, double waveNumber);
 
 // F = max over θ of 2·|cos(kh·cos θ) − cos kh|, in closed form: with u = cos θ the extremes lie
 // at u = 0 and where kh·u is a multiple of π, so F = 2·max(1 − cos kh, 1 + cos kh if kh ≥ π).
-// Written with half-angle squares, which keep F's relative precision as kh → 0 (F → k²h²).
+// Written with half-angle squares, which keep F's relative precision as kh → 0 (F → k²h²), and
+// SineCosine's, the same on every processor.
 double AntennaNormalisation(double kh);
 
 // Whether (ρ, z) is a Hertzian element's own position or on an antenna's wire (ρ = 0 within h of

@@ -6,6 +6,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sources/ContourTracer.h"
@@ -208,6 +209,26 @@ TEST(ContourTracer, RandomSourcesLevelsAndPicturesFinishWithUncrossedLinesOnThei
         if (HasFatalFailure()) return;
     }
     EXPECT_GT(points, 10000u);
+}
+
+// A run's tracer keeps Q at the nodes from level to level of one phase: switching phases and
+// levels back and forth, it gives what a tracer of its own gives each time.
+TEST(ContourTracer, ARunsTracerGivesEachLevelAndPhaseWhatAFreshOneGives) {
+    const TContourGrid grid(LayoutOf({ESourceKind::Array, 0.5, 3, 0.6, 50, EElementKind::Antenna}, 2), Square);
+    TContourTracer tracer(grid);
+    for (auto [phase, level] : {std::pair{0.4, 0.5}, {0.4, -1.0}, {2.1, 0.5}, {0.4, 0.5}, {2.1, 0.0}}) {
+        const std::vector<TContourLine> reused = tracer.Trace(phase, level);
+        const std::vector<TContourLine> fresh = TraceContour(grid, phase, level);
+        ASSERT_EQ(reused.size(), fresh.size()) << phase << ", " << level;
+        ASSERT_FALSE(fresh.empty());
+        for (std::size_t l = 0; l < fresh.size(); ++l) {
+            ASSERT_EQ(reused[l].Points.size(), fresh[l].Points.size());
+            for (std::size_t i = 0; i < fresh[l].Points.size(); ++i) {
+                EXPECT_EQ(reused[l].Points[i].X, fresh[l].Points[i].X);
+                EXPECT_EQ(reused[l].Points[i].Y, fresh[l].Points[i].Y);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <random>
+#include <string>
+#include <vector>
 
 #include "sources/FluxFunction.h"
 #include "sources/HarmonicFlux.h"
+#include "sources/PhaseFlux.h"
+#include "sources/SineCosine.h"
 #include "tests/sources/ClosedForms.h"
 
 namespace {
@@ -150,6 +155,82 @@ TEST(SourceFlux, SlopesMatchCentralDifferences) {
                 }
             }
         }
+    }
+}
+
+// Q at one phase with its slopes and second slopes against the closed forms and their central
+// differences, for the cases above and eight touching half-wave antennas (whose ends' terms merge).
+TEST(PhaseFlux, MatchesTheClosedFormsAndTheirDifferences) {
+    std::vector<TSourceCase> cases = SourceCases();
+    cases.push_back({"eight touching half-wave antennas", {ESourceKind::Array, 0.5, 8, 0.5, 0, EElementKind::Antenna},
+                     6, [](long double rho, long double z, long double phase) {
+                         auto antenna = [](long double r, long double zz, long double p) {
+                             return cf::Antenna(6, cf::Pi / 12, 2, r, zz, p);
+                         };
+                         return cf::Array(8, cf::Pi / 6, 0, rho, z, phase, antenna);
+                     }});
+    constexpr long double h = 1e-4L;
+    for (const TSourceCase& c : cases) {
+        const TSourceLayout layout = LayoutOf(c.Source, c.K);
+        for (double phase : Phases) {
+            const TPhaseFlux flux(layout, std::cos(phase), std::sin(phase));
+            for (const TPoint& p : Points) {
+                const TFluxJet q = flux.At(p.Rho, p.Z, true);
+                auto at = [&](long double dRho, long double dZ) { return c.Reference(p.Rho + dRho, p.Z + dZ, phase); };
+                const long double centre = at(0, 0);
+                const std::string where = std::string(c.What) + " at (" + std::to_string(p.Rho) + ", " +
+                                          std::to_string(p.Z) + "), ωt = " + std::to_string(phase);
+                EXPECT_NEAR(q.Value, centre, Tolerance(centre, c.K)) << where;
+                // The differences' own error grows with the next derivatives, large by an element.
+                auto expectSlope = [&](double slope, long double difference, double power, double relative) {
+                    const double d = static_cast<double>(difference);
+                    EXPECT_NEAR(slope, d, relative * (std::fabs(d) + std::pow(c.K, power))) << where;
+                };
+                expectSlope(q.DRho, (at(h, 0) - at(-h, 0)) / (2 * h), 2, 1e-5);
+                expectSlope(q.DZ, (at(0, h) - at(0, -h)) / (2 * h), 2, 1e-5);
+                expectSlope(q.DRhoRho, (at(h, 0) - 2 * centre + at(-h, 0)) / (h * h), 3, 1e-4);
+                expectSlope(q.DZZ, (at(0, h) - 2 * centre + at(0, -h)) / (h * h), 3, 1e-4);
+                expectSlope(q.DRhoZ, (at(h, h) - at(h, -h) - at(-h, h) + at(-h, -h)) / (4 * h * h), 3, 1e-4);
+            }
+        }
+    }
+}
+
+TEST(PhaseFlux, OnTheSourceKeepsTheLimitAlongAWireAndNothingAtADipole) {
+    const TSourceLayout antenna = AntennaLayout(0.4, 3);
+    const TSourceLayout dipoles = LayoutOf({ESourceKind::Array, 0.5, 2, 0.5, 40, EElementKind::Dipole}, 3);
+    for (double phase : Phases) {
+        const TPhaseFlux onWire(antenna, std::cos(phase), std::sin(phase));
+        for (double z : {-0.4, 0.0, 0.15, 0.4}) {
+            const TFluxJet q = onWire.At(0, z, true);
+            const long double limit = cf::Antenna(3, 0.4L, AntennaNormalisation(1.2), 0, z, phase);
+            EXPECT_NEAR(q.Value, limit, Tolerance(limit, 3)) << z;
+            EXPECT_EQ(q.DRho, 0);
+            EXPECT_EQ(q.DZ, 0);
+            EXPECT_EQ(q.DZZ, 0);
+        }
+        const TPhaseFlux byDipoles(dipoles, std::cos(phase), std::sin(phase));
+        const TFluxJet atDipole = byDipoles.At(0, dipoles.Radiators[1].Z, true);
+        EXPECT_EQ(atDipole.Value, 0);
+        EXPECT_EQ(atDipole.DZ, 0);
+        EXPECT_EQ(atDipole.DRhoRho, 0);
+    }
+}
+
+TEST(SineCosine, HoldsToTheLongDoubleFunctionsToAboutAnUlp) {
+    std::vector<double> arguments{0, 1e-300, -1e-8, 0.5, 0.7853981633974483, 0.7853981633974484, 1.5707963267948966,
+                                  -1.5707963267948966, 3.141592653589793, 4.71238898038469, 6.283185307179586, 100,
+                                  -1234.5678, 8e5, -823549, 1e6, -3e9};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> uniform(-2000, 2000);
+    for (int i = 0; i < 200000; ++i) arguments.push_back(uniform(random));
+    for (double x : arguments) {
+        double sine = 0, cosine = 0;
+        SineCosine(x, sine, cosine);
+        const long double xl = x;
+        EXPECT_NEAR(sine, static_cast<double>(std::sin(xl)), 2.3e-16) << x;
+        EXPECT_NEAR(cosine, static_cast<double>(std::cos(xl)), 2.3e-16) << x;
+        if (HasFailure()) return;
     }
 }
 
