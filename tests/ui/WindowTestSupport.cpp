@@ -17,6 +17,7 @@
 #include "animation/FrameTracer.h"
 #include "frames/LineTracers.h"
 #include "ui/GraphView.h"
+#include "ui/ProgramSettings.h"
 
 TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
     : FAnswer(std::move(answer)) {
@@ -124,6 +125,16 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     Main->close();
     Main.reset();
+}
+
+void FreshSettingsWindowTest::SetUp() {
+    ProgramSettings().clear();
+    MainWindowTest::SetUp();
+}
+
+void FreshSettingsWindowTest::TearDown() {
+    MainWindowTest::TearDown();
+    ProgramSettings().clear();
 }
 
 void BilingualWindowTest::SetUp() {

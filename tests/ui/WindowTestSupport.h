@@ -83,6 +83,13 @@ class MainWindowTest : public testing::Test {
     std::unique_ptr<TMain> Main;
 };
 
+// A main window that starts from no remembered settings and leaves none behind.
+class FreshSettingsWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 // The main window built in each language in turn: Italian, then English.
 class BilingualWindowTest : public MainWindowTest, public testing::WithParamInterface<TLanguage> {
   protected:
