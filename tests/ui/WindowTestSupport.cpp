@@ -59,7 +59,8 @@ namespace {
 
 }  // namespace
 
-QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
+QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth,
+                      const TSource& source, bool exactLines) {
     TParameters values;
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     const TRunGeometry geometry = MakeRunGeometry(values.RMax, values.GridStep, pixels, pixels);
@@ -67,7 +68,9 @@ QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
     TImage image(pixels, pixels);
     image.Canvas().SetFontScale(fontScale);
     image.Canvas().SetLineWidth(lineWidth);
-    TFrameTracer tracer(store->Lines, store->Exact, MakeLineTracer({}, geometry, 0, 0), 0);
+    TFrameTracer tracer(
+        store->Lines, store->Exact,
+        MakeLineTracer({source, exactLines, values.WaveNumber}, geometry, pixels, pixels), 0);
     TFrameDrawing drawing(image, store->Lines, store->Exact);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
     drawing.Thin(values.Constants.Count);
