@@ -621,6 +621,129 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Grafico della sonda</source>
         <translation>Probe chart</translation>
     </message>
+    <message>
+        <source>Sorgente...</source>
+        <translation>Source...</translation>
+    </message>
+    <message>
+        <source>Linee esatte</source>
+        <translation>Exact lines</translation>
+    </message>
+</context>
+<context>
+    <name>TSourceDialog</name>
+    <message>
+        <source>Sorgente</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>&amp;Dipolo hertziano</source>
+        <translation>&amp;Hertzian dipole</translation>
+    </message>
+    <message>
+        <source>&amp;Antenna</source>
+        <translation>&amp;Antenna</translation>
+    </message>
+    <message>
+        <source>Sc&amp;hiera</source>
+        <translation>A&amp;rray</translation>
+    </message>
+    <message>
+        <source>Un&apos;antenna alimentata al centro, lunga L/λ.</source>
+        <translation>A centre-fed antenna, L/λ long.</translation>
+    </message>
+    <message>
+        <source>N elementi uguali sull&apos;asse, a distanza d/λ, l&apos;i-esimo alimentato con la fase i·φ.</source>
+        <translation>N equal elements on the axis, d/λ apart, the i-th fed with the phase i·φ.</translation>
+    </message>
+    <message>
+        <source>Lunghezza dell&apos;antenna L/λ</source>
+        <translation>Antenna length L/λ</translation>
+    </message>
+    <message>
+        <source>Da 0.05 a 3 lunghezze d&apos;onda.</source>
+        <translation>From 0.05 to 3 wavelengths.</translation>
+    </message>
+    <message>
+        <source>Numero di elementi N</source>
+        <translation>Number of elements N</translation>
+    </message>
+    <message>
+        <source>Un numero intero da 2 a 8.</source>
+        <translation>A whole number from 2 to 8.</translation>
+    </message>
+    <message>
+        <source>Spaziatura d/λ</source>
+        <translation>Spacing d/λ</translation>
+    </message>
+    <message>
+        <source>Da 0.05 a 2 lunghezze d&apos;onda; per le antenne almeno la loro lunghezza.</source>
+        <translation>From 0.05 to 2 wavelengths; for antennas at least their length.</translation>
+    </message>
+    <message>
+        <source>Fase φ in gradi</source>
+        <translation>Phase φ in degrees</translation>
+    </message>
+    <message>
+        <source>Dipolo hertziano</source>
+        <translation>Hertzian dipole</translation>
+    </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Elemento della schiera</source>
+        <translation>Array element</translation>
+    </message>
+    <message>
+        <source>Dipoli hertziani o antenne della lunghezza L/λ.</source>
+        <translation>Hertzian dipoles or antennas of the length L/λ.</translation>
+    </message>
+    <message>
+        <source>&amp;Lunghezza L/λ:</source>
+        <translation>&amp;Length L/λ:</translation>
+    </message>
+    <message>
+        <source>&amp;Elementi N:</source>
+        <translation>&amp;Elements N:</translation>
+    </message>
+    <message>
+        <source>S&amp;paziatura d/λ:</source>
+        <translation>&amp;Spacing d/λ:</translation>
+    </message>
+    <message>
+        <source>&amp;Fase φ (gradi):</source>
+        <translation>&amp;Phase φ (degrees):</translation>
+    </message>
+    <message>
+        <source>Ele&amp;mento:</source>
+        <translation>Ele&amp;ment:</translation>
+    </message>
+    <message>
+        <source>Vale dal prossimo avvio e dal prossimo salvataggio dell&apos;animazione.</source>
+        <translation>Takes effect at the next start and the next saved animation.</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Sceglie questa sorgente.</source>
+        <translation>Chooses this source.</translation>
+    </message>
+    <message>
+        <source>Lascia la sorgente com&apos;era.</source>
+        <translation>Leaves the source as it was.</translation>
+    </message>
+    <message>
+        <source>Il dipolo oscillante, la sorgente di default.</source>
+        <translation>The oscillating dipole, the default source.</translation>
+    </message>
+    <message>
+        <source>Da -180 a 180 gradi: quanto ogni elemento anticipa quello sotto di sé.</source>
+        <translation>From -180 to 180 degrees: how far each element leads the one below it.</translation>
+    </message>
 </context>
 <context>
     <name>WebPage</name>

@@ -14,6 +14,7 @@
 #include "params/PictureSide.h"
 #include "params/ParameterInput.h"
 #include "params/RunSetup.h"
+#include "sources/SourceDescription.h"
 #include "ui/WindowCommandLine.h"
 #include "qt/Canvas.h"
 
@@ -97,10 +98,17 @@ class TMain : public QWidget {
     // The palette, overlays and probe shown; written only by the display handlers below.
     const TPictureOptions& ShownPictureOptions() const { return PictureOptions; }
 
+    // What radiates (a dialog) and whether the Hertzian dipole's lines are traced exactly.
+    QAction* SourceAction;
+    QAction* ExactLinesAction;
+    // What the next run and export draw; written only by the source's handlers below.
+    const TSource& ChosenSource() const { return Source; }
+    bool ExactLinesChosen() const { return ExactLines; }
+
     // Takes what a command line gave: the fields show its texts; a value that failed is
     // reported in the box the start button shows for it, and nothing starts; otherwise the
-    // palette and overlays it names are shown (not remembered), `Presentation` enters the
-    // presentation and `Play` presses the start button.
+    // palette, overlays, source and exact lines it names are used (not remembered),
+    // `Presentation` enters the presentation and `Play` presses the start button.
     void Launch(const TWindowLaunch& launch);
 
     // True from a successful start until the animation thread has reported its end.
@@ -202,6 +210,17 @@ class TMain : public QWidget {
     // The picture cleared to the palette's background with the grid at t = 0.
     void DrawEmptyGrid();
     TPictureOptions PictureOptions;
+
+    // The source (MainWindowSource.cpp).
+    void LoadSourceSettings();
+    void BuildSourceMenu();
+    // Opens the source's dialog and takes and remembers what it chose.
+    void SourceClick();
+    void ExactLinesToggled(bool exact);
+    // Uses `source` and `exactLines` where given, without remembering them.
+    void UseSource(std::optional<TSource> source, std::optional<bool> exactLines);
+    TSource Source;
+    bool ExactLines = false;
 
     // The run's thread, owned here: replaced by the next run, released once a run has ended.
     std::unique_ptr<TGraphThread> GraphThread;

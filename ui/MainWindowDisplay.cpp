@@ -15,14 +15,9 @@
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationView.h"
+#include "ui/ProgramSettings.h"
 
 namespace {
-
-// Where the window keeps its settings: the user's own settings file of the program.
-QSettings DisplaySettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("vortelin"),
-                     QStringLiteral("vortelin"));
-}
 
 const QString PaletteKey = QStringLiteral("picture/palette");
 const QString OverlaysKey = QStringLiteral("picture/show");
@@ -37,7 +32,7 @@ QAction* CheckableAction(const QString& caption, bool checked, QObject* parent) 
 }  // namespace
 
 void TMain::LoadDisplaySettings() {
-    QSettings settings = DisplaySettings();
+    QSettings settings = ProgramSettings();
     // What another version wrote and this one does not know is left at the defaults.
     if (const auto palette = PaletteNamed(settings.value(PaletteKey).toString().toStdString()))
         PictureOptions.Palette = *palette;
@@ -87,7 +82,7 @@ void TMain::DisplayActionToggled() {
     PictureOptions.Palette =
         ProjectorAction->isChecked() ? TPalette::Projector : TPalette::Classic;
     for (const auto& [action, flag] : OverlayActions()) PictureOptions.Overlays.*flag = action->isChecked();
-    QSettings settings = DisplaySettings();
+    QSettings settings = ProgramSettings();
     settings.setValue(PaletteKey, QString::fromUtf8(NameOf(PictureOptions.Palette).data()));
     settings.setValue(OverlaysKey, QString::fromStdString(NamesOf(PictureOptions.Overlays)));
     PictureOptionsChanged();

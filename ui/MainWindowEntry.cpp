@@ -96,6 +96,7 @@ void TMain::Launch(const TWindowLaunch& launch) {
         return;
     }
     ShowDisplayOptions(launch.Palette, launch.Overlays);
+    UseSource(launch.Source, launch.ExactLines);
     if (read.Settings.Presentation) EnterPresentation();
     if (read.Settings.Play) AttivaButClick();
 }

@@ -47,6 +47,8 @@ void TMain::StartExport(bool gif) {
         }
         request.Run = std::get<TFrameRun>(setup);
         request.Run.Picture = PictureOptions;
+        request.Run.Source = Source;
+        request.Run.ExactLines = ExactLines;
     } catch (const std::exception& error) {
         ShowHandlerError(this, QString::fromStdString(error.what()));
         return;

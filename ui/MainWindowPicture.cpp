@@ -55,6 +55,8 @@ void TMain::BuildPictureMenu() {
     connect(StepAction, &QAction::triggered, this, &TMain::StepClick);
     LoadDisplaySettings();
     BuildDisplayMenu();
+    LoadSourceSettings();
+    BuildSourceMenu();
     UpdatePictureActions();
 }
 

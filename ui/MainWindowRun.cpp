@@ -41,6 +41,7 @@ void TMain::StartAnimation(const TFrameRun& run) {
                                                  run.Geometry.RMax, run.Geometry.GridStep,
                                                  run.Constants);
     TGraphThread* const thread = GraphThread.get();
+    thread->SetSource(Source, ExactLines);
     thread->SetPictureOptions(PictureOptions);
     thread->SetFrameInterval(RefreshInterval(screen()));
     DisattivaBut->setEnabled(true);

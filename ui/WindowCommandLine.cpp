@@ -2,6 +2,7 @@
 
 #include "params/CommandLine.h"
 #include "params/ParameterFile.h"
+#include "params/SourceSettings.h"
 #include "platform/MarkedText.h"
 
 namespace {
@@ -56,9 +57,12 @@ TWindowLaunch ReadWindowCommandLine(const std::vector<std::string>& arguments) {
         fileTexts = std::move(read.Texts);
     }
     launch.Settings = ReadLaunchSettings(line->Settings, fileTexts);
+    const TLaunchSettings& given = launch.Settings.Settings;
     for (const TNamedValue& setting : line->Settings) {
-        if (setting.Name == "palette") launch.Palette = launch.Settings.Settings.Palette;
-        if (setting.Name == "show") launch.Overlays = launch.Settings.Settings.Overlays;
+        if (setting.Name == "palette") launch.Palette = given.Palette;
+        if (setting.Name == "show") launch.Overlays = given.Overlays;
+        if (SourceSettingNamed(setting.Name)) launch.Source = given.Source;
+        if (setting.Name == "exact") launch.ExactLines = given.ExactLines;
     }
     return launch;
 }

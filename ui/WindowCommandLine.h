@@ -20,9 +20,12 @@ struct TWindowLaunch {
     TAction Action = TAction::Open;
     std::string Message;
     TSettingsRead Settings;
-    // The palette and overlays the command line names; what it leaves out stays as remembered.
+    // The palette, overlays, source and exact lines the command line names; what it leaves out
+    // stays as remembered. A source named by any of its settings is the whole source they give.
     std::optional<TPalette> Palette;
     std::optional<TOverlays> Overlays;
+    std::optional<TSource> Source;
+    std::optional<bool> ExactLines;
 };
 
 // Reads the arguments (without the program's name, and without the options of the Qt toolkit,

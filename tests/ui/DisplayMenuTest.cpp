@@ -9,6 +9,7 @@
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
+#include "ui/ProgramSettings.h"
 #include "ui/WindowCommandLine.h"
 
 namespace {
@@ -16,21 +17,8 @@ namespace {
 constexpr QRgb Yellow = 0xffffd000;
 constexpr QRgb ProjectorBlue = 0xff0050c0;
 
-QSettings ProgramSettings() {
-    return QSettings(QSettings::NativeFormat, QSettings::UserScope, "vortelin", "vortelin");
-}
-
-class DisplayMenuTest : public MainWindowTest {
+class DisplayMenuTest : public FreshSettingsWindowTest {
   protected:
-    void SetUp() override {
-        ProgramSettings().clear();
-        MainWindowTest::SetUp();
-    }
-    void TearDown() override {
-        MainWindowTest::TearDown();
-        ProgramSettings().clear();
-    }
-
     // Waits for a frame drawn after now and returns the picture shown.
     QImage NextFrame() {
         const int shown = Main->FramesShown();

@@ -36,7 +36,8 @@ TEST_F(PictureMenuTest, ActionsKeysAndEnabledStatesFollowTheRun) {
     EXPECT_EQ(captions, QStringList({"Salva fotogramma come PNG...", "Salva animazione come GIF...",
                                      "Salva i punti come CSV...", "Copia fotogramma",
                                      "Avanza di un fotogramma", "Presentazione",
-                                     "Colori per proiettore", "Mostra", "Togli la sonda"}));
+                                     "Colori per proiettore", "Mostra", "Togli la sonda",
+                                     "Sorgente...", "Linee esatte"}));
     EXPECT_EQ(Main->SavePngAction->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(Main->PresentAction->shortcut(), QKeySequence(Qt::Key_F11));
     EXPECT_EQ(Main->SaveGifAction->shortcut(), QKeySequence("Ctrl+Shift+S"));

@@ -91,7 +91,9 @@ TEST_P(BilingualWindowTest, PictureMenuAndItsDialogsSpeakTheLanguage) {
                            Text("Avanza di un fotogramma", "Step one frame"),
                            Text("Presentazione", "Presentation"),
                            Text("Colori per proiettore", "Projector colours"),
-                           Text("Mostra", "Show"), Text("Togli la sonda", "Remove probe")}));
+                           Text("Mostra", "Show"), Text("Togli la sonda", "Remove probe"),
+                           Text("Sorgente...", "Source..."),
+                           Text("Linee esatte", "Exact lines")}));
 
     struct TSaveCase {
         QAction* Action;

@@ -17,6 +17,7 @@
 #include "animation/FrameTracer.h"
 #include "frames/LineTracers.h"
 #include "ui/GraphView.h"
+#include "ui/ProgramSettings.h"
 
 TModalBoxAnswerer::TModalBoxAnswerer(std::function<void(QWidget&)> answer)
     : FAnswer(std::move(answer)) {
@@ -58,7 +59,8 @@ namespace {
 
 }  // namespace
 
-QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
+QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth,
+                      const TSource& source, bool exactLines) {
     TParameters values;
     EXPECT_FALSE(CheckParameters(DefaultParameterTexts(), values).has_value());
     const TRunGeometry geometry = MakeRunGeometry(values.RMax, values.GridStep, pixels, pixels);
@@ -66,7 +68,9 @@ QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth) {
     TImage image(pixels, pixels);
     image.Canvas().SetFontScale(fontScale);
     image.Canvas().SetLineWidth(lineWidth);
-    TFrameTracer tracer(store->Lines, store->Exact, MakeLineTracer({}, geometry, 0, 0), 0);
+    TFrameTracer tracer(
+        store->Lines, store->Exact,
+        MakeLineTracer({source, exactLines, values.WaveNumber}, geometry, pixels, pixels), 0);
     TFrameDrawing drawing(image, store->Lines, store->Exact);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
     drawing.Thin(values.Constants.Count);
@@ -124,6 +128,16 @@ void MainWindowTest::SetUp() {
 void MainWindowTest::TearDown() {
     Main->close();
     Main.reset();
+}
+
+void FreshSettingsWindowTest::SetUp() {
+    ProgramSettings().clear();
+    MainWindowTest::SetUp();
+}
+
+void FreshSettingsWindowTest::TearDown() {
+    MainWindowTest::TearDown();
+    ProgramSettings().clear();
 }
 
 void BilingualWindowTest::SetUp() {

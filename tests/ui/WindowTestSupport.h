@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "languages/Language.h"
+#include "sources/SourceDescription.h"
 #include "tests/support/EventWaiting.h"
 #include "tests/support/PictureColours.h"
 #include "ui/MainWindow.h"
@@ -46,8 +47,10 @@ class TModalBoxAnswerer {
 };
 
 // The frame at `time` of a run with the default texts on a `pixels`-square picture with fonts
-// `fontScale` times their size and lines `lineWidth` pixels thick, drawn apart from any window.
-QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth = 1);
+// `fontScale` times their size and lines `lineWidth` pixels thick, drawn apart from any window:
+// of the Hertzian dipole by its tables unless another source or exact lines are given.
+QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth = 1,
+                      const TSource& source = {}, bool exactLines = false);
 
 // The whole file, or nothing when it cannot be read; writing it replaces what it held.
 QByteArray FileContents(const QString& path);
@@ -81,6 +84,13 @@ class MainWindowTest : public testing::Test {
     bool WaitForIdle();
 
     std::unique_ptr<TMain> Main;
+};
+
+// A main window that starts from no remembered settings and leaves none behind.
+class FreshSettingsWindowTest : public MainWindowTest {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
 };
 
 // The main window built in each language in turn: Italian, then English.
