@@ -23,9 +23,11 @@ val CrossingRadii(const TFrameProducer& producer);
 class TWebRun {
   public:
     // The run's checks and producer for a width x height picture with lines `lineWidth` pixels
-    // thick; {message, kind} on failure.
-    val Start(const val& texts, int width, int height, int lineWidth) {
-        std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
+    // thick, tracing `source` (exactly when `exact`) as SetUp reads them; {message, kind,
+    // context} on failure.
+    val Start(const val& texts, const val& source, bool exact, int width, int height,
+              int lineWidth) {
+        std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), source, exact, width, height);
         if (val* failure = std::get_if<val>(&setup)) return *failure;
         TFrameRun& run = std::get<TFrameRun>(setup);
         if (lineWidth < MinLineWidth || lineWidth > MaxLineWidth) {
