@@ -776,6 +776,22 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Tipo</source>
         <translation>Kind</translation>
     </message>
+    <message>
+        <source>Sorgente: antenna, L/λ = %1.</source>
+        <translation>Source: antenna, L/λ = %1.</translation>
+    </message>
+    <message>
+        <source>Sorgente: dipolo hertziano.</source>
+        <translation>Source: Hertzian dipole.</translation>
+    </message>
+    <message>
+        <source>Sorgente: schiera di %1 antenne, L/λ = %2, d/λ = %3, φ = %4°.</source>
+        <translation>Source: array of %1 antennas, L/λ = %2, d/λ = %3, φ = %4°.</translation>
+    </message>
+    <message>
+        <source>Sorgente: schiera di %1 dipoli hertziani, d/λ = %2, φ = %3°.</source>
+        <translation>Source: array of %1 Hertzian dipoles, d/λ = %2, φ = %3°.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -209,15 +209,20 @@ test("hostile addresses end in a message or are ignored, run no script and store
 test("a link's antenna or exact dipole is drawn as the renderer draws it, the antenna unlike the dipole", async () => {
   const folder = mkdtempSync(join(tmpdir(), "vortelin-source-"));
   try {
-    // Each link, and the link of its texts with the dipole by its tables when the two differ.
-    for (const { address, dipole } of [
-      { address: "?source=antenna&length=1&play", dipole: "?play" },
-      { address: "?exact&constants=-3/3&play", dipole: null },
+    // Each link, and the link of its texts with the dipole by its tables when the two differ,
+    // with what the description says of its source.
+    for (const { address, dipole, said } of [
+      { address: "?source=antenna&length=1&play", dipole: "?play", said: "Sorgente: antenna, L/λ = 1." },
+      { address: "?exact&constants=-3/3&play", dipole: null, said: "Sorgente: dipolo hertziano." },
     ]) {
       const page = await pageAt("./" + address);
       await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
       await page.click("#pause");
       await page.waitForSelector("body[data-state=paused]");
+      // The exact lines' crossings of the axis are said too.
+      const described = await page.$eval("#picture-description", (element) => element.textContent);
+      assert.ok(described.includes(said), described);
+      assert.match(described, /Le linee incontrano l'asse orizzontale a destra a r = \d/);
       const shown = Number(await page.$eval("body", (body) => body.dataset.frame));
       const pictures = [];
       for (const options of [address, dipole].filter(Boolean).map(rendererOptions)) {

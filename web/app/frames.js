@@ -21,7 +21,8 @@ let picture = null;
 let palette = () => "classic";
 let exactLines = () => false;
 // Told of each change of state (state), of a run set up by a worker (its "started" message:
-// omega, rMax, gridStep) and of each frame shown (index, frame, stepped).
+// omega, rMax, gridStep; and the run's source's settings) and of each frame shown (index,
+// frame, stepped).
 let listener = { state() {}, started() {}, shown() {} };
 // The tracing workers, by slot; frame i is made by tracers[i % TracerCount]. Each is
 // {slot, worker (null until its core is ready), ready (a promise of the worker, or of null
@@ -195,7 +196,7 @@ function onWorkerMessage(tracer, m) {
     dialogs.showFailure(m.failure);
   } else if (m.type === "started") {
     tracer.runStarted = m.run;
-    listener.started(m);
+    listener.started(m, run.source);
     requestFrames();
   } else if (m.type === "frame") {
     run.frames.set(m.index, m);

@@ -240,8 +240,8 @@ function main() {
       menu.update();
       description.stateChanged(state);
     },
-    started(run) {
-      description.runStarted(run.omega);
+    started(run, radiating) {
+      description.runStarted(run.omega, radiating);
     },
     shown(index, frame, stepped) {
       description.frameShown(frame, stepped, picture.readouts[0] ?? "");

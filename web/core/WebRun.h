@@ -14,8 +14,8 @@
 #include "web/core/CoreValues.h"
 
 // The radii, in units of r, where the last frame's lines meet the horizontal axis right of the
-// centre, from the traced points (the quadrant right of and below the centre, which the others
-// mirror), nearest first: one per run of points on the axis's row.
+// centre, nearest first: one per run of points on the axis's row, of the traced points (the
+// quadrant right of and below the centre, which the others mirror) and of the exact lines.
 val CrossingRadii(const TFrameProducer& producer);
 
 // The frames of one run, made by the frame producer and set into RGBA pixels: the palette's
