@@ -131,7 +131,7 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
 
 // The shortest query (without '?') that ReadAddress reads back as these settings, given as
 // ReadAddress returns them; a palette or overlay name the reader does not know is left out, and
-// so is a source's setting that does not read (a link holds what the source group would start).
+// so is a source's setting whose text does not read, the link keeping the others.
 std::string LinkQueryOf(const val& given) {
     TLaunchSettings settings;
     const val source = given["source"];
