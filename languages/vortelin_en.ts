@@ -855,6 +855,66 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Tavolozza classica; sovrapposizioni: %1.</source>
         <translation>Classic palette; overlays: %1.</translation>
     </message>
+    <message>
+        <source>Antenna</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>Dipolo hertziano</source>
+        <translation>Hertzian dipole</translation>
+    </message>
+    <message>
+        <source>Distanza tra elementi vicini in lunghezze d&apos;onda, da 0.05 a 2; per le antenne almeno la loro lunghezza</source>
+        <translation>Spacing between neighbouring elements in wavelengths, 0.05 to 2; for antennas at least their length</translation>
+    </message>
+    <message>
+        <source>Elemento</source>
+        <translation>Element</translation>
+    </message>
+    <message>
+        <source>Fase di cui ogni elemento anticipa quello sotto, in gradi, da -180 a 180</source>
+        <translation>Phase by which each element leads the one below it, in degrees, -180 to 180</translation>
+    </message>
+    <message>
+        <source>Linee esatte</source>
+        <translation>Exact lines</translation>
+    </message>
+    <message>
+        <source>Lunghezza dell&apos;antenna in lunghezze d&apos;onda, da 0.05 a 3</source>
+        <translation>Length of the antenna in wavelengths, 0.05 to 3</translation>
+    </message>
+    <message>
+        <source>Numero di elementi della schiera, da 2 a 8</source>
+        <translation>Number of elements of the array, 2 to 8</translation>
+    </message>
+    <message>
+        <source>Schiera</source>
+        <translation>Array</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Sorgente: antenna, L/λ = %1.</source>
+        <translation>Source: antenna, L/λ = %1.</translation>
+    </message>
+    <message>
+        <source>Sorgente: dipolo hertziano.</source>
+        <translation>Source: Hertzian dipole.</translation>
+    </message>
+    <message>
+        <source>Sorgente: schiera di %1 antenne, L/λ = %2, d/λ = %3, φ = %4°.</source>
+        <translation>Source: array of %1 antennas, L/λ = %2, d/λ = %3, φ = %4°.</translation>
+    </message>
+    <message>
+        <source>Sorgente: schiera di %1 dipoli hertziani, d/λ = %2, φ = %3°.</source>
+        <translation>Source: array of %1 Hertzian dipoles, d/λ = %2, φ = %3°.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -132,21 +132,11 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
             fail(SettingsCheckFailure(OverlaysMessage));
         }
     }
-    {
-        TSource source;
-        std::optional<TFailure> sourceFailure;
-        for (const ESourceSetting setting : SourceSettings) {
-            const std::string* value = valueOf(NameOf(setting));
-            if (!value) continue;
-            auto failed = ReadSourceSetting(setting, *value, source);
-            if (failed && !sourceFailure) sourceFailure = std::move(failed);
-        }
-        if (!sourceFailure) sourceFailure = CheckSource(source);
-        if (sourceFailure) {
-            fail(std::move(*sourceFailure));
-        } else {
-            settings.Source = source;
-        }
+    std::variant<TSource, TFailure> source = ReadSource(valueOf);
+    if (auto* failed = std::get_if<TFailure>(&source)) {
+        fail(std::move(*failed));
+    } else {
+        settings.Source = std::get<TSource>(source);
     }
     if (const std::string* value = valueOf("exact")) {
         if (const auto set = ReadFlag(*value)) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "params/LaunchSettings.h"
 #include "platform/MarkedText.h"
@@ -117,6 +118,18 @@ std::optional<TFailure> CheckSource(const TSource& source) {
         case ESourceFault::Overlap: return SourceCheckFailure(OverlapMessage);
     }
     return std::nullopt;
+}
+
+std::variant<TSource, TFailure> ReadSource(
+    const std::function<const std::string*(std::string_view name)>& valueOf) {
+    TSource source;
+    for (const ESourceSetting setting : SourceSettings) {
+        const std::string* value = valueOf(NameOf(setting));
+        if (!value) continue;
+        if (auto failed = ReadSourceSetting(setting, *value, source)) return std::move(*failed);
+    }
+    if (auto failed = CheckSource(source)) return std::move(*failed);
+    return source;
 }
 
 std::string SourceSettingText(ESourceSetting setting, const TSource& source) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "params/Failure.h"
 #include "sources/SourceDescription.h"
@@ -32,6 +33,11 @@ std::optional<TFailure> ReadSourceSetting(ESourceSetting setting, std::string_vi
 // The failure of a source whose settings passed one by one but not together: an array's
 // antennas that would overlap.
 std::optional<TFailure> CheckSource(const TSource& source);
+
+// The source of the settings `valueOf` gives (null for one not given, which keeps its default),
+// each read by ReadSourceSetting in the order above and then checked whole; or the first failure.
+std::variant<TSource, TFailure> ReadSource(
+    const std::function<const std::string*(std::string_view name)>& valueOf);
 
 // The text of a setting that reads back as the same value: the shortest decimal that does.
 std::string SourceSettingText(ESourceSetting setting, const TSource& source);

@@ -1,8 +1,8 @@
-// The picture for the lecture hall: the projector's colours and the overlays from the picture's
-// menu (remembered) with the ⋮ button clear of them, the probe placed by mouse, touch and
-// keyboard with its readout announced, the presentation on a 1920x1080 screen, and a link's
-// palette and overlays applied for its visit only, all under the page's policy with no console
-// error.
+// The picture for the lecture hall: the projector's colours, the overlays and the exact lines
+// from the picture's menu (remembered) with the ⋮ button clear of them, the probe placed by
+// mouse, touch and keyboard with its readout announced, the presentation on a 1920x1080 screen,
+// and a link's palette and overlays applied for its visit only, all under the page's policy with
+// no console error.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { openPage, placeProbe, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
@@ -374,6 +374,44 @@ test("a link's palette and overlays apply for its visit, are not stored, and go 
   const link = (await page.$eval("#message-text", (element) => element.textContent)).split("\n").pop();
   const query = new URL(link).searchParams;
   assert.deepEqual([query.get("palette"), query.get("show"), query.has("presentation")], ["projector", "zones,time", true]);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("Linee esatte: off at first, traces the paused frame again when toggled, remembered, in the link", async () => {
+  const page = await pageAt();
+  assert.equal(await checked(page, "exact"), false);
+  await runAndPause(page);
+  const still = await frame(page);
+  // The frame shown comes back traced the other way: its lines change, the frame does not.
+  await page.evaluate(() => {
+    window.redPixels = () => {
+      const canvas = document.getElementById("picture");
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const red = [];
+      for (let i = 0; i < data.length; i += 4) if (data[i] === 255 && data[i + 1] === 0) red.push(i / 4);
+      return red.join(",");
+    };
+  });
+  const tables = await page.evaluate(() => window.redPixels());
+  await menuAction(page, "exact");
+  await page.waitForFunction((before) => window.redPixels() !== before, {}, tables);
+  assert.equal(await checked(page, "exact"), true);
+  assert.ok((await pixelCounts(page, "classic")).lines > 2000, "the lines are drawn");
+  assert.deepEqual([await frame(page), await page.$eval("body", (body) => body.dataset.state)], [still, "paused"]);
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await checked(page, "exact"), true, "remembered");
+  await menuAction(page, "link");
+  await page.waitForSelector("#message[open]");
+  const link = (await page.$eval("#message-text", (element) => element.textContent)).split("\n").pop();
+  assert.equal(new URL(link).search, "?exact");
+  await page.click("#message-ok");
+  await menuAction(page, "exact");
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await checked(page, "exact"), false, "off again, remembered");
   assert.deepEqual(page.errors, []);
   await page.close();
 });

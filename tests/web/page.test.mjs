@@ -1,5 +1,5 @@
 // The page in use, as a person meets it: the defaults, a run that animates, pauses and steps,
-// a bad field's message, the picture's downloads (the CSV byte for byte the renderer's), a
+// a bad field's message, the source group from the keyboard, the picture's downloads (the CSV byte for byte the renderer's), a
 // phone's screen and a keyboard-only session, with no console error along the way.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -313,6 +313,43 @@ test("a keyboard-only session starts, pauses and stops a run", async () => {
   await tabTo("stop");
   await page.keyboard.press("Enter");
   await waitForState(page, "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the source group from the keyboard: a bad length gets the renderer's message, a good one runs", async () => {
+  const page = await italianPage();
+  const focused = () => page.evaluate(() => document.activeElement?.id);
+  await page.focus("#dr");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "source-source");
+  await page.keyboard.press("ArrowDown");
+  assert.equal(await page.$eval("#source-source", (list) => list.value), "antenna");
+  await page.keyboard.press("Tab");
+  assert.equal(await focused(), "source-length", "the antenna's length comes next, the array's settings disabled");
+  for (const [length, refused] of [["5", true], ["1", false]]) {
+    await page.keyboard.down("Control");
+    await page.keyboard.press("a");
+    await page.keyboard.up("Control");
+    await page.keyboard.type(length);
+    const checked = spawnSync(renderer, ["--source", "antenna", "--length", length, "--frames", "1"], { encoding: "utf8" });
+    await page.keyboard.down("Alt");
+    await page.keyboard.press("p");  // Procedi
+    await page.keyboard.up("Alt");
+    if (refused) {
+      assert.equal(checked.status, 2);
+      await page.waitForSelector("#message[open]");
+      assert.equal(await page.$eval("#message-text", (element) => element.textContent), checked.stderr.trim().split("\n").at(-1));
+      await page.keyboard.press("Enter");
+      await page.waitForSelector("#message:not([open])");
+      assert.equal((await state(page)).state, "idle");
+      await page.focus("#source-length");
+    } else {
+      await waitForFrame(page, 2);
+      await page.click("#stop");
+      await waitForState(page, "idle");
+    }
+  }
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -1,11 +1,11 @@
 // Links: the address's settings reach the panel through the core's reader; "Copia collegamento"
 // makes a link that opens the same fields and options in a new page, whose CSV is the
 // renderer's for the same options; play animates at once, but opens paused where the system asks
-// for little motion; the QR code decodes back to the link;
-// and hostile addresses end in the message their value deserves, with no script run, no console
-// error and nothing stored.
+// for little motion; the QR code decodes back to the link; a link's source is drawn and exported
+// as the renderer draws it, and a bad one leaves the dipole; and hostile addresses end in the
+// message their value deserves, with no script run, no console error and nothing stored.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -59,14 +59,25 @@ async function copiedLink(page) {
   return text.split("\n").pop();
 }
 
-// The renderer's options for a link's settings (play and presentation are the window's).
+// The renderer's options for a link's settings (play and presentation are the window's); a flag
+// is given alone, under the renderer's name for it.
+const rendererFlags = { exact: "--exact-lines" };
 function rendererOptions(link) {
   const options = [];
-  for (const [name, value] of new URL(link).searchParams) {
-    if (name !== "play" && name !== "presentation") options.push("--" + name, value);
+  for (const [name, value] of new URL(link, shared.server.url).searchParams) {
+    if (name === "play" || name === "presentation") continue;
+    if (name in rendererFlags) options.push(rendererFlags[name]);
+    else options.push("--" + name, value);
   }
   return options;
 }
+
+const sourceNames = ["source", "length", "elements", "spacing", "phase", "element"];
+const defaultSource = { source: "dipole", length: "0.5", elements: "2", spacing: "0.5", phase: "0", element: "dipole" };
+const sourceShown = (page) =>
+  page.evaluate((names) => Object.fromEntries(names.map((name) => [name, document.getElementById(`source-${name}`).value])), sourceNames);
+const menuChecked = (page, action) =>
+  page.$eval(`#picture-actions [data-action=${action}]`, (item) => item.getAttribute("aria-checked") === "true");
 
 test("a copied link opens the same fields and options, and its CSV is the renderer's", async () => {
   const cases = [
@@ -212,6 +223,128 @@ test("hostile addresses end in a message or are ignored, run no script and store
     assert.deepEqual(page.dialogs, [], label);
     assert.deepEqual(page.errors, [], label);
     assert.equal(await page.evaluate(() => localStorage.getItem("vortelin.texts")), remembered, label);
+    await page.close();
+  }
+});
+
+test("a link's antenna or exact dipole is drawn as the renderer draws it, the antenna unlike the dipole", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-source-"));
+  try {
+    // Each link, and the link of its texts with the dipole by its tables when the two differ,
+    // with what the description says of its source.
+    for (const { address, dipole, said } of [
+      { address: "?source=antenna&length=1&play", dipole: "?play", said: "Sorgente: antenna, L/λ = 1." },
+      { address: "?exact&constants=-3/3&play", dipole: null, said: "Sorgente: dipolo hertziano." },
+    ]) {
+      const page = await pageAt("./" + address);
+      await page.waitForFunction(() => Number(document.body.dataset.frame) >= 3, { timeout: watchdog });
+      await page.click("#pause");
+      await page.waitForSelector("body[data-state=paused]");
+      // The exact lines' crossings of the axis are said too.
+      const described = await page.$eval("#picture-description", (element) => element.textContent);
+      assert.ok(described.includes(said), described);
+      assert.match(described, /Le linee incontrano l'asse orizzontale a destra a r = \d/);
+      const shown = Number(await page.$eval("body", (body) => body.dataset.frame));
+      const pictures = [];
+      for (const options of [address, dipole].filter(Boolean).map(rendererOptions)) {
+        rmSync(join(folder, "frames"), { recursive: true, force: true });
+        execFileSync(renderer, [...options, "--frames", String(shown), "--png", join(folder, "frames")], { stdio: "ignore" });
+        pictures.push(readFileSync(join(folder, "frames", `frame-${String(shown - 1).padStart(4, "0")}.png`)).toString("base64"));
+      }
+      // Where the picture shown and each frame are both pure red or pure black (the grid and its
+      // labels are drawn each in its own way), how many pixels are red in one but not the other.
+      const compared = await page.evaluate(async (pngs) => {
+        const kindOf = (data, i) =>
+          data[i + 1] !== 0 || data[i + 2] !== 0 ? "other" : data[i] === 255 ? "red" : data[i] === 0 ? "black" : "other";
+        const canvas = document.getElementById("picture");
+        const ours = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+        const results = [];
+        for (const png of pngs) {
+          const image = new Image();
+          image.src = `data:image/png;base64,${png}`;
+          await image.decode();
+          const scratch = document.createElement("canvas");
+          scratch.width = image.width;
+          scratch.height = image.height;
+          scratch.getContext("2d").drawImage(image, 0, 0);
+          const theirs = scratch.getContext("2d").getImageData(0, 0, image.width, image.height).data;
+          let red = 0;
+          let differing = 0;
+          for (let i = 0; i < theirs.length; i += 4) {
+            const [a, b] = [kindOf(ours, i), kindOf(theirs, i)];
+            if (a === "red") ++red;
+            if (a !== "other" && b !== "other" && a !== b) ++differing;
+          }
+          results.push({ red, differing });
+        }
+        return results;
+      }, pictures);
+      const [link, tables] = compared;
+      assert.ok(link.red > 1000, `${address}: ${JSON.stringify(compared)}`);
+      assert.equal(link.differing, 0, `${address}: ${JSON.stringify(compared)}`);
+      if (tables) assert.ok(tables.differing > 1000, `${address}: ${JSON.stringify(compared)}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a copied link keeps the source and the exact lines, and its CSV is the renderer's", async () => {
+  const folder = mkdtempSync(join(tmpdir(), "vortelin-source-link-"));
+  try {
+    for (const { address, source, exact } of [
+      { address: "?source=antenna&length=1", source: { source: "antenna", length: "1" }, exact: false },
+      { address: "?source=array&length=0.25&elements=3&spacing=0.75&phase=-90&element=antenna&exact",
+        source: { source: "array", length: "0.25", elements: "3", spacing: "0.75", phase: "-90", element: "antenna" }, exact: true },
+      { address: "?constants=-3/3&exact", source: {}, exact: true },
+    ]) {
+      const page = await pageAt("./" + address);
+      assert.equal(await messageShown(page), null, address);
+      assert.deepEqual(await sourceShown(page), { ...defaultSource, ...source }, address);
+      assert.equal(await menuChecked(page, "exact"), exact, address);
+      const link = await copiedLink(page);
+      assert.equal(link, new URL("./" + address, shared.server.url).href);
+
+      const ours = await shared.browser.download("vortelin.csv", () => menuAction(page, "csv"), watchdog * 10);
+      const frames = new Set(ours.toString("latin1").split("\n").slice(1).filter(Boolean).map((line) => line.split(",")[0]));
+      const theirs = join(folder, "render.csv");
+      execFileSync(renderer, [...rendererOptions(link), "--frames", String(frames.size), "--csv", theirs], { stdio: "ignore" });
+      assert.ok(ours.equals(readFileSync(theirs)), `CSV differs for ${link}`);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    }
+
+    // Chosen by hand: the group's choices and the menu's item make the same link.
+    const page = await pageAt("./");
+    await page.click("#defaults");
+    await page.select("#source-source", "antenna");
+    await page.click("#source-length", { clickCount: 3 });
+    await page.type("#source-length", "1.5");
+    await menuAction(page, "exact");
+    assert.equal(new URL(await copiedLink(page)).search, "?source=antenna&length=1.5&exact");
+    await menuAction(page, "exact");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+});
+
+test("a link's bad source opens with the dipole and the link's other settings, and the renderer's message", async () => {
+  for (const bad of ["source=antenna&length=5", "source=wire", "source=array&element=antenna&length=1&spacing=0.5"]) {
+    const address = `?omega=1e9&palette=projector&${bad}`;
+    const checked = spawnSync(renderer, [...rendererOptions(address), "--frames", "1"], { encoding: "utf8" });
+    assert.equal(checked.status, 2, `the renderer refuses ${bad}`);
+    const page = await pageAt("./" + address);
+    await page.waitForSelector("#message[open]");
+    assert.equal(await messageShown(page), checked.stderr.trim().split("\n").at(-1), bad);
+    assert.equal((await fieldTexts(page)).omega, "1e9", bad);
+    assert.equal(await menuChecked(page, "projector"), true, bad);
+    assert.deepEqual(await sourceShown(page), defaultSource, bad);
+    assert.equal(await page.evaluate(() => document.body.dataset.state), "idle", bad);
+    assert.deepEqual(page.errors, []);
     await page.close();
   }
 });

@@ -1,5 +1,6 @@
 // The picture described for those who cannot see it: the run's state, the time shown and the
-// time in periods (t·ω/2π), the number of lines, the palette and overlays, the probe's readout,
+// time in periods (t·ω/2π), the number of lines, the source, the palette and overlays, the
+// probe's readout,
 // and, while paused, the radii where the lines meet the horizontal axis on the right. The
 // description (#picture-description, the canvas's aria-describedby) is kept current, at most
 // once a second while the run animates; the polite live region (#announcer) speaks it on each
@@ -12,6 +13,7 @@ const $ = id => document.getElementById(id);
 const RefreshWhileRunningMs = 1000;
 let state = "idle";
 let omega = 0;
+let source = null;  // the run's source's settings ({source, length, ...})
 let frame = null;  // the last frame shown: {time, timeText, lines, crossings}
 let refreshed = 0;
 let readout = "";  // the probe's readout on the picture shown
@@ -52,6 +54,18 @@ function probeText() {
   return tr("WebPage", "Sonda in x = %1, y = %2: %3.", x, y, readout);
 }
 
+// What radiates in the picture shown, "" before a frame.
+function sourceText() {
+  if (frame === null || source === null) return "";
+  if (source.source === "antenna") return tr("WebPage", "Sorgente: antenna, L/λ = %1.", source.length);
+  if (source.source !== "array") return tr("WebPage", "Sorgente: dipolo hertziano.");
+  return source.element === "antenna"
+    ? tr("WebPage", "Sorgente: schiera di %1 antenne, L/λ = %2, d/λ = %3, φ = %4°.", source.elements, source.length,
+      source.spacing, source.phase)
+    : tr("WebPage", "Sorgente: schiera di %1 dipoli hertziani, d/λ = %2, φ = %3°.", source.elements, source.spacing,
+      source.phase);
+}
+
 function frameText() {
   if (frame === null) return "";
   const periods = (frame.time * omega / (2 * Math.PI)).toFixed(3);
@@ -67,7 +81,7 @@ function frameText() {
 }
 
 function text() {
-  return [stateText(), frameText(), displayText(), probeText()].filter(Boolean).join(" ");
+  return [stateText(), frameText(), sourceText(), displayText(), probeText()].filter(Boolean).join(" ");
 }
 
 function refresh() {
@@ -79,9 +93,10 @@ function announce() {
   $("announcer").textContent = $("picture-description").textContent;
 }
 
-// A new run of angular frequency `runOmega`.
-function runStarted(runOmega) {
+// A new run of angular frequency `runOmega` and the source `runSource` ({source, length, ...}).
+function runStarted(runOmega, runSource) {
   omega = runOmega;
+  source = runSource;
 }
 
 function stateChanged(newState) {

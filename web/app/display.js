@@ -1,15 +1,18 @@
-// How the picture is shown besides its lines: the palette, the overlays and the probe. This file
-// is the one writer of them. The palette and the overlays the person chooses in the picture's
-// menu are remembered in the page's storage; those a link asks for count for its visit only and
-// are not stored; the probe is never remembered. Each change is told to the listener.
+// How the picture is shown: the palette, the overlays, the probe, and whether the Hertzian
+// dipole's lines are traced as exact contours. This file is the one writer of them. The palette,
+// the overlays and the exact lines the person chooses in the picture's menu are remembered in
+// the page's storage; those a link asks for count for its visit only and are not stored; the
+// probe is never remembered. Each change is told to the listener.
 import * as storage from "./storage.js";
 
 export const Overlays = ["wavelength", "zones", "time", "pattern", "magnetic", "energy", "chart"];
 const Palettes = ["classic", "projector"];
 const PaletteKey = "vortelin.palette";
 const ShowKey = "vortelin.show";
+const ExactKey = "vortelin.exact";
 let shownPalette = "classic";
 let shown = new Set();
+let exact = false;
 let probePoint = null;  // [x, y] in the picture's units, x right, y up
 let listener = () => {};
 
@@ -26,6 +29,7 @@ export function start(onChange) {
   const remembered = storage.read(PaletteKey);
   if (Palettes.includes(remembered)) shownPalette = remembered;
   shown = overlaysOf(storage.read(ShowKey));
+  exact = storage.read(ExactKey) === "1";
   listener = onChange;
 }
 
@@ -34,6 +38,7 @@ export const options = () => ({ palette: shownPalette, show: showText(), probes:
 export const palette = () => shownPalette;
 export const shows = name => shown.has(name);
 export const probe = () => probePoint;
+export const exactLines = () => exact;
 
 export function setPalette(name) {
   if (!Palettes.includes(name) || name === shownPalette) return;
@@ -50,11 +55,19 @@ export function setOverlay(name, on) {
   changed();
 }
 
-// A link's palette and overlays (as the core read them; null where the link names none), for
-// this visit only.
-export function useForVisit(linkPalette, linkShow) {
+export function setExactLines(on) {
+  if (exact === on) return;
+  exact = on;
+  storage.write(ExactKey, on ? "1" : "0");
+  changed();
+}
+
+// A link's palette, overlays and exact lines (as the core read them; null where the link names
+// none), for this visit only.
+export function useForVisit(linkPalette, linkShow, linkExact) {
   if (Palettes.includes(linkPalette)) shownPalette = linkPalette;
   if (linkShow !== null) shown = overlaysOf(linkShow);
+  if (linkExact !== null) exact = linkExact === true;
   changed();
 }
 

@@ -1,12 +1,14 @@
 // What goes to and comes from files: the parameter file (written and read by the core, within
 // the core's size limit), the frame as a PNG or on the clipboard, and the GIF or CSV of one
-// period at the core's picture size in the palette, overlays and probe shown, each saved
+// period of the panel's run at the core's picture size in the palette, overlays, probe and
+// lines shown, each saved
 // through an <a download> click.
 import * as dialogs from "./dialogs.js";
 import * as display from "./display.js";
 import * as menu from "./menu.js";
 import * as panel from "./panel.js";
 import { Picture } from "./picture.js";
+import * as source from "./source.js";
 import { pictureTexts, tr } from "./texts.js";
 import { exportRun } from "./workers.js";
 
@@ -78,10 +80,10 @@ async function copyFrame() {
   }
 }
 
-// How many frames an export writes: one period, or what the person answers above the core's
-// limit for an export without asking.
-async function exportFrames(texts, caption) {
-  const checked = core.exportFrames(texts);
+// How many frames an export of `traced` writes: one period, or what the person answers above
+// the core's limit for an export without asking.
+async function exportFrames(traced, caption) {
+  const checked = core.exportFrames(traced.texts, traced.source);
   if (checked.message !== undefined) {
     dialogs.showFailure(checked);
     return null;
@@ -91,12 +93,13 @@ async function exportFrames(texts, caption) {
     checked.ask, checked.max);
 }
 
-// The GIF or CSV of one period of the fields' texts, at the core's picture size.
+// The GIF or CSV of one period of the fields' texts and the source group's source, with the
+// lines traced as shown, at the core's picture size.
 async function saveExport(gif) {
   if (exporting) return;
-  const texts = panel.fieldTexts();
+  const traced = { texts: panel.fieldTexts(), source: source.settings(), exact: display.exactLines() };
   const caption = gif ? tr("TMain", "Salva animazione come GIF...") : tr("TMain", "Salva i punti come CSV...");
-  const frames = await exportFrames(texts, caption);
+  const frames = await exportFrames(traced, caption);
   if (frames === null || exporting) return;
   const name = gif ? "vortelin.gif" : "vortelin.csv";
   exporting = true;
@@ -107,14 +110,14 @@ async function saveExport(gif) {
   // The picture as it is shown now: its palette, overlays and probe.
   const options = display.options();
   const frame = new Picture(document.createElement("canvas"), core, core.pictureSize());
-  frame.useRun(texts);
+  frame.useRun(traced.texts);
   frame.useOptions(options, pictureTexts());
   const compose = m => {
     frame.show(m);
     return frame.rgba();
   };
   try {
-    const result = await exportRun(texts, frames, gif, options, compose, done => {
+    const result = await exportRun(traced, frames, gif, options, compose, done => {
       progress.textContent = tr("TMain", "Salvataggio di %1...", name) + " " + done + "/" + frames;
     });
     if (result instanceof Blob) download(result, name);

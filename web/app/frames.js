@@ -1,7 +1,8 @@
 // The frame pipeline: the tracing workers, each making every other frame of a run ahead of the
 // one shown, in the palette in use, the frames put back in order, and each shown once on a
 // display refresh while the run animates, or one at a time by a step while it is paused; when
-// the picture changes size, the run goes on at the new size from the frame shown. This file is
+// the picture changes size or the lines are to be traced another way (exact or not), the run
+// goes on from the frame shown, traced anew. This file is
 // the one writer of the run's state ("idle" | "running" | "paused") and of the frames shown so
 // far, which it publishes on <body> (data-frame; data-tracers, the number of workers) and to
 // its listener.
@@ -16,10 +17,12 @@ const FramesAhead = 2;
 const TracerCount = (navigator.hardwareConcurrency || 1) >= 2 ? 2 : 1;
 
 let picture = null;
-// The palette the frames are asked in.
+// The palette the frames are asked in, and whether the dipole's lines are traced exactly.
 let palette = () => "classic";
+let exactLines = () => false;
 // Told of each change of state (state), of a run set up by a worker (its "started" message:
-// omega, rMax, gridStep) and of each frame shown (index, frame, stepped).
+// omega, rMax, gridStep; and the run's source's settings) and of each frame shown (index,
+// frame, stepped).
 let listener = { state() {}, started() {}, shown() {} };
 // The tracing workers, by slot; frame i is made by tracers[i % TracerCount]. Each is
 // {slot, worker (null until its core is ready), ready (a promise of the worker, or of null
@@ -31,6 +34,7 @@ const run = {
   id: 0,            // the current run's number (a new one for each size); frames of others are dropped
   state: "idle",
   texts: null,      // the run's six texts
+  source: null,     // its source's settings ({source, length, ...} as the source group gives them)
   frames: new Map(),  // index -> traced frame (or its error), not yet shown
   nextRequest: 0,   // the index of the next frame to ask for
   end: Infinity,    // the index of the first frame that failed: none is asked for after it
@@ -59,13 +63,14 @@ function warmUp() {
   if (tracers.length === 0) for (let slot = 0; slot < TracerCount; ++slot) startTracer(slot);
 }
 
-// Starts a run of the texts, which have passed the core's checks.
-function start(texts) {
+// Starts a run of the texts and the source's settings, which have passed the core's checks.
+function start(texts, source) {
   if (run.state !== "idle") return;
   warmUp();
   picture.fit();
   picture.useRun(texts);
   run.texts = [...texts];
+  run.source = { ...source };
   run.nextRequest = 0;
   run.stepPending = false;
   run.redraw = null;
@@ -74,13 +79,15 @@ function start(texts) {
   startTracing();
 }
 
-// Has each worker set the run up, under a new number, at the picture's size.
+// Has each worker set the run up, under a new number, at the picture's size, its lines traced
+// exactly or not as they are to be now.
 function startTracing() {
   run.id += 1;
   run.frames = new Map();
   run.end = Infinity;
   const id = run.id;
-  const message = { type: "start", run: id, texts: run.texts, size: picture.size, lineWidth: picture.lineWidth };
+  const message = { type: "start", run: id, texts: run.texts, source: run.source, exact: exactLines(),
+    size: picture.size, lineWidth: picture.lineWidth };
   for (const tracer of tracers) {
     tracer.runStarted = 0;
     tracer.ready.then(w => {
@@ -91,9 +98,9 @@ function startTracing() {
   }
 }
 
-// The picture has changed size: the frame shown is traced again at the new size and shown
-// (also while paused), and the run goes on from there without a restart.
-function resized() {
+// The picture has changed size, or the lines are to be traced another way: the frame shown is
+// traced again and shown (also while paused), and the run goes on from there without a restart.
+function traceAgain() {
   if (run.state === "idle") return;
   run.redraw = run.shown > 0 ? run.shown - 1 : null;
   run.nextRequest = run.redraw ?? run.shown;
@@ -189,7 +196,7 @@ function onWorkerMessage(tracer, m) {
     dialogs.showFailure(m.failure);
   } else if (m.type === "started") {
     tracer.runStarted = m.run;
-    listener.started(m);
+    listener.started(m, run.source);
     requestFrames();
   } else if (m.type === "frame") {
     run.frames.set(m.index, m);
@@ -248,12 +255,14 @@ function begin(theListener) {
   document.body.dataset.tracers = String(TracerCount);
 }
 
-// `thePalette()`: the palette the frames are asked in.
-function usePicture(thePicture, thePalette) {
+// `thePalette()`: the palette the frames are asked in; `theExactLines()`: whether the dipole's
+// lines are traced exactly.
+function usePicture(thePicture, thePalette, theExactLines) {
   picture = thePicture;
   palette = thePalette;
+  exactLines = theExactLines;
 }
 
 const state = () => run.state;
 
-export { begin, warmUp, start, stop, pause, step, resized, usePicture, state };
+export { begin, warmUp, start, stop, pause, step, traceAgain, usePicture, state };

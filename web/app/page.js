@@ -1,12 +1,12 @@
 // The page's start-up and its keys: the language, the page's core made on first need, the
-// picture and how it is shown (palette, overlays, probe, presentation), the panel's buttons and
-// the picture's menu tied to the frame pipeline, the files and the description. The page's
-// state is published on <body>: data-state "loading" (until the page, or a link's settings,
-// can be used) | "idle" | "running" | "paused",
-// data-frame, the frames shown in the run so far, and data-tracers, the number of tracing
-// workers. A system that asks for little motion gets a note that only Procedi animates; the
-// page never starts the animation by itself, only when its link asks for it (play), and under
-// that note such a link opens its run paused at the first frame.
+// picture and how it is shown (palette, overlays, probe, exact lines, presentation), the panel's
+// buttons, its source group and the picture's menu tied to the frame pipeline, the files and the
+// description. The page's state is published on <body>: data-state "loading" (until the page,
+// or a link's settings, can be used) | "idle" | "running" | "paused", data-frame, the frames
+// shown in the run so far, and data-tracers, the number of tracing workers. A system that asks
+// for little motion gets a note that only Procedi animates; the page never starts the animation
+// by itself, only when its link asks for it (play), and under that note such a link opens its
+// run paused at the first frame.
 import { instance as coreInstance } from "./core.js";
 import * as description from "./description.js";
 import * as dialogs from "./dialogs.js";
@@ -19,6 +19,7 @@ import { Picture } from "./picture.js";
 import * as presentation from "./presentation.js";
 import * as probe from "./probe.js";
 import * as share from "./share.js";
+import * as source from "./source.js";
 import * as texts from "./texts.js";
 
 const $ = id => document.getElementById(id);
@@ -37,7 +38,7 @@ function withCore() {
     panel.useCore(core);
     files.useCore(core, picture);
     share.useCore(core);
-    frames.usePicture(picture, display.palette);
+    frames.usePicture(picture, display.palette, display.exactLines);
     displayChanged();
     return core;
   }, error => {
@@ -73,7 +74,7 @@ function displayChanged() {
 function fitPicture(cssSide) {
   if (!picture || !picture.fit(cssSide ?? core.pictureSize())) return;
   picture.redraw();
-  frames.resized();
+  frames.traceAgain();
 }
 
 // `remember` false while the fields are to show a link's texts.
@@ -91,19 +92,23 @@ function showDefaultPicture() {
 function startClick() {
   if (frames.state() !== "idle") return;
   const typed = panel.fieldTexts();
-  // The checks and messages of the start button, before anything starts.
-  const checked = core.exportFrames(typed);
+  const radiating = source.settings();
+  // The checks and messages of the start button, the source's after the fields', before
+  // anything starts.
+  const checked = core.exportFrames(typed, radiating);
   if (checked.message !== undefined) {
     dialogs.showFailure(checked);
     return;
   }
-  frames.start(typed);
+  frames.start(typed, radiating);
 }
 
-// The fields take their defaults at once; the picture follows once the core is there.
+// The fields and the source take their defaults at once; the picture follows once the core is
+// there.
 function defaultsClick() {
   frames.stop();
   panel.showDefaults();
+  source.showDefaults();
   withCore().then(showDefaultPicture, () => {});
 }
 
@@ -116,13 +121,17 @@ const menuActions = {
   link: needsCore(() => share.copyLink(currentLink())),
   qr: needsCore(() => share.showCode(currentLink())),
   projector: () => display.setPalette(display.palette() === "classic" ? "projector" : "classic"),
+  exact: () => {
+    display.setExactLines(!display.exactLines());
+    frames.traceAgain();
+  },
   unprobe: () => display.setProbe(null),
   present: presentation.toggle,
 };
 for (const name of display.Overlays) menuActions[name] = () => display.setOverlay(name, !display.shows(name));
 // The link of the fields and options as they are now; it starts at once while this animates.
 function currentLink() {
-  return share.linkOf(panel.fieldTexts(), frames.state() === "running");
+  return share.linkOf(panel.fieldTexts(), source.settings(), frames.state() === "running");
 }
 function menuItemEnabled(action) {
   if (action === "step") return frames.state() === "paused";
@@ -134,6 +143,7 @@ function menuItemEnabled(action) {
 function menuItemChecked(action) {
   if (action === "projector") return display.palette() === "projector";
   if (action === "present") return presentation.presenting();
+  if (action === "exact") return display.exactLines();
   return display.shows(action);
 }
 
@@ -191,6 +201,7 @@ function bind() {
   files.bind(needsCore);
   dialogs.bind(() => withCore().then(made => made.messageRules()));
   share.bind();
+  source.bind();
   menu.bind(menuActions, menuItemEnabled, menuItemChecked);
   probe.bind(needsCore(action => action(picture)), () => description.probeRead(picture.readouts[0] ?? "", true));
   presentation.bind(needsCore(fitPicture));
@@ -232,8 +243,8 @@ function main() {
       menu.update();
       description.stateChanged(state);
     },
-    started(run) {
-      description.runStarted(run.omega);
+    started(run, radiating) {
+      description.runStarted(run.omega, radiating);
     },
     shown(index, frame, stepped) {
       description.frameShown(frame, stepped, picture.readouts[0] ?? "");
@@ -263,10 +274,12 @@ function openAddress() {
     texts.useForVisit(address.lang);
     panel.applyLanguage(frames.state());
   }
-  display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null);
+  display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null,
+    address.exactGiven ? address.exact : null);
   if (address.presentation) presentation.enterAtFirstGesture();
   formCreate(false);
   panel.setFieldTexts(address.texts, false);
+  source.show(address.source);
   if (address.failure !== null) dialogs.showFailure(address.failure);
   else if (address.play) playFromLink();
 }

@@ -22,21 +22,22 @@ function useCore(theCore) {
   core = theCore;
 }
 
-// The address's settings: {given, texts, palette, paletteGiven, show, showGiven, lang, play,
-// presentation, failure}; given is false for an address that names no setting.
+// The address's settings: {given, texts, palette, paletteGiven, show, showGiven, source, exact,
+// exactGiven, lang, play, presentation, failure}; given is false for an address that names no
+// setting.
 function readAddress() {
   const read = core.readAddress(location.search, location.hash);
   kept = { lang: read.lang, presentation: read.presentation };
   return read;
 }
 
-// The page's own address with `texts`, the palette and overlays shown and the kept options,
-// shortest form; `playing` says whether the link starts at once.
-function linkOf(texts, playing) {
+// The page's own address with `texts`, the `source`'s settings, the palette, overlays and lines
+// shown and the kept options, shortest form; `playing` says whether the link starts at once.
+function linkOf(texts, source, playing) {
   const lang = kept.lang === "" ? "" : language();
   const { palette, show } = display.options();
-  const query = core.linkQuery({ texts, palette, show, lang, play: playing,
-    presentation: kept.presentation });
+  const query = core.linkQuery({ texts, palette, show, source, exact: display.exactLines(), lang,
+    play: playing, presentation: kept.presentation });
   return location.origin + location.pathname + (query === "" ? "" : "?" + query);
 }
 

@@ -3,15 +3,19 @@
 // making every other frame of a run.
 //   {type: "init", module}                  -> {type: "ready"} | {type: "failed", message}
 //     (module: the core's compiled WebAssembly)
-//   {type: "start", run, texts, size, lineWidth} -> {type: "started", run, omega}
+//   {type: "start", run, texts, source, exact, size, lineWidth}
+//                                            -> {type: "started", run, omega}
 //                                            | {type: "refused", run, failure}
-//     (a start for another run, or the same at another size, replaces the run set up)
+//     (source: the source's settings {source, length, ...}; exact: whether the dipole's lines
+//     are traced exactly; a start for another run, or the same at another size, replaces the
+//     run set up)
 //   {type: "frame", run, index, palette}    -> {type: "frame", run, index, time, timeText, lines,
 //                                               crossings (radii on the right axis), colours
 //                                               ({background, lines} drawn in), pixels}
 //                                            | {..., error}   (frames in any order)
 //   {type: "spare", buffer}                 a frame's pixels the page has shown, to be used again
-//   {type: "export", texts, frames, gif, options} -> {type: "export-frame", time, colours, pixels}
+//   {type: "export", texts, source, exact, frames, gif, options}
+//                                            -> {type: "export-frame", time, colours, pixels}
 //       for each GIF frame (options: the picture's {palette, show, probes}), answered by
 //       {type: "export-write", rgba} with the composed picture; {type: "progress", done}; at the
 //       end {type: "export", parts} | {..., failure | error}
@@ -26,7 +30,8 @@ function failureOf(error) {
 }
 
 function start(message) {
-  const started = core.startRun(message.texts, message.size, message.size, message.lineWidth);
+  const started = core.startRun(message.texts, message.source, message.exact, message.size, message.size,
+    message.lineWidth);
   if (started.message !== undefined) {
     postMessage({ type: "refused", run: message.run, failure: started });
   } else {
@@ -63,7 +68,8 @@ function frame(message) {
 let exported = null;
 
 function exportStart(message) {
-  const started = core.startExport(message.texts, message.frames, message.gif, message.options);
+  const started = core.startExport(message.texts, message.source, message.exact, message.frames, message.gif,
+    message.options);
   if (started.message !== undefined) {
     postMessage({ type: "export", failure: started });
     return;

@@ -40,12 +40,13 @@ async function startWorker() {
   });
 }
 
-// The GIF or CSV of `frames` frames for the texts, traced by a worker of its own in the
-// picture's `options` ({palette, show, probes}): resolves with the file's blob, or with
+// The GIF or CSV of `frames` frames of the `traced` run ({texts, source, exact}: the six texts,
+// the source's settings and whether the dipole's lines are traced exactly), traced by a worker
+// of its own in the picture's `options` ({palette, show, probes}): resolves with the file's blob, or with
 // {failure} (a failed check) or {error} (a float error); rejects when the worker itself
 // fails. A GIF frame goes through `compose`, which lays the rest of the picture over it
 // ({pixels, colours, time}) and returns the picture's RGBA bytes.
-async function exportRun(texts, frames, gif, options, compose, onProgress) {
+async function exportRun(traced, frames, gif, options, compose, onProgress) {
   const worker = await startWorker();
   try {
     return await new Promise((resolve, reject) => {
@@ -65,7 +66,7 @@ async function exportRun(texts, frames, gif, options, compose, onProgress) {
           else resolve(m.failure ? { failure: m.failure } : { error: m.error });
         }
       };
-      worker.postMessage({ type: "export", texts, frames, gif, options });
+      worker.postMessage({ type: "export", ...traced, frames, gif, options });
     });
   } finally {
     worker.terminate();

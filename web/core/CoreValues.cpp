@@ -2,6 +2,8 @@
 
 #include <emscripten/bind.h>
 
+#include "params/SourceSettings.h"
+
 TParameterTexts TextsOf(const val& texts) {
     return {texts[0].as<std::string>(), texts[1].as<std::string>(), texts[2].as<std::string>(),
             texts[3].as<std::string>(), texts[4].as<std::string>(), texts[5].as<std::string>()};
@@ -20,6 +22,7 @@ val Failure(const TFailure& failure) {
     val shown = val::object();
     shown.set("message", failure.Message);
     shown.set("kind", std::string(failure.Kind == TFailure::TKind::Check ? "check" : "error"));
+    shown.set("context", std::string(failure.Context));
     return shown;
 }
 
@@ -27,14 +30,30 @@ val HandlerFailure(const std::exception& error) {
     return Failure(CaughtError(error.what()));
 }
 
-std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int height) {
+std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, const val& source, bool exact,
+                                   int width, int height) {
+    std::variant<TFrameRun, TFailure> setup;
     try {
-        const std::variant<TFrameRun, TFailure> setup = SetUpRun(texts, width, height);
-        if (const TFailure* failure = std::get_if<TFailure>(&setup)) return Failure(*failure);
-        return std::get<TFrameRun>(setup);
+        setup = SetUpRun(texts, width, height);
     } catch (const std::exception& error) {
         return HandlerFailure(error);
     }
+    if (const TFailure* failure = std::get_if<TFailure>(&setup)) return Failure(*failure);
+    TFrameRun& run = std::get<TFrameRun>(setup);
+    if (!source.isUndefined()) {
+        std::string value;
+        const std::variant<TSource, TFailure> read =
+            ReadSource([&source, &value](std::string_view name) -> const std::string* {
+                const val given = source[std::string(name)];
+                if (!given.isString()) return nullptr;
+                value = given.as<std::string>();
+                return &value;
+            });
+        if (const TFailure* failure = std::get_if<TFailure>(&read)) return Failure(*failure);
+        run.Source = std::get<TSource>(read);
+    }
+    run.ExactLines = exact;
+    return run;
 }
 
 val BytesView(const std::uint8_t* bytes, std::size_t size) {

@@ -27,14 +27,18 @@ constexpr int ExportPictureSize = ClassicPictureSide;
 TParameterTexts TextsOf(const val& texts);
 val ArrayOf(const TParameterTexts& texts);
 
-// A failure as the page shows it: {message, kind}, kind "check" (a failed check's message, which
-// the page translates) or "error" (an error's own message: the page puts "Errore: " before it).
+// A failure as the page shows it: {message, kind, context}, kind "check" (a failed check's
+// message, which the page translates under context) or "error" (an error's own message: the
+// page puts "Errore: " before it).
 val Failure(const TFailure& failure);
 val HandlerFailure(const std::exception& error);
 
-// The run of the start button's checks and geometry for a width x height picture, or the
-// failure to show.
-std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, int width, int height);
+// The run of the start button's checks and geometry for a width x height picture, tracing the
+// source of `source` ({source, length, elements, spacing, phase, element}: texts as links spell
+// them, a name left out keeping its default; undefined for the Hertzian dipole), exactly when
+// `exact` is true; or the failure to show: the checks' first, then the source's.
+std::variant<TFrameRun, val> SetUp(const TParameterTexts& texts, const val& source, bool exact,
+                                   int width, int height);
 
 // Bytes of the core's memory as a typed view the page copies.
 val BytesView(const std::uint8_t* bytes, std::size_t size);

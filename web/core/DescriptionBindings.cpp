@@ -97,7 +97,8 @@ val ItemOf(const TPictureItem& item) {
 // fontSize}, placed by its top-left corner, the size in points}.
 val PictureDescription(const val& texts, int width, int height, float time, const val& metrics,
                        const val& options, const val& shown) {
-    const std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
+    const std::variant<TFrameRun, val> setup =
+        SetUp(TextsOf(texts), val::undefined(), false, width, height);
     if (const val* failure = std::get_if<val>(&setup)) return *failure;
     const TFrameRun& run = std::get<TFrameRun>(setup);
     const std::optional<TPictureOptions> picture = PictureOptionsOf(options);

@@ -40,12 +40,15 @@ class TDrainedSink : public TByteSink {
 // the picture back to be encoded.
 class TWebExport {
   public:
-    // The frames in the colours of the picture's `options` (as PictureOptionsOf reads them), the
-    // GIF's palette holding the colours those options draw.
-    val Start(const val& texts, int frames, bool gif, const val& options) {
+    // The frames of `source` (exactly when `exact`, as SetUp reads them) in the colours of the
+    // picture's `options` (as PictureOptionsOf reads them), the GIF's palette holding the
+    // colours those options draw.
+    val Start(const val& texts, const val& source, bool exact, int frames, bool gif,
+              const val& options) {
         const std::optional<TPictureOptions> picture = PictureOptionsOf(options);
         if (!picture) return HandlerFailure(std::invalid_argument("unknown palette or overlay"));
-        const val started = FRun.Start(texts, ExportPictureSize, ExportPictureSize, MinLineWidth);
+        const val started =
+            FRun.Start(texts, source, exact, ExportPictureSize, ExportPictureSize, MinLineWidth);
         if (!started["message"].isUndefined()) return started;
         FPalette = options["palette"];
         FFrames = frames;
@@ -102,9 +105,11 @@ class TWebExport {
 };
 
 // The frames of one period for an export: {frames}, {ask} when it has more than the page
-// exports without asking, or the failure of the checks.
-val ExportFrames(const val& texts) {
-    std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), ExportPictureSize, ExportPictureSize);
+// exports without asking, or the failure of the checks (the source's among them, as SetUp
+// reads it).
+val ExportFrames(const val& texts, const val& source) {
+    std::variant<TFrameRun, val> setup =
+        SetUp(TextsOf(texts), source, false, ExportPictureSize, ExportPictureSize);
     if (val* failure = std::get_if<val>(&setup)) return *failure;
     const TFrameRun& run = std::get<TFrameRun>(setup);
     val result = val::object();
@@ -123,8 +128,9 @@ TWebExport& Export() {
     return exported;
 }
 
-val StartExport(const val& texts, int frames, bool gif, const val& options) {
-    return Export().Start(texts, frames, gif, options);
+val StartExport(const val& texts, const val& source, bool exact, int frames, bool gif,
+                const val& options) {
+    return Export().Start(texts, source, exact, frames, gif, options);
 }
 val NextExportFrame() {
     return Export().NextFrame();

@@ -1,5 +1,6 @@
 // The six texts for the page: the defaults, k and Δt from ω, the key filters, the parameter
-// file, how messages read, and the settings of the page's address with the shortest link back.
+// file, how messages read, the source's default settings, and the settings of the page's address
+// with the shortest link back.
 
 #include <emscripten/bind.h>
 
@@ -8,6 +9,7 @@
 
 #include "params/LaunchSettings.h"
 #include "params/ParameterFile.h"
+#include "params/SourceSettings.h"
 #include "web/core/CoreValues.h"
 
 namespace {
@@ -75,11 +77,28 @@ double MaxParameterFileBytesOf() {
     return static_cast<double>(MaxParameterFileBytes);
 }
 
+// The source's settings as texts, by their names in a link: {source, length, elements,
+// spacing, phase, element}.
+val SourceTexts(const TSource& source) {
+    val texts = val::object();
+    for (const ESourceSetting setting : SourceSettings) {
+        texts.set(std::string(NameOf(setting)), SourceSettingText(setting, source));
+    }
+    return texts;
+}
+
+// The default source's settings, which the build writes into the page's source group.
+val DefaultSource() {
+    return SourceTexts(TSource{});
+}
+
 // The settings of the page's address: its query, then the same after '#' (which hosts that
 // strip queries keep), a name there counting over the query's. {given, texts, palette,
-// paletteGiven, show, showGiven, lang, play, presentation, failure}: given is false when the
-// address names no setting, paletteGiven and showGiven whether it names those;
-// failure is null or {message, kind, context} in Italian, the page translates it.
+// paletteGiven, show, showGiven, source, exact, exactGiven, lang, play, presentation, failure}:
+// given is false when the address names no setting, paletteGiven, showGiven and exactGiven
+// whether it names those; source as SourceTexts gives it (the default source when the
+// address's fails); failure is null or {message, kind, context} in Italian, the page
+// translates it.
 val ReadAddress(const std::string& query, const std::string& fragment) {
     TNamedValues pairs = ParseQuery(query);
     for (TNamedValue& pair : ParseQuery(fragment)) pairs.push_back(std::move(pair));
@@ -99,10 +118,11 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
     result.set("lang", settings.Language);
     result.set("play", settings.Play);
     result.set("presentation", settings.Presentation);
+    result.set("source", SourceTexts(settings.Source));
+    result.set("exact", settings.ExactLines);
+    result.set("exactGiven", names([](const std::string& name) { return name == "exact"; }));
     if (const auto& failure = read.Failure) {
-        val shown = Failure(*failure);
-        shown.set("context", std::string(failure->Context));
-        result.set("failure", shown);
+        result.set("failure", Failure(*failure));
     } else {
         result.set("failure", val::null());
     }
@@ -110,9 +130,16 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
 }
 
 // The shortest query (without '?') that ReadAddress reads back as these settings, given as
-// ReadAddress returns them; a palette or overlay name the reader does not know is left out.
+// ReadAddress returns them; a palette or overlay name the reader does not know is left out, and
+// so is a source's setting whose text does not read, the link keeping the others.
 std::string LinkQueryOf(const val& given) {
     TLaunchSettings settings;
+    const val source = given["source"];
+    for (const ESourceSetting setting : SourceSettings) {
+        const val text = source[std::string(NameOf(setting))];
+        if (text.isString()) ReadSourceSetting(setting, text.as<std::string>(), settings.Source);
+    }
+    settings.ExactLines = given["exact"].as<bool>();
     settings.Texts = TextsOf(given["texts"]);
     settings.Palette =
         PaletteNamed(given["palette"].as<std::string>()).value_or(TPalette::Classic);
@@ -134,6 +161,7 @@ EMSCRIPTEN_BINDINGS(parameters) {
     emscripten::function("parameterFields", &ParameterFields);
     emscripten::function("messageRules", &MessageRules);
     emscripten::function("maxParameterFileBytes", &MaxParameterFileBytesOf);
+    emscripten::function("defaultSource", &DefaultSource);
     emscripten::function("readAddress", &ReadAddress);
     emscripten::function("linkQuery", &LinkQueryOf);
 }

@@ -12,8 +12,8 @@ TWebRun& Run() {
     return run;
 }
 
-val StartRun(const val& texts, int width, int height, int lineWidth) {
-    return Run().Start(texts, width, height, lineWidth);
+val StartRun(const val& texts, const val& source, bool exact, int width, int height, int lineWidth) {
+    return Run().Start(texts, source, exact, width, height, lineWidth);
 }
 val FrameAt(int index, const val& palette) {
     return Run().Frame(index, palette);

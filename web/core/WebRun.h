@@ -14,8 +14,8 @@
 #include "web/core/CoreValues.h"
 
 // The radii, in units of r, where the last frame's lines meet the horizontal axis right of the
-// centre, from the traced points (the quadrant right of and below the centre, which the others
-// mirror), nearest first: one per run of points on the axis's row.
+// centre, nearest first: one per run of points on the axis's row, of the traced points (the
+// quadrant right of and below the centre, which the others mirror) and of the exact lines.
 val CrossingRadii(const TFrameProducer& producer);
 
 // The frames of one run, made by the frame producer and set into RGBA pixels: the palette's
@@ -23,9 +23,11 @@ val CrossingRadii(const TFrameProducer& producer);
 class TWebRun {
   public:
     // The run's checks and producer for a width x height picture with lines `lineWidth` pixels
-    // thick; {message, kind} on failure.
-    val Start(const val& texts, int width, int height, int lineWidth) {
-        std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), width, height);
+    // thick, tracing `source` (exactly when `exact`) as SetUp reads them; {message, kind,
+    // context} on failure.
+    val Start(const val& texts, const val& source, bool exact, int width, int height,
+              int lineWidth) {
+        std::variant<TFrameRun, val> setup = SetUp(TextsOf(texts), source, exact, width, height);
         if (val* failure = std::get_if<val>(&setup)) return *failure;
         TFrameRun& run = std::get<TFrameRun>(setup);
         if (lineWidth < MinLineWidth || lineWidth > MaxLineWidth) {

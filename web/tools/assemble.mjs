@@ -1,7 +1,7 @@
 // Finishes build/web/ once the page's files, its WebAssembly core, the English catalogue as
 // texts-en.json and the icons are in it:
 // - writes the markup's marked texts into index.html in Italian, the fields' order and default
-//   texts, and the empty picture (black, the default grid, the stamp of time 0) as an inline SVG
+//   texts, the default source's settings, and the empty picture (black, the default grid, the stamp of time 0) as an inline SVG
 //   drawn by the page's own drawing code, all from the core run under Node, so the page shows
 //   whole before any script has run;
 // - turns the catalogue into the module app/texts-en.js (the page's English);
@@ -132,6 +132,20 @@ function writeFields(html, core) {
   return html;
 }
 
+// The default source's settings into the source group: each setting's field (source-NAME) holds
+// its text, or its list has that option selected.
+function writeSource(html, core) {
+  for (const [name, text] of Object.entries(core.defaultSource())) {
+    const value = escapeHtml(text);
+    const field = new RegExp(`<input id="source-${name}"(?![^>]*\\svalue=)`);
+    const list = new RegExp(`(<select id="source-${name}"[^>]*>(?:(?!</select>)[^])*?<option value="${value}")(?! selected)`);
+    if (field.test(html)) html = html.replace(field, (tag) => `${tag} value="${value}"`);
+    else if (list.test(html)) html = html.replace(list, "$1 selected");
+    else if (!new RegExp(`<(input|select) id="source-${name}"`).test(html)) throw new Error(`index.html has no field source-${name}`);
+  }
+  return html;
+}
+
 // The empty picture of the core's default texts, drawn by app/picture.js's drawing code.
 function emptyPicture(core) {
   const { drawEmpty } = pageModule("app/picture.js");
@@ -257,6 +271,7 @@ let html = readFileSync(join(out, "index.html"), "utf8");
 html = writeTexts(html, pageModule("app/texts.js").captionParts);
 const core = await loadCore();
 html = writeFields(html, core);
+html = writeSource(html, core);
 if (!html.includes('<svg id="empty-picture"')) {
   if (!html.includes("<!-- empty-picture -->")) throw new Error("index.html has no <!-- empty-picture --> to fill");
   html = html.replace("<!-- empty-picture -->", emptyPicture(core));
