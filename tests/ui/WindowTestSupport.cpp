@@ -72,6 +72,9 @@ QImage DefaultFrameAt(float time, int pixels, double fontScale, int lineWidth,
         store->Lines, store->Exact,
         MakeLineTracer({source, exactLines, values.WaveNumber}, geometry, pixels, pixels), 0);
     TFrameDrawing drawing(image, store->Lines, store->Exact);
+    // As the animation thread's drawing is told, for the source's shape on the axis.
+    drawing.SetWave(values.Omega, values.WaveNumber, values.TimeStep);
+    drawing.SetSource(source);
     tracer.TraceFrame(values.Omega, time, values.WaveNumber, values.Constants);
     drawing.Thin(values.Constants.Count);
     drawing.Draw(geometry, time);
