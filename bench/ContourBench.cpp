@@ -55,7 +55,7 @@ void BM_TraceContour(benchmark::State& state, TContourSource which) {
         points = 0;
         const double framePhase = phases[frame++ % 2];
         for (int slot = 0; slot < p.Constants.Count; ++slot) {
-            for (const TContourLine& line : tracer.Trace(framePhase, p.Constants.Values[slot]))
+            for (const TExactLine& line : tracer.Trace(framePhase, p.Constants.Values[slot]))
                 points += line.Points.size();
         }
     }

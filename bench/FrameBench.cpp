@@ -2,7 +2,8 @@
 // the straightforward version, which hands every point of every list to Polyline and traces one
 // constant after another with the inner loop as first written, rounding plainly; and ours with
 // every overlay and a probe, or with the magnetic field, the energy flow and the probe's chart,
-// against ours in the classic picture.
+// against ours in the classic picture; and the default frame of the half-wave antenna, of eight of
+// them and of the dipole traced exactly.
 
 #include <benchmark/benchmark.h>
 
@@ -104,6 +105,31 @@ void BM_FrameStraightforward(benchmark::State& state, TReferenceFrame frame) {
         unoptimised::DrawFrame(image, p.Constants);
     }
 }
+
+// The default frame of another source, or of the dipole traced exactly, traced, thinned and
+// drawn as the window does.
+void BM_SourceFrame(benchmark::State& state, TSource source, bool exact) {
+    const TFrameParameters p = SetUpReferenceFrame(TReferenceFrame::Defaults);
+    TDrawing drawing;
+    drawing.Drawing.SetWave(p.Omega, p.WaveNumber, 0);
+    drawing.Drawing.SetSource(source);
+    TFrameTracer tracer(QuadrantLines, AnimationExactLines,
+                        MakeLineTracer({source, exact, p.WaveNumber}, CurrentRunGeometry(), 400, 400));
+    const std::function<void(int)> thinSlot = [&](int slot) { drawing.Drawing.ThinSlot(slot); };
+    for (auto _ : state) {
+        tracer.TraceFrame(p.Omega, p.Time, p.WaveNumber, p.Constants, {}, thinSlot);
+        drawing.Drawing.KeepThinnedSlots(p.Constants.Count);
+        drawing.Drawing.Draw(CurrentRunGeometry(), p.Time);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_SourceFrame, antenna, TSource{ESourceKind::Antenna, 0.5}, false)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SourceFrame, antenna_array,
+                  TSource{ESourceKind::Array, 0.5, 8, 0.5, 0, EElementKind::Antenna}, false)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_SourceFrame, exact_dipole, TSource{}, true)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
 
 VORTELIN_REFERENCE_BENCHMARKS(BM_Draw);
 VORTELIN_REFERENCE_BENCHMARKS(BM_DrawEverything);

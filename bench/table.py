@@ -251,12 +251,12 @@ def main():
              benchmark_ms(results, "BM_Frame/defaults"), 1.3),
             ("16 default frames to GIF (renderer), magnetic + energy + chart + probe vs classic",
              fields_gif * 1000, ours_gif * 1000, 1.3),
-            # The contour tracer's lines of every level of the default frame, on one thread.
-            ("half-wave antenna, default frame's contours vs the dipole's trace+thin+draw",
-             benchmark_ms(results, "BM_TraceContour/antenna"),
+            # The default frame of each source, traced, thinned and drawn as the window does.
+            ("half-wave antenna, default frame trace+thin+draw vs the dipole's",
+             benchmark_ms(results, "BM_SourceFrame/antenna"),
              benchmark_ms(results, "BM_Frame/defaults"), 2),
-            ("8 half-wave antennas 0.5 λ apart, default frame's contours vs the dipole's trace+thin+draw",
-             benchmark_ms(results, "BM_TraceContour/antenna_array"),
+            ("8 half-wave antennas 0.5 λ apart, default frame trace+thin+draw vs the dipole's",
+             benchmark_ms(results, "BM_SourceFrame/antenna_array"),
              benchmark_ms(results, "BM_Frame/defaults"), 4)):
         if everything is None or classic is None:
             continue

@@ -1,5 +1,9 @@
 #include "frames/ExactLineTracer.h"
 
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
 #include "sources/ContourTracer.h"
 #include "sources/SourceLayout.h"
 
@@ -10,23 +14,30 @@ TContourView ContourViewOf(const TRunGeometry& view, int width, int height) {
             static_cast<double>(view.PixelsPerUnit), width, height};
 }
 
+// Each thread traces with a contour tracer of its own, which keeps Q at the nodes from one level
+// to the next of a frame; it belongs to the line tracer whose serial it holds (serials are never
+// reused, so a tracer made for one that is gone is never taken for another).
+std::atomic<std::uint64_t> NextSerial{1};
+struct TThreadContourTracer {
+    std::uint64_t Serial = 0;
+    std::unique_ptr<TContourTracer> Tracer;
+};
+thread_local TThreadContourTracer ThreadTracer;
+
 }  // namespace
 
 TExactLineTracer::TExactLineTracer(const TSource& source, float waveNumber,
                                    const TRunGeometry& view, int width, int height)
-    : FGrid(LayoutOf(source, waveNumber), ContourViewOf(view, width, height)) {}
+    : FGrid(LayoutOf(source, waveNumber), ContourViewOf(view, width, height)),
+      FSerial(NextSerial.fetch_add(1, std::memory_order_relaxed)) {}
 
 void TExactLineTracer::TraceSlot(TLineBanks& lines, TExactLines& exact, int slot, float omega,
                                  float t, float /*k*/, float constant) const {
     for (int bank = 0; bank < BankCount; ++bank) lines[bank][slot].Clear();
-    const double phase = static_cast<double>(omega) * static_cast<double>(t);
-    const std::vector<TContourLine> contours = TraceContour(FGrid, phase, constant);
-    TExactSlot& out = exact[slot];
-    out.resize(contours.size());
-    for (std::size_t i = 0; i < contours.size(); ++i) {
-        out[i].Closed = contours[i].Closed;
-        out[i].Points.resize(contours[i].Points.size());
-        for (std::size_t p = 0; p < contours[i].Points.size(); ++p)
-            out[i].Points[p] = {contours[i].Points[p].X, contours[i].Points[p].Y};
+    if (ThreadTracer.Serial != FSerial) {
+        ThreadTracer.Tracer = std::make_unique<TContourTracer>(FGrid);
+        ThreadTracer.Serial = FSerial;
     }
+    exact[slot] =
+        ThreadTracer.Tracer->Trace(static_cast<double>(omega) * static_cast<double>(t), constant);
 }

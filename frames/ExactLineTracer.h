@@ -1,7 +1,10 @@
 #pragma once
 // Any source's tracer behind the tracers' interface: the exact contours of its flux function, on
 // a grid of its harmonic parts sampled once for the view and wave number it was made for.
-// Tracing only reads the grid, so distinct slots are traced on several threads at once.
+// Tracing only reads the grid, each thread with a contour tracer of its own, so distinct slots
+// are traced on several threads at once.
+
+#include <cstdint>
 
 #include "engine/LineTracer.h"
 #include "engine/RunGeometry.h"
@@ -20,4 +23,5 @@ class TExactLineTracer final : public TLineTracer {
 
   private:
     const TContourGrid FGrid;
+    const std::uint64_t FSerial;  // which thread's contour tracer is this one's
 };

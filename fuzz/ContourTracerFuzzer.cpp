@@ -47,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          (input.Take<std::uint8_t>() % 4 == 0 ? 0 : 1);
 
     const double tolerance = 1e-9 * LevelScale(grid, level);
-    for (const TContourLine& line : TraceContour(grid, phase, level, {200000})) {
+    for (const TExactLine& line : TraceContour(grid, phase, level, {200000})) {
         for (std::size_t i = 0; i < line.Points.size(); ++i) {
-            const TContourPoint& p = line.Points[i];
+            const TExactPoint& p = line.Points[i];
             Require(p.X >= -2 * grid.Step() * view.PixelsPerUnit &&
                         p.X <= width + 2 * grid.Step() * view.PixelsPerUnit &&
                         p.Y >= -2 * grid.Step() * view.PixelsPerUnit &&
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             Require(std::fabs(FluxAt(layout, rho, z, phase) - level) <= tolerance,
                     "a point lies on its level");
             if (i > 0) {
-                const TContourPoint& before = line.Points[i - 1];
+                const TExactPoint& before = line.Points[i - 1];
                 Require(std::hypot(p.X - before.X, p.Y - before.Y) <= 1 + 1e-9,
                         "points lie at most a pixel apart");
             }

@@ -69,9 +69,9 @@ double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, doub
 // A line's points in the picture's units as a line of the right half and its mirror image in the
 // left half, in pixels; `zSign` −1 takes their mirror images below the equator instead.
 void AddInPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double zSign,
-                 std::vector<TContourLine>& right, std::vector<TContourLine>& left) {
-    TContourLine& r = right.emplace_back(TContourLine{{}, closed});
-    TContourLine& l = left.emplace_back(TContourLine{{}, closed});
+                 std::vector<TExactLine>& right, std::vector<TExactLine>& left) {
+    TExactLine& r = right.emplace_back(TExactLine{{}, closed});
+    TExactLine& l = left.emplace_back(TExactLine{{}, closed});
     r.Points.reserve(points.size());
     l.Points.reserve(points.size());
     for (const TUnitPoint& point : points) {
@@ -100,7 +100,7 @@ void TContourTracer::SetPhase(double phase) {
     Cells_.Bound(Values_, std::max(Grid_.MirrorRow(), 0));
 }
 
-std::vector<TContourLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {
+std::vector<TExactLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {
     SetPhase(phase);
     const double scale = LevelScale(Grid_, level);
     const TLevelTarget target{&*Flux_, level, Tolerance * scale, SettlePixels / Grid_.View().PixelsPerUnit};
@@ -113,7 +113,7 @@ std::vector<TContourLine> TContourTracer::Trace(double phase, double level, cons
         return mirrored && edge.To == edge.From + 1 && edge.From / Grid_.Columns() == mirrorRow;
     };
     TLineBuilder builder(Grid_, target, budget, mirrored);
-    std::vector<TContourLine> right, left;
+    std::vector<TExactLine> right, left;
     std::vector<TUnitPoint> points;  // one line's, in the picture's units
     for (const TEdgeChain& chain : Cells_.Chains()) {
         if (builder.Full()) break;
@@ -172,7 +172,7 @@ std::vector<TContourLine> TContourTracer::Trace(double phase, double level, cons
     return right;
 }
 
-std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
+std::vector<TExactLine> TraceContour(const TContourGrid& grid, double phase, double level,
                                        const TContourBudget& budget) {
     return TContourTracer(grid).Trace(phase, level, budget);
 }

@@ -15,20 +15,11 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ExactLines.h"
 #include "sources/ContourCells.h"
 #include "sources/ContourGrid.h"
 #include "sources/PhaseFlux.h"
 
-// A point in the picture's pixels, with its fractions.
-struct TContourPoint {
-    double X = 0;
-    double Y = 0;
-};
-
-struct TContourLine {
-    std::vector<TContourPoint> Points;
-    bool Closed = false;  // a loop, its first point repeated at its end
-};
 
 struct TContourBudget {
     // Per half; the tracing stops where it is reached, with at most 17 points more.
@@ -49,7 +40,7 @@ public:
 
     // The lines of level `level` at phase ωt = `phase`: those of the right half, then their mirror
     // images in the left half in the same order.
-    std::vector<TContourLine> Trace(double phase, double level, const TContourBudget& budget = {});
+    std::vector<TExactLine> Trace(double phase, double level, const TContourBudget& budget = {});
 
 private:
     void SetPhase(double phase);
@@ -64,5 +55,5 @@ private:
 };
 
 // One level of one frame, by a tracer of its own.
-std::vector<TContourLine> TraceContour(const TContourGrid& grid, double phase, double level,
+std::vector<TExactLine> TraceContour(const TContourGrid& grid, double phase, double level,
                                        const TContourBudget& budget = {});

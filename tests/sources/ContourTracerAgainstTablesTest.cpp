@@ -25,12 +25,12 @@ namespace {
 // for the distance from a pixel to the nearest within about 3.5 pixels.
 class TNearestSegment {
 public:
-    TNearestSegment(const std::vector<TContourLine>& lines, int width, int height)
+    TNearestSegment(const std::vector<TExactLine>& lines, int width, int height)
         : Columns_(width / Bucket + 1), Buckets_(Columns_ * (height / Bucket + 1)) {
-        for (const TContourLine& line : lines) {
+        for (const TExactLine& line : lines) {
             for (std::size_t i = 1; i < line.Points.size(); ++i) {
-                const TContourPoint& a = line.Points[i - 1];
-                const TContourPoint& b = line.Points[i];
+                const TExactPoint& a = line.Points[i - 1];
+                const TExactPoint& b = line.Points[i];
                 const int bucket = BucketAt((a.X + b.X) / 2, (a.Y + b.Y) / 2);
                 if (bucket >= 0) Buckets_[bucket].push_back({a, b});
             }
@@ -52,9 +52,9 @@ public:
 
 private:
     static constexpr int Bucket = 4;
-    using TSegment = std::pair<TContourPoint, TContourPoint>;
+    using TSegment = std::pair<TExactPoint, TExactPoint>;
 
-    static double ToSegment(const TContourPoint& a, const TContourPoint& b, double x, double y) {
+    static double ToSegment(const TExactPoint& a, const TExactPoint& b, double x, double y) {
         const double dx = b.X - a.X, dy = b.Y - a.Y;
         const double length2 = dx * dx + dy * dy;
         const double t = length2 > 0 ? std::clamp(((x - a.X) * dx + (y - a.Y) * dy) / length2, 0.0, 1.0) : 0;

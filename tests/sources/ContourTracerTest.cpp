@@ -48,17 +48,17 @@ struct TTraceCase {
 struct TUnits {
     long double Rho, Z;
 };
-TUnits UnitsOf(const TContourView& view, const TContourPoint& point) {
+TUnits UnitsOf(const TContourView& view, const TExactPoint& point) {
     return {std::fabs(point.X - view.CenterX) / view.PixelsPerUnit, (view.CenterY - point.Y) / view.PixelsPerUnit};
 }
 
-double PixelGap(const TContourPoint& a, const TContourPoint& b) {
+double PixelGap(const TExactPoint& a, const TExactPoint& b) {
     return std::hypot(a.X - b.X, a.Y - b.Y);
 }
 
 // Whether two segments cross at a point inside both (touching does not count).
-bool Cross(const TContourPoint& a, const TContourPoint& b, const TContourPoint& c, const TContourPoint& d) {
-    auto side = [](const TContourPoint& p, const TContourPoint& q, const TContourPoint& r) {
+bool Cross(const TExactPoint& a, const TExactPoint& b, const TExactPoint& c, const TExactPoint& d) {
+    auto side = [](const TExactPoint& p, const TExactPoint& q, const TExactPoint& r) {
         return (q.X - p.X) * (r.Y - p.Y) - (q.Y - p.Y) * (r.X - p.X);
     };
     return side(a, b, c) * side(a, b, d) < 0 && side(c, d, a) * side(c, d, b) < 0;
@@ -66,16 +66,16 @@ bool Cross(const TContourPoint& a, const TContourPoint& b, const TContourPoint& 
 
 // The first pair of segments of the lines that cross, swept along x (no segment is wider than a
 // pixel); empty if none.
-std::string FirstCrossing(const std::vector<TContourLine>& lines) {
+std::string FirstCrossing(const std::vector<TExactLine>& lines) {
     struct TSegment {
-        TContourPoint A, B;
+        TExactPoint A, B;
         double Left, Right;
     };
     std::vector<TSegment> segments;
-    for (const TContourLine& line : lines) {
+    for (const TExactLine& line : lines) {
         for (std::size_t i = 1; i < line.Points.size(); ++i) {
-            const TContourPoint& a = line.Points[i - 1];
-            const TContourPoint& b = line.Points[i];
+            const TExactPoint& a = line.Points[i - 1];
+            const TExactPoint& b = line.Points[i];
             segments.push_back({a, b, std::min(a.X, b.X), std::max(a.X, b.X)});
         }
     }
@@ -102,9 +102,9 @@ void CheckLines(const TTraceCase& c, bool checkEnds, std::size_t& points) {
         for (double level : c.Levels) {
             const double tolerance = 1e-9 * LevelScale(grid, level);
             const std::string where = c.What + ", ωt = " + std::to_string(phase) + ", C = " + std::to_string(level);
-            const std::vector<TContourLine> lines = TraceContour(grid, phase, level);
+            const std::vector<TExactLine> lines = TraceContour(grid, phase, level);
             EXPECT_EQ(FirstCrossing(lines), "") << where;
-            for (const TContourLine& line : lines) {
+            for (const TExactLine& line : lines) {
                 ASSERT_GE(line.Points.size(), 2u) << where;
                 points += line.Points.size();
                 for (std::size_t i = 0; i < line.Points.size(); ++i) {
@@ -121,7 +121,7 @@ void CheckLines(const TTraceCase& c, bool checkEnds, std::size_t& points) {
                     EXPECT_EQ(line.Points.front().Y, line.Points.back().Y) << where;
                     continue;
                 }
-                for (const TContourPoint& end : {line.Points.front(), line.Points.back()}) {
+                for (const TExactPoint& end : {line.Points.front(), line.Points.back()}) {
                     const TUnits p = UnitsOf(c.View, end);
                     const double step = grid.Step();
                     const double slack = 1e-9 * step;
@@ -164,7 +164,7 @@ TEST(ContourTracer, AFrameStopsAtItsBudgetOfPoints) {
     const TContourGrid grid(LayoutOf(TSource{}, 2), Square);
     for (std::size_t budget : {1u, 50u, 1000u}) {
         std::size_t rightHalf = 0;
-        const std::vector<TContourLine> lines = TraceContour(grid, 0.7, 0.3, {budget});
+        const std::vector<TExactLine> lines = TraceContour(grid, 0.7, 0.3, {budget});
         for (std::size_t i = 0; i < lines.size() / 2; ++i) rightHalf += lines[i].Points.size();
         EXPECT_LE(rightHalf, budget + 17) << budget;
         EXPECT_GE(rightHalf + 17, budget) << budget;
@@ -217,8 +217,8 @@ TEST(ContourTracer, ARunsTracerGivesEachLevelAndPhaseWhatAFreshOneGives) {
     const TContourGrid grid(LayoutOf({ESourceKind::Array, 0.5, 3, 0.6, 50, EElementKind::Antenna}, 2), Square);
     TContourTracer tracer(grid);
     for (auto [phase, level] : {std::pair{0.4, 0.5}, {0.4, -1.0}, {2.1, 0.5}, {0.4, 0.5}, {2.1, 0.0}}) {
-        const std::vector<TContourLine> reused = tracer.Trace(phase, level);
-        const std::vector<TContourLine> fresh = TraceContour(grid, phase, level);
+        const std::vector<TExactLine> reused = tracer.Trace(phase, level);
+        const std::vector<TExactLine> fresh = TraceContour(grid, phase, level);
         ASSERT_EQ(reused.size(), fresh.size()) << phase << ", " << level;
         ASSERT_FALSE(fresh.empty());
         for (std::size_t l = 0; l < fresh.size(); ++l) {
