@@ -144,10 +144,10 @@ TEST(SourceProbeField, AnArrayOfOneDipoleHasTheDipolesFieldAndAWireHasNone) {
     dipole.Radiators.resize(1);
     dipole.Radiators[0] = {0, 0};
     dipole.Weight = 1;
-    for (const auto [x, y] : {std::pair{0.1, 0.2}, {-0.3, 0.05}, {0.02, -0.4}, {-0.2, -0.2}}) {
+    for (const auto& [x, y] : {std::pair{0.1, 0.2}, {-0.3, 0.05}, {0.02, -0.4}, {-0.2, -0.2}}) {
         const TFieldSample expected = DipoleFieldAt(x, y, 0.7, k);
         const TFieldSample field = SourceFieldAt(dipole, x, y, 0.7);
-        for (const auto [a, b] : {std::pair{field.Er, expected.Er}, {field.Etheta, expected.Etheta},
+        for (const auto& [a, b] : {std::pair{field.Er, expected.Er}, {field.Etheta, expected.Etheta},
                                   {field.Ex, expected.Ex}, {field.Ey, expected.Ey},
                                   {field.CB, expected.CB}})
             EXPECT_NEAR(a, b, 1e-9 * std::fabs(b) + 1e-9) << x << ", " << y;
