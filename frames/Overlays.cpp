@@ -109,14 +109,8 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
     }
 }
 
-// A source of length D is in its far field beyond 2D²/λ: that circle, dotted, with its value at
-// its lower left, where it lies inside the picture and spans a pixel or more.
-void AddFarFieldDistance(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
-    const double extent = SourceExtent(wave.Source, wave.WaveNumber);
-    if (extent == 0) return;
-    const double radius = 2 * extent * extent * std::fabs(double(wave.WaveNumber)) / ToDouble(TwoPi);
-    const double pixels = radius * view.PixelsPerUnit;
-    if (radius > view.RMax || pixels < 1) return;
+// A dotted circle of `pixels` about the centre, its rectangle as the grid's circles take theirs.
+TPictureItem DottedCircle(const TRunGeometry& view, double pixels) {
     TPictureItem circle;
     circle.Kind = TItemKind::Ellipse;
     circle.Role = TColourRole::Overlay;
@@ -125,7 +119,18 @@ void AddFarFieldDistance(TItems& out, const TRunGeometry& view, const TWaveState
     circle.Top = NearestPixel(view.CenterY - pixels);
     circle.Right = NearestPixel(view.CenterX + pixels);
     circle.Bottom = NearestPixel(view.CenterY + pixels);
-    out.Items.push_back(std::move(circle));
+    return circle;
+}
+
+// A source of length D is in its far field beyond 2D²/λ: that circle, dotted, with its value at
+// its lower left, where it lies inside the picture and spans a pixel or more.
+void AddFarFieldDistance(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
+    const double extent = SourceExtent(wave.Source, wave.WaveNumber);
+    if (extent == 0) return;
+    const double radius = 2 * extent * extent * std::fabs(double(wave.WaveNumber)) / ToDouble(TwoPi);
+    const double pixels = radius * view.PixelsPerUnit;
+    if (radius > view.RMax || pixels < 1) return;
+    out.Items.push_back(DottedCircle(view, pixels));
     const std::string value = "2D²/λ = " + ShortNumber(Extended(radius));
     const int diagonalX = NearestPixel(view.CenterX - pixels * 0.7071067811865476);
     const int diagonalY = NearestPixel(view.CenterY + pixels * 0.7071067811865476);
@@ -152,17 +157,9 @@ void AddZones(TItems& out, const TRunGeometry& view, const TWaveState& wave) {
         out.Text(0, 0, out.Shown(BelowAPixel, value));
         return;
     }
-    // The circle's rectangle as the grid's circles take theirs.
     const int cx = view.CenterX;
     const int cy = view.CenterY;
-    TPictureItem circle;
-    circle.Kind = TItemKind::Ellipse;
-    circle.Role = TColourRole::Overlay;
-    circle.Dash = TDash::Dot;
-    circle.Left = NearestPixel(cx - pixels);
-    circle.Top = NearestPixel(cy - pixels);
-    circle.Right = NearestPixel(cx + pixels);
-    circle.Bottom = NearestPixel(cy + pixels);
+    TPictureItem circle = DottedCircle(view, pixels);
     const int circleTop = circle.Top;
     out.Items.push_back(std::move(circle));
     // The zones' names either side of the circle's top, left of the vertical axis where the
