@@ -159,11 +159,13 @@ def web_rows(web, rows):
     same texts (none for the presentation's 1080x1080 picture), and the frames per second the
     page shows, against the targets."""
     targets = {"defaults@4x": 55, "heavy@1x": 30, "fields@4x": 30, "presentation@1x": 55,
-               "presentation@4x": 30}
+               "presentation@4x": 30, "antenna@4x": 30}
+    labels = {"presentation": "presentation of the defaults at 1920x1080",
+              "antenna": "half-wave antenna"}
     for key, run in web["runs"].items():
         case, throttle = key.split("@")
         native = web["native"].get(case)
-        label = "presentation of the defaults at 1920x1080" if case == "presentation" else case
+        label = labels.get(case, case)
         rows.append((f"web {label}, CPU throttled {throttle}, worker per frame (median / 95th pct)",
                      f"{run['median']:.3g} / {run['p95']:.3g} ms",
                      f"{native:.3g} ms (native renderer)" if native else "-",
