@@ -2,10 +2,20 @@
 
 THelperThreads::THelperThreads(unsigned count) {
     FThreads.reserve(count);
-    for (unsigned i = 0; i < count; ++i) FThreads.emplace_back([this] { Serve(); });
+    try {
+        for (unsigned i = 0; i < count; ++i) FThreads.emplace_back([this] { Serve(); });
+    } catch (...) {
+        // A thread the system refused: those started must not wait for a job for ever.
+        Stop();
+        throw;
+    }
 }
 
 THelperThreads::~THelperThreads() {
+    Stop();
+}
+
+void THelperThreads::Stop() {
     {
         const std::lock_guard lock(FMutex);
         FStopping = true;

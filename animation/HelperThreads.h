@@ -27,6 +27,8 @@ class THelperThreads {
 
   private:
     void Serve();
+    // Ends every thread once it is between jobs, and joins it.
+    void Stop();
 
     std::mutex FMutex;
     std::condition_variable FJobStarted;
