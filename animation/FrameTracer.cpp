@@ -5,7 +5,6 @@
 #include <exception>
 #include <thread>
 #include <utility>
-#include <vector>
 
 unsigned TFrameTracer::DefaultHelpers() {
     const unsigned cores = std::thread::hardware_concurrency();
@@ -61,12 +60,16 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
             }
         }
     };
+    if (!FHelperThreads) FHelperThreads = std::make_unique<THelperThreads>(FHelpers);
+    const std::function<void()> helperJob = [&] { takeSlots({}); };
+    FHelperThreads->StartJob(helperJob);
     {
-        // Joined at the end of this block, also when betweenSlots throws: the lists and errors
-        // the helpers wrote are visible after it.
-        std::vector<std::jthread> helpers;
-        helpers.reserve(FHelpers);
-        for (unsigned i = 0; i < FHelpers; ++i) helpers.emplace_back([&] { takeSlots({}); });
+        // Waited for at the end of this block, also when betweenSlots throws: the lists and
+        // errors the helpers wrote are visible after it.
+        struct TJobEnd {
+            THelperThreads& Helpers;
+            ~TJobEnd() { Helpers.WaitForJob(); }
+        } jobEnd{*FHelperThreads};
         takeSlots(betweenSlots);
     }
     for (const std::exception_ptr& error : errors) {

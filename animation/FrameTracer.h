@@ -7,14 +7,16 @@
 // An error raised while tracing reaches the caller of TraceFrame, from whichever thread traced
 // the slot: the one of the lowest slot, as tracing one slot after another would have met it.
 //
-// The helpers are threads started for each shared frame and joined before TraceFrame returns:
-// a heavy frame takes milliseconds, starting a thread microseconds. Nothing outlives the call,
-// so a derived class's TraceSlot never runs on a destroyed object.
+// The helpers are threads started at the first shared frame and kept, waiting between frames,
+// until the tracer goes: each keeps its thread's contour tracer from frame to frame instead of
+// building it anew. They trace only inside TraceFrame, so a derived class's TraceSlot never runs
+// on a destroyed object.
 
 #include <chrono>
 #include <functional>
 #include <memory>
 
+#include "animation/HelperThreads.h"
 #include "engine/EngineState.h"
 #include "engine/LineTracer.h"
 
@@ -59,4 +61,5 @@ class TFrameTracer {
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
     std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took
+    std::unique_ptr<THelperThreads> FHelperThreads;  // made at the first shared frame
 };

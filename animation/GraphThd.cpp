@@ -7,6 +7,7 @@
 
 #include "animation/FrameDrawing.h"
 #include "animation/FrameTracer.h"
+#include "animation/HandOverSchedule.h"
 #include "frames/FrameClock.h"
 #include "frames/LineTracers.h"
 #include "qt/Canvas.h"
@@ -104,7 +105,7 @@ void TAnimationWork::Execute(TThread& thread) {
         tracer->TraceFrame(FOmega, AnimTime, FWaveNumber, FConstants, pausePoint, thinSlot);
         FDrawing.KeepThinnedSlots(FConstants.Count);
         thread.SleepUntil(nextHandOver);
-        nextHandOver = std::chrono::steady_clock::now() + FFrameInterval;
+        nextHandOver = NextHandOver(nextHandOver, std::chrono::steady_clock::now(), FFrameInterval);
         bool resized = false;
         // Shown on screen before the next frame is traced, so every frame is seen.
         thread.Synchronize([this, &thread, &resized] {

@@ -30,8 +30,9 @@ class TGraphThread : public TThread {
     // first the dipole by its tables). Before the first Resume only.
     void SetSource(const TSource& source, bool exactLines);
 
-    // Frames are handed over at most once per `interval` (zero: as fast as they are traced).
-    // Before the first Resume only.
+    // Frames are handed over one `interval` apart, on a grid that a late wake-up does not shift
+    // (animation/HandOverSchedule.h), or as fast as they are traced when that is slower (zero:
+    // always). Before the first Resume only.
     void SetFrameInterval(std::chrono::nanoseconds interval);
 
     // How the frames are shown (at first classic, without overlays): on the window's thread,

@@ -1,25 +1,36 @@
-// The window's own CPU use at the defaults: idle, animating at the display's rate, and paused;
-// with --present, animating in the presentation on the whole screen instead. Run it on a display
-// (xvfb-run -a, as scripts/bench does, with the screen's size for --present); it prints one line
-// per phase.
+// The window's own CPU use: idle, animating at the display's rate, and paused; with --present,
+// animating in the presentation on the whole screen instead. The other arguments are the
+// window's own command line (vortelin --help), such as --source antenna --length 0.5; without
+// them the defaults are measured, whatever the window remembers. Run it on a display (xvfb-run -a,
+// as scripts/bench does, with the screen's size for --present); it prints the settings measured
+// as a link's query, then one line per phase.
 
 #include <sys/resource.h>
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/Tables.h"
+#include "languages/Language.h"
+#include "params/Failure.h"
+#include "params/LaunchSettings.h"
 #include "ui/Application.h"
 #include "ui/GraphView.h"
 #include "ui/MainWindow.h"
 #include "ui/PresentationView.h"
+#include "ui/WindowCommandLine.h"
 
 namespace {
 
@@ -82,7 +93,11 @@ void Measure(const char* phase, int count, int milliseconds, const std::function
                   [](const TSpan& a, const TSpan& b) { return a.Share < b.Share; });
         const TSpan& median = sorted[sorted.size() / 2];
         std::printf("%-10s %5.1f%% of one core", phase, 100 * median.Share);
-        if (median.FramesPerSecond > 0) std::printf(", %.0f frames/s", median.FramesPerSecond);
+        // CPU time per frame shown stays put when other processes share the cores, which
+        // inflate the share.
+        if (median.FramesPerSecond > 0)
+            std::printf(", %.0f frames/s, %.2f ms CPU per frame", median.FramesPerSecond,
+                        1000 * median.Share / median.FramesPerSecond);
         if (count > 1) {
             std::printf(" (median of %d spans of %d s:", count, milliseconds / 1000);
             for (const TSpan& each : *spans) std::printf(" %.1f%%", 100 * each.Share);
@@ -94,16 +109,49 @@ void Measure(const char* phase, int count, int milliseconds, const std::function
     });
 }
 
+// The window's command line among the arguments Qt left, without --present; on a bad one, what
+// the window would say of it.
+std::optional<TWindowLaunch> ReadLaunch(const QStringList& arguments, std::string& problem) {
+    std::vector<std::string> launchArguments;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] != QStringLiteral("--present"))
+            launchArguments.push_back(QFile::encodeName(arguments[i]).toStdString());
+    }
+    TWindowLaunch launch = ReadWindowCommandLine(launchArguments);
+    if (launch.Action != TWindowLaunch::TAction::Open) {
+        problem = launch.Message.empty() ? "--help and --version are the window's own, not measured"
+                                         : launch.Message;
+        return std::nullopt;
+    }
+    if (launch.Settings.Failure) {
+        problem = FailureText(*launch.Settings.Failure, ShownUtf8);
+        return std::nullopt;
+    }
+    return launch;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     BuildTables();
+    // The settings the window remembers stay out of the measure: a folder of its own, left empty.
+    const QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     TApplication application(argc, argv);
+    std::string problem;
+    const std::optional<TWindowLaunch> launch = ReadLaunch(application.arguments(), problem);
+    if (!launch) {
+        std::fprintf(stderr, "vortelin_window_cpu: %s\n", problem.c_str());
+        return 2;
+    }
     TMain window;
     TPaintCounter paintCounter;
     PaintCounter = &paintCounter;
     window.GraphView->installEventFilter(&paintCounter);
     window.show();
+    window.Launch(*launch);
+    const std::string query = LinkQuery(launch->Settings.Settings);
+    std::printf("settings: %s\n", query.empty() ? "defaults" : query.c_str());
     if (application.arguments().contains(QStringLiteral("--present"))) {
         window.PresentAction->trigger();
         window.Presentation->installEventFilter(&paintCounter);

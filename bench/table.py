@@ -3,10 +3,11 @@
 
 Usage: table.py BUILD_DIR BENCH_JSON WINDOW_CPU_OUTPUT [WEB_JSON] [--soft SOFT_BUILD_DIR]
                 [--wasm WASM_BUILD_DIR] [--lighthouse LIGHTHOUSE_JSON]
-                [--present PRESENT_OUTPUT]...
+                [--window WINDOW_CPU_OUTPUT]... [--present PRESENT_OUTPUT]...
 
-BENCH_JSON is the Google Benchmark suite's JSON output of the same run; WINDOW_CPU_OUTPUT what
-vortelin_window_cpu printed; WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
+BENCH_JSON is the Google Benchmark suite's JSON output of the same run; each WINDOW_CPU_OUTPUT what
+vortelin_window_cpu printed, the window animating the defaults or (--window) another source;
+WEB_JSON what bench/web/page_bench.mjs printed: the web edition in
 headless Chromium, beside the native renderer's time per frame for the same texts;
 LIGHTHOUSE_JSON what bench/web/lighthouse.mjs printed: Lighthouse's mobile audit of a first visit
 (median of its runs) and the core's weight.
@@ -14,7 +15,7 @@ SOFT_BUILD_DIR holds the benchmarks built with the software extended type
 (-DVORTELIN_SOFT_EXTENDED=ON): its frames and BUILD_DIR's are timed in turns. WASM_BUILD_DIR holds
 the core built for WebAssembly (the web edition's build): its vortelin_core_frame runs under Node in
 turns with BUILD_DIR's native one. Each PRESENT_OUTPUT is what vortelin_window_cpu --present
-printed on a square screen: the window animating the defaults in its presentation. The renderer, at
+printed on a square screen: the window animating in its presentation. The renderer, at
 400 x 400 and at 3840 x 2160, and the matplotlib peer are timed here as whole processes, median of
 several runs. The renderer, the peer and a process that only starts Qt and writes one label
 (vortelin_qt_startup, the floor under any renderer that draws through Qt) take turns, one run each
@@ -96,27 +97,59 @@ def core_rows(build, soft_build, wasm_build, rows):
                      "yes" if wasm <= 5 * native else "NO"))
 
 
-def window_figures(text):
-    match = re.search(r"animating\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
+# The sources the window is held to targets for, by the settings vortelin_window_cpu prints (a
+# link's query): the rows' name and the most CPU it may take animating in the window.
+WINDOW_SOURCES = {
+    "defaults": ("the defaults", "< 7 %", lambda cpu: cpu < 7),
+    "source=antenna": ("the half-wave antenna", "<= 12 %", lambda cpu: cpu <= 12),
+}
+
+
+def window_phase(text, phase):
+    """The source's name, its CPU target, and the phase's share of a core, frames/s and CPU
+    milliseconds per frame; None for a phase the output lacks."""
+    settings = re.search(r"^settings: (\S+)", text, re.M)
+    name, target, held = WINDOW_SOURCES.get(settings.group(1) if settings else "defaults",
+                                            (settings and settings.group(1), "-", None))
+    match = re.search(phase + r"\s+([\d.]+)% of one core(?:, (\d+) frames/s)?"
+                      r"(?:, ([\d.]+) ms CPU per frame)?", text)
     if not match:
-        return None, None
-    return float(match.group(1)), float(match.group(2) or 0)
+        return None
+    cpu, fps, ms = float(match.group(1)), float(match.group(2) or 0), float(match.group(3) or 0)
+    return name, target, held, cpu, fps, ms
+
+
+def cpu_text(cpu, ms):
+    return f"{cpu:.3g} % of a core ({ms:.2f} ms CPU/frame)" if ms else f"{cpu:.3g} % of a core"
+
+
+def window_rows(text, rows):
+    """The window animating a source: CPU (with the CPU time per frame shown, which sharing the
+    cores does not inflate) and frames/s, against their targets."""
+    phase = window_phase(text, "animating")
+    if not phase:
+        return
+    name, target, held, cpu, fps, ms = phase
+    rows.append((f"window animating {name}, CPU", cpu_text(cpu, ms), "-", "-", target,
+                 "-" if held is None else ("yes" if held(cpu) else "NO")))
+    rows.append((f"window animating {name}, frames/s", f"{fps:.3g} /s", "-", "-", ">= 55 on 60 Hz",
+                 "yes" if fps >= 55 else "NO"))
 
 
 def presentation_rows(text, rows):
     """The window animating in its presentation: frames/s and CPU, held to their targets on a
     1080-pixel screen and reported on any other."""
     size = re.search(r"presenting on (\d+)x(\d+)", text)
-    match = re.search(r"presenting\s+([\d.]+)% of one core(?:, (\d+) frames/s)?", text)
-    if not size or not match:
+    phase = window_phase(text, "presenting")
+    if not size or not phase:
         return
     side = int(size.group(1))
-    cpu, fps = float(match.group(1)), float(match.group(2) or 0)
+    name, _, _, cpu, fps, ms = phase
     held = side == 1080
-    rows.append((f"window presenting the defaults at {side}x{side}, frames/s", f"{fps:.3g} /s",
+    rows.append((f"window presenting {name} at {side}x{side}, frames/s", f"{fps:.3g} /s",
                  "-", "-", ">= 55 /s" if held else "-",
                  ("yes" if fps >= 55 else "NO") if held else "-"))
-    rows.append((f"window presenting the defaults at {side}x{side}, CPU", f"{cpu:.3g} % of a core",
+    rows.append((f"window presenting {name} at {side}x{side}, CPU", cpu_text(cpu, ms),
                  "-", "-", "<= 40 %" if held else "-",
                  ("yes" if cpu <= 40 else "NO") if held else "-"))
 
@@ -126,11 +159,13 @@ def web_rows(web, rows):
     same texts (none for the presentation's 1080x1080 picture), and the frames per second the
     page shows, against the targets."""
     targets = {"defaults@4x": 55, "heavy@1x": 30, "fields@4x": 30, "presentation@1x": 55,
-               "presentation@4x": 30}
+               "presentation@4x": 30, "antenna@4x": 30}
+    labels = {"presentation": "presentation of the defaults at 1920x1080",
+              "antenna": "half-wave antenna"}
     for key, run in web["runs"].items():
         case, throttle = key.split("@")
         native = web["native"].get(case)
-        label = "presentation of the defaults at 1920x1080" if case == "presentation" else case
+        label = labels.get(case, case)
         rows.append((f"web {label}, CPU throttled {throttle}, worker per frame (median / 95th pct)",
                      f"{run['median']:.3g} / {run['p95']:.3g} ms",
                      f"{native:.3g} ms (native renderer)" if native else "-",
@@ -181,13 +216,14 @@ def lighthouse_rows(audit, rows):
 def main():
     arguments = sys.argv[1:]
     options = {}
-    presentations = []
-    while "--present" in arguments:
-        at = arguments.index("--present")
-        if at + 1 >= len(arguments):
-            sys.exit(__doc__)
-        presentations.append(arguments[at + 1])
-        del arguments[at:at + 2]
+    repeated = {"--window": [], "--present": []}
+    for option, values in repeated.items():
+        while option in arguments:
+            at = arguments.index(option)
+            if at + 1 >= len(arguments):
+                sys.exit(__doc__)
+            values.append(arguments[at + 1])
+            del arguments[at:at + 2]
     for option in ("--soft", "--wasm", "--lighthouse"):
         if option in arguments:
             at = arguments.index(option)
@@ -204,8 +240,6 @@ def main():
             web = json.load(f)
     with open(bench_json) as f:
         results = json.load(f)
-    with open(window_output) as f:
-        cpu, fps = window_figures(f.read())
 
     render = os.path.join(build, "tools/render/vortelin-render")
     with tempfile.TemporaryDirectory() as folder:
@@ -263,11 +297,10 @@ def main():
         rows.append((measure, f"{everything:.3g} ms", f"{classic:.3g} ms (classic)",
                      f"{everything / classic:.2f}x", f"<= {most}x",
                      "yes" if everything / classic <= most else "NO"))
-    row("window animating the defaults, CPU", cpu, None, "% of a core", "< 7 %",
-        cpu is not None and cpu < 7)
-    row("window animating the defaults, frames/s", fps, None, "/s", ">= 55 on 60 Hz",
-        fps is not None and fps >= 55)
-    for presentation in presentations:
+    for output in [window_output] + repeated["--window"]:
+        with open(output) as f:
+            window_rows(f.read(), rows)
+    for presentation in repeated["--present"]:
         with open(presentation) as f:
             presentation_rows(f.read(), rows)
     row("16 frames at 3840x2160 to GIF, process", ours_4k, None, "s", "< 0.4 s", ours_4k < 0.4)

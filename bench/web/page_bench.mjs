@@ -2,13 +2,13 @@
 // tracing worker takes per frame (trace, thin and draw, with the copy handed to the page),
 // median and 95th percentile, and the frames per second the page shows, for the defaults, a
 // heavy case, the defaults with the magnetic field, the energy flow and a probe with its chart,
-// and the defaults in the presentation on a 1920x1080 screen (a 1080x1080 picture),
-// each with the CPU throttled 1x and 4x (the page's thread by Chromium, the workers' by the
-// bench, see timeWorkers); and how soon a freshly opened page has drawn its picture. Beside each
-// case drawn at the page's own size: the native renderer's time per frame for the same texts.
-// Prints one JSON object for bench/table.py.
+// the half-wave antenna, and the defaults in the presentation on a 1920x1080 screen (a 1080x1080
+// picture), each with the CPU throttled 1x and 4x (the page's thread by Chromium, the workers'
+// by the bench, see timeWorkers); and how soon a freshly opened page has drawn its picture.
+// Beside each case drawn at the page's own size: the native renderer's time per frame for the
+// same texts. Prints one JSON object for bench/table.py.
 //
-// node bench/web/page_bench.mjs
+// node bench/web/page_bench.mjs [CASE...]   (only the cases named, such as antenna)
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { openBrowser, openPage, placeProbe, repository, startServer, tracingWorkers, watchdog } from "../../tests/web/support/harness.mjs";
@@ -18,12 +18,14 @@ const cases = {
   defaults: {},
   heavy: { omega: "1E6", k: "3.3333E-003", dt: "3.9270E-007", constants: "1.8/1.9/2.0/2.1/2.2/2.3/2.4/2.5/2.6/2.7" },
   fields: {},
+  antenna: {},
   presentation: {},
 };
-// The cases shown with overlays: the link's query that shows them, the renderer's options that
-// draw the same, and a probe placed with Shift and a click.
-const overlaid = {
-  fields: { query: "?show=magnetic,energy,chart", render: ["--show", "magnetic,energy,chart", "--probe", "0.25,0.25"] },
+// The cases opened by a link: its query, the renderer's options that draw the same, and whether
+// a probe is placed with Shift and a click.
+const linked = {
+  fields: { query: "?show=magnetic,energy,chart", render: ["--show", "magnetic,energy,chart", "--probe", "0.25,0.25"], probe: true },
+  antenna: { query: "?source=antenna&length=0.5", render: ["--source", "antenna", "--length", "0.5"] },
 };
 // The cases shown in the presentation, on a screen of this size.
 const presented = { presentation: { width: 1920, height: 1080, deviceScaleFactor: 1 } };
@@ -106,8 +108,8 @@ async function present(page, screen) {
     Math.min(screen.width, screen.height) * screen.deviceScaleFactor);
 }
 
-async function measureRun(browser, url, texts, throttle, screen, overlays) {
-  const page = await openPage(browser, url + (overlays?.query ?? ""));
+async function measureRun(browser, url, texts, throttle, screen, link) {
+  const page = await openPage(browser, url + (link?.query ?? ""));
   await page.waitForSelector("body[data-state=idle]");
   // The page starts its workers at the person's first gesture; a focus is one.
   await page.focus("#omega");
@@ -118,7 +120,7 @@ async function measureRun(browser, url, texts, throttle, screen, overlays) {
   for (const worker of workers) await worker.evaluate((rate) => (self.throttle = rate), throttle);
   await page.click("#start");
   // 100 pixels right of and above the centre: (0.25, 0.25).
-  if (overlays) await placeProbe(page, 300, 100);
+  if (link?.probe) await placeProbe(page, 300, 100);
   // The panel is hidden behind the presentation: the run starts before it and goes on through it.
   if (screen) await present(page, screen);
   await page.waitForFunction((n) => Number(document.body.dataset.frame) >= n, { timeout: watchdog * 5 },
@@ -169,15 +171,22 @@ function nativeMsPerFrame(texts, shown = []) {
   return Number(output.match(/([\d.]+) ms per frame/)[1]);
 }
 
+const chosen = process.argv.slice(2);
+const unknown = chosen.filter((name) => !(name in cases));
+if (unknown.length > 0) {
+  console.error(`page_bench: no case ${unknown.join(", ")}; the cases: ${Object.keys(cases).join(", ")}`);
+  process.exit(2);
+}
+
 const server = await startServer();
 const session = await openBrowser();
 try {
   const results = { runs: {}, native: {}, firstFrameMs: [] };
   for (let round = 0; round < 3; round++) results.firstFrameMs.push(await firstFrame(session.browser, server.url));
-  for (const [name, texts] of Object.entries(cases)) {
-    if (!presented[name]) results.native[name] = nativeMsPerFrame(texts, overlaid[name]?.render);
+  for (const [name, texts] of Object.entries(cases).filter(([name]) => chosen.length === 0 || chosen.includes(name))) {
+    if (!presented[name]) results.native[name] = nativeMsPerFrame(texts, linked[name]?.render);
     for (const throttle of [1, 4]) {
-      const measured = await measureRun(session.browser, server.url, texts, throttle, presented[name], overlaid[name]);
+      const measured = await measureRun(session.browser, server.url, texts, throttle, presented[name], linked[name]);
       results.runs[`${name}@${throttle}x`] = measured;
       console.error(`web ${name} ${throttle}x, tracing workers: ${measured.workers}, ${measured.median.toFixed(2)} ms median, ` +
         `${measured.p95.toFixed(2)} ms 95th percentile, ${measured.framesPerSecond.toFixed(1)} frames/s shown` +

@@ -2,7 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <map>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "animation/FrameTracer.h"
 #include "frames/LineTracers.h"
@@ -61,6 +66,68 @@ TEST(FrameTracer, AnErrorOfAnySlotReachesTheCallerOnceEverySlotIsDone) {
         tracer.Failing.clear();
         EXPECT_NO_THROW(tracer.TraceFrame(1, 1, 1, constants));
     }
+}
+
+// Counts the threads that have traced for it, each once however many frames it traces in, and
+// the slots traced by threads other than the one that made it.
+class TThreadCountingTracer : public TFrameTracer {
+  public:
+    explicit TThreadCountingTracer(unsigned helpers)
+        : TFrameTracer(QuadrantLines, AnimationExactLines,
+                       MakeLineTracer({}, CurrentRunGeometry(), 0, 0), helpers,
+                       std::chrono::nanoseconds(0)) {}
+
+    std::atomic<int> Threads{0};
+    std::mutex Mutex;
+    std::condition_variable HelperTraced;
+    int HelperSlots = 0;  // under Mutex
+
+  protected:
+    void TraceSlot(int, float, float, float, float) override {
+        thread_local std::uint64_t lastTracerSeen = 0;
+        if (lastTracerSeen != Serial) {
+            lastTracerSeen = Serial;
+            ++Threads;
+        }
+        if (std::this_thread::get_id() == Caller) return;
+        {
+            const std::lock_guard lock(Mutex);
+            ++HelperSlots;
+        }
+        HelperTraced.notify_all();
+    }
+
+  private:
+    const std::thread::id Caller = std::this_thread::get_id();
+    // Tells this tracer from one made before at the same address.
+    const std::uint64_t Serial = [] {
+        static std::atomic<std::uint64_t> serials{1};
+        return serials++;
+    }();
+};
+
+// The helpers stay from frame to frame, keeping what their threads built: a shared frame after
+// another is traced by the threads that traced the first.
+TEST(FrameTracer, TheSameHelpersTraceEveryFrame) {
+    constexpr unsigned Helpers = 2;
+    TThreadCountingTracer tracer(Helpers);
+    TConstantList constants;
+    constants.Count = 10;
+    // More frames than threads: helpers started anew for each would outnumber them.
+    for (int frame = 0; frame < 5; ++frame) {
+        // The caller takes its first slot only once a helper has traced one of this frame.
+        const int helperSlotsBefore = tracer.HelperSlots;
+        bool waited = false;
+        const std::function<void()> betweenSlots = [&] {
+            std::unique_lock lock(tracer.Mutex);
+            if (std::exchange(waited, true)) return;
+            ASSERT_TRUE(tracer.HelperTraced.wait_for(lock, std::chrono::seconds(60), [&] {
+                return tracer.HelperSlots > helperSlotsBefore;
+            })) << "no helper traced in frame " << frame;
+        };
+        tracer.TraceFrame(1, 1, 1, constants, betweenSlots);
+    }
+    EXPECT_LE(tracer.Threads, static_cast<int>(Helpers) + 1);
 }
 
 }  // namespace
