@@ -54,12 +54,17 @@ TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeome
 }  // namespace
 
 bool UsesDisplayColours(const TPictureOptions& options) {
-    return options.Palette != TPalette::Classic || options.Overlays != TOverlays{} ||
+    return options.Palette != TPalette::Classic ||
+           StillOverlays(options.Overlays) != TOverlays{} ||
+           TimedOverlays(options.Overlays) != TOverlays{} ||
            !options.Probes.empty();
 }
 
 TOverlays StillOverlays(const TOverlays& overlays) {
-    return {.Wavelength = overlays.Wavelength, .Zones = overlays.Zones, .Pattern = overlays.Pattern};
+    return {.Wavelength = overlays.Wavelength,
+            .Zones = overlays.Zones,
+            .Pattern = overlays.Pattern,
+            .PatternDecibels = overlays.Pattern && overlays.PatternDecibels};
 }
 
 TOverlays TimedOverlays(const TOverlays& overlays) {

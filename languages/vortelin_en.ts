@@ -213,6 +213,12 @@ size (the other sources&apos; lines always are)</source>
         <translation>trace the Hertzian dipole&apos;s lines as exact contours, smooth at any
 size (the other sources&apos; lines always are)</translation>
     </message>
+    <message>
+        <source>draw the pattern overlay in decibels: 0 dB, its peak, at the rim
+down to -30 dB and below at the centre (default: linear power)</source>
+        <translation>draw the pattern overlay in decibels: 0 dB, its peak, at the rim
+down to -30 dB and below at the centre (default: linear power)</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>
@@ -348,6 +354,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Antenne sovrapposte: la spaziatura deve essere almeno la lunghezza delle antenne.</source>
         <translation>Overlapping antennas: the spacing must be at least the antennas&apos; length.</translation>
+    </message>
+    <message>
+        <source>Valore di db non valido: si accetta 1, 0 o nessun valore.</source>
+        <translation>Invalid value of db: 1, 0 or no value is accepted.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +638,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Linee esatte</source>
         <translation>Exact lines</translation>
+    </message>
+    <message>
+        <source>Diagramma in dB</source>
+        <translation>Pattern in dB</translation>
     </message>
 </context>
 <context>
