@@ -41,7 +41,7 @@ TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeome
     for (const TProbePoint& probe : options.Probes) {
         Append(items, DescribeProbe(view, probe,
                                     FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber, wave.Source),
-                                    ProbeArrowLength(metrics), metrics));
+                                    ProbeArrowLength(metrics), metrics, texts));
     }
     if (overlays.Chart) {
         std::optional<TProbePoint> first;

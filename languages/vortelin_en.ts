@@ -277,6 +277,14 @@ down to -30 dB and below at the centre (default: linear power)</translation>
         <source>nessuna sonda</source>
         <translation>no probe</translation>
     </message>
+    <message>
+        <source>Sul conduttore:</source>
+        <translation>On the conductor:</translation>
+    </message>
+    <message>
+        <source>campo non definito</source>
+        <translation>field undefined</translation>
+    </message>
 </context>
 <context>
     <name>Renderer</name>

@@ -183,4 +183,37 @@ TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
     EXPECT_FALSE(std::getline(file, line));
 }
 
+// On an antenna's wire and at an array's element the field has no value: the run goes on, and
+// the probe's rows say nan in every field's column, eleven cells as every row has.
+TEST(RendererDisplay, TheProbesCsvWritesNanOnAWireAndAtAnElement) {
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath("p.csv").toStdString();
+    struct Case {
+        std::vector<std::string> Source;
+        std::string Row;  // after frame and t
+    };
+    const Case cases[] = {
+        {{"--source", "antenna", "--probe", "0,0.05"},
+         ",0,0.0500000007,nan,nan,nan,nan,nan,nan,nan"},
+        {{"--source", "array", "--elements", "3", "--probe", "0,0"},
+         ",0,0,nan,nan,nan,nan,nan,nan,nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Source[1]);
+        std::vector<std::string> args{"--frames", "2", "--probe-csv", csv, "--png",
+                                      dir.filePath("png").toStdString()};
+        args.insert(args.end(), c.Source.begin(), c.Source.end());
+        std::string errors;
+        ASSERT_EQ(Render(args, &errors), 0) << errors;
+        std::ifstream file(csv);
+        std::string line;
+        std::getline(file, line);
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_TRUE(std::getline(file, line));
+            EXPECT_EQ(line.substr(line.find(',', line.find(',') + 1)), c.Row) << line;
+        }
+        EXPECT_FALSE(std::getline(file, line));
+    }
+}
+
 }  // namespace

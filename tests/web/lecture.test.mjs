@@ -415,3 +415,27 @@ test("Linee esatte: off at first, traces the paused frame again when toggled, re
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("the probe on an antenna's wire or at an array's element reads a note, in either language", async () => {
+  const cases = [
+    // A tenth of a division up the axis: on the half-wave antenna's wire (0.083 long each way).
+    { address: "?source=antenna", keys: ["ArrowUp"], note: "Sonda in x = 0, y = 0.0125: Sul conduttore: campo non definito." },
+    // Up and back: the middle one of three elements.
+    { address: "?source=array&elements=3&lang=en", keys: ["ArrowUp", "ArrowDown"], note: "On the conductor: field undefined." },
+  ];
+  for (const { address, keys, note } of cases) {
+    const page = await pageAt(address);
+    await runAndPause(page);
+    await page.focus("#picture");
+    const announcements = await recordAnnouncements(page);
+    await page.keyboard.down("Shift");
+    for (const key of keys) await page.keyboard.press(key);
+    await page.keyboard.up("Shift");
+    await page.waitForFunction((count) => window.announced.length >= count, {}, keys.length);
+    const said = await announcements();
+    assert.ok(said[keys.length - 1].endsWith(note), `${address}: ${said.join("\n")}`);
+    assert.doesNotMatch(await description(page), /NAN/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
