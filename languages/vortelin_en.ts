@@ -937,6 +937,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Sorgente: schiera di %1 dipoli hertziani, d/λ = %2, φ = %3°.</source>
         <translation>Source: array of %1 Hertzian dipoles, d/λ = %2, φ = %3°.</translation>
     </message>
+    <message>
+        <source>Diagramma di radiazione in dB</source>
+        <translation>Radiation pattern in dB</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -2,7 +2,7 @@
 // makes a link that opens the same fields and options in a new page, whose CSV is the
 // renderer's for the same options; play animates at once, but opens paused where the system asks
 // for little motion; the QR code decodes back to the link; a link's source is drawn and exported
-// as the renderer draws it, and a bad one leaves the dipole; and hostile addresses end in the
+// as the renderer draws it, and a bad one leaves the dipole; a link's pattern in dB; and hostile addresses end in the
 // message their value deserves, with no script run, no console error and nothing stored.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -344,6 +344,21 @@ test("a link's bad source opens with the dipole and the link's other settings, a
     assert.equal(await menuChecked(page, "projector"), true, bad);
     assert.deepEqual(await sourceShown(page), defaultSource, bad);
     assert.equal(await page.evaluate(() => document.body.dataset.state), "idle", bad);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test("a link's pattern in dB is its menu's item for the visit, and a copied link keeps it", async () => {
+  for (const address of ["?show=pattern&db", "?db&source=antenna&length=1.5"]) {
+    const page = await pageAt("./" + address);
+    assert.equal(await messageShown(page), null, address);
+    await page.click("#picture-menu");
+    assert.equal(await menuChecked(page, "db"), true, address);
+    await page.keyboard.press("Escape");
+    const link = await copiedLink(page);
+    assert.equal(link, new URL("./" + address, shared.server.url).href);
+    assert.equal(await page.evaluate(() => localStorage.getItem("vortelin.db")), null, "not remembered");
     assert.deepEqual(page.errors, []);
     await page.close();
   }

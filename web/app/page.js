@@ -125,6 +125,7 @@ const menuActions = {
     display.setExactLines(!display.exactLines());
     frames.traceAgain();
   },
+  db: () => display.setPatternDecibels(!display.patternDecibels()),
   unprobe: () => display.setProbe(null),
   present: presentation.toggle,
 };
@@ -144,6 +145,7 @@ function menuItemChecked(action) {
   if (action === "projector") return display.palette() === "projector";
   if (action === "present") return presentation.presenting();
   if (action === "exact") return display.exactLines();
+  if (action === "db") return display.patternDecibels();
   return display.shows(action);
 }
 
@@ -275,7 +277,7 @@ function openAddress() {
     panel.applyLanguage(frames.state());
   }
   display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null,
-    address.exactGiven ? address.exact : null);
+    address.dbGiven ? address.db : null, address.exactGiven ? address.exact : null);
   if (address.presentation) presentation.enterAtFirstGesture();
   formCreate(false);
   panel.setFieldTexts(address.texts, false);

@@ -148,7 +148,7 @@ export class Picture {
     this.source = source === undefined ? undefined : { ...source };
   }
 
-  // The palette, overlays and probes ({palette, show, probes}), and the overlays' texts
+  // The palette, overlays and probes ({palette, show, db, probes}), and the overlays' texts
   // (undefined for the Italian); the picture shown is drawn again in them.
   useOptions(options, english) {
     this.options = options;
@@ -191,11 +191,11 @@ export class Picture {
   layer() {
     if (!this.texts) return null;
     const size = this.size;
-    const { palette, show } = this.options;
-    const key = JSON.stringify([this.texts, this.source, size, palette, show, this.english !== undefined]);
+    const { palette, show, db } = this.options;
+    const key = JSON.stringify([this.texts, this.source, size, palette, show, db, this.english !== undefined]);
     if (this.grid && this.grid.key === key) return this.grid;
     const described = this.core.pictureDescription(this.texts, size, size, 0, this.metrics(),
-      { palette, show, source: this.source, part: "grid" }, this.english);
+      { palette, show, db, source: this.source, part: "grid" }, this.english);
     this.grid = { key, layer: null, view: null, colours: null };
     if (described.items === undefined) return this.grid;
     const layer = this.canvas.ownerDocument.createElement("canvas");
