@@ -363,3 +363,28 @@ test("a link's pattern in dB is its menu's item for the visit, and a copied link
     await page.close();
   }
 });
+
+test("an idle page opened from a link draws the overlays for the link's wave number", async () => {
+  // Overlay pixels at each distance from the centre, in whole pixels.
+  const ringCounts = (page) => page.evaluate(() => {
+    const canvas = document.getElementById("picture");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const counts = new Array(canvas.width).fill(0);
+    for (let i = 0; i < data.length; i += 4) {
+      if (Math.abs(data[i] - 255) >= 40 || Math.abs(data[i + 1] - 208) >= 40 || data[i + 2] >= 40) continue;
+      const [x, y] = [(i / 4) % canvas.width, Math.floor(i / 4 / canvas.width)];
+      counts[Math.round(Math.hypot(x - canvas.width / 2, y - canvas.height / 2))] += 1;
+    }
+    return counts;
+  });
+  const band = (counts, from, to) => counts.slice(from, to + 1).reduce((a, b) => a + b, 0);
+  // The zones' circle lies at 1/k: 0.25 (100 pixels) for k = 4, 0.053 (21 pixels) by default.
+  const page = await pageAt("./?k=4&show=zones");
+  await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("sovrapposizioni: Zone."));
+  const counts = await ringCounts(page);
+  assert.ok(band(counts, 98, 102) > 30, JSON.stringify(counts.slice(0, 110)));
+  assert.equal(band(counts, 19, 23), 0, JSON.stringify(counts.slice(0, 30)));
+  assert.equal(await page.$eval("body", (body) => body.dataset.state), "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});

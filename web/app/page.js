@@ -282,8 +282,14 @@ function openAddress() {
   formCreate(false);
   panel.setFieldTexts(address.texts, false);
   source.show(address.source);
-  if (address.failure !== null) dialogs.showFailure(address.failure);
-  else if (address.play) playFromLink();
+  if (address.failure !== null) {
+    dialogs.showFailure(address.failure);
+    return;
+  }
+  // Until it runs, the picture is the link's: its grid, source and overlays for its texts.
+  picture.useRun(address.texts, address.source);
+  picture.redraw();
+  if (address.play) playFromLink();
 }
 
 // A link's play starts the run, but where the system asks for little motion the person's wish
