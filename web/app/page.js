@@ -239,6 +239,8 @@ function main() {
   bind();
   const remembered = panel.rememberedTexts();
   if (remembered) panel.setFieldTexts(remembered);
+  const radiating = source.remembered();
+  if (radiating) source.show(radiating);
   const listener = {
     state(state) {
       panel.showState(state);
@@ -281,7 +283,7 @@ function openAddress() {
   if (address.presentation) presentation.enterAtFirstGesture();
   formCreate(false);
   panel.setFieldTexts(address.texts, false);
-  source.show(address.source);
+  source.show(address.source, false);
   if (address.failure !== null) {
     dialogs.showFailure(address.failure);
     return;
