@@ -430,3 +430,25 @@ test("the source group is remembered across visits, and a link's source counts f
   assert.deepEqual(page.errors, []);
   await page.close();
 });
+
+test("the source group's lists show their longest choice whole, on a phone and on a desktop", async () => {
+  for (const viewport of [
+    { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1280, height: 900, deviceScaleFactor: 1 },
+  ]) {
+    const page = await italianPage(viewport);
+    // Each list's widest choice in the list's own font, beside the room the list gives it: its
+    // width less its padding, border and the arrow's room.
+    const lists = await page.evaluate(() => [...document.querySelectorAll("#source-group select")].map((list) => {
+      const style = getComputedStyle(list);
+      const context = document.createElement("canvas").getContext("2d");
+      context.font = style.font;
+      const widest = Math.max(...[...list.options].map((option) => context.measureText(option.textContent).width));
+      const edges = ["paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"].reduce((sum, side) => sum + parseFloat(style[side]), 0);
+      return { id: list.id, widest, room: list.getBoundingClientRect().width - edges - 20 };
+    }));
+    for (const list of lists) assert.ok(list.widest <= list.room, `${viewport.width}: ${JSON.stringify(list)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
