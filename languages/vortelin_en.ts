@@ -941,6 +941,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
         <source>Diagramma di radiazione in dB</source>
         <translation>Radiation pattern in dB</translation>
     </message>
+    <message>
+        <source>Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla.</source>
+        <translation>Animation paused: your system asks for reduced motion. Press Play to start it.</translation>
+    </message>
 </context>
 <context>
     <name>WindowCommandLine</name>

@@ -1,8 +1,9 @@
 // Links: the address's settings reach the panel through the core's reader; "Copia collegamento"
 // makes a link that opens the same fields and options in a new page, whose CSV is the
 // renderer's for the same options; play animates at once, but opens paused where the system asks
-// for little motion; the QR code decodes back to the link; a link's source is drawn and exported
-// as the renderer draws it, and a bad one leaves the dipole; a link's pattern in dB; and hostile addresses end in the
+// for little motion, under a note that says why; the QR code decodes back to the link; a link's
+// source is drawn and exported as the renderer draws it, and a bad one leaves the dipole; an idle
+// link's overlays follow its texts; a link's pattern in dB; and hostile addresses end in the
 // message their value deserves, with no script run, no console error and nothing stored.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -385,6 +386,24 @@ test("an idle page opened from a link draws the overlays for the link's wave num
   assert.ok(band(counts, 98, 102) > 30, JSON.stringify(counts.slice(0, 110)));
   assert.equal(band(counts, 19, 23), 0, JSON.stringify(counts.slice(0, 30)));
   assert.equal(await page.$eval("body", (body) => body.dataset.state), "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a play link paused for little motion says why and how to start it, until it plays", async () => {
+  const page = await pageAt("./?play&omega=1e9", [{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await page.waitForFunction(() => document.body.dataset.state === "paused", { timeout: watchdog });
+  const note = () => page.$eval("#motion-note", (element) => ({ hidden: element.hidden, text: element.textContent }));
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla." });
+  await page.select("#language", "en");
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Animation paused: your system asks for reduced motion. Press Play to start it." });
+  await page.click("#pause");
+  await page.waitForSelector("body[data-state=running]");
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Your system asks for little motion: the animation starts only with Start." });
+  await page.click("#stop");
   assert.deepEqual(page.errors, []);
   await page.close();
 });

@@ -211,6 +211,7 @@ function bind() {
   $("language").addEventListener("change", event => {
     texts.choose(event.target.value);
     panel.applyLanguage(frames.state());
+    showMotionNote();
     displayChanged();
   });
   document.addEventListener("keydown", pageKeys);
@@ -229,12 +230,24 @@ function bind() {
 }
 
 const asksForLittleMotion = () => matchMedia("(prefers-reduced-motion: reduce)").matches;
+// A link's run waits paused at its first frame because the system asks for little motion.
+let waitingForPlay = false;
+
+// Where the system asks for little motion, its note: while a link's run waits paused, why and
+// how to start it; otherwise that only Procedi animates (the markup's text).
+function showMotionNote() {
+  const note = $("motion-note");
+  note.hidden = !asksForLittleMotion();
+  note.textContent = waitingForPlay
+    ? texts.tr("WebPage", "Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla.")
+    : texts.marked(note.dataset.context, note.dataset.source);
+}
 
 function main() {
   texts.start();
   // The build wrote the Italian in.
   if (texts.language() !== "it") panel.applyLanguage("idle");
-  $("motion-note").hidden = !asksForLittleMotion();
+  showMotionNote();
   display.start(displayChanged);
   bind();
   const remembered = panel.rememberedTexts();
@@ -243,6 +256,10 @@ function main() {
   if (radiating) source.show(radiating);
   const listener = {
     state(state) {
+      if (waitingForPlay && state !== "paused") {
+        waitingForPlay = false;
+        showMotionNote();
+      }
       panel.showState(state);
       menu.update();
       description.stateChanged(state);
@@ -301,6 +318,8 @@ function playFromLink() {
   if (!asksForLittleMotion() || frames.state() !== "running") return;
   frames.pause();
   frames.step();
+  waitingForPlay = true;
+  showMotionNote();
 }
 
 main();
