@@ -198,7 +198,8 @@ class TMain : public QWidget {
     // The display options (MainWindowDisplay.cpp).
     void LoadDisplaySettings();
     void BuildDisplayMenu();
-    // Each overlay's item in the menu beside its flag, in the menu's order.
+    // Each overlay's item in the menu beside its flag, the pattern's scale among them, in the
+    // menu's order.
     std::vector<std::pair<QAction*, bool TOverlays::*>> OverlayActions() const;
     void DisplayActionToggled();
     // Shows `palette`, `overlays` (their list: the pattern's scale stays) and the pattern's
