@@ -109,17 +109,22 @@ void AddWavelength(TItems& out, const TRunGeometry& view, int width, int height,
     }
 }
 
-// A dotted circle of `pixels` about the centre, its rectangle as the grid's circles take theirs.
-TPictureItem DottedCircle(const TRunGeometry& view, double pixels) {
+// A dotted circle of `pixels` about (cx, cy), its rectangle as the grid's circles take theirs.
+TPictureItem DottedCircle(int cx, int cy, double pixels) {
     TPictureItem circle;
     circle.Kind = TItemKind::Ellipse;
     circle.Role = TColourRole::Overlay;
     circle.Dash = TDash::Dot;
-    circle.Left = NearestPixel(view.CenterX - pixels);
-    circle.Top = NearestPixel(view.CenterY - pixels);
-    circle.Right = NearestPixel(view.CenterX + pixels);
-    circle.Bottom = NearestPixel(view.CenterY + pixels);
+    circle.Left = NearestPixel(cx - pixels);
+    circle.Top = NearestPixel(cy - pixels);
+    circle.Right = NearestPixel(cx + pixels);
+    circle.Bottom = NearestPixel(cy + pixels);
     return circle;
+}
+
+// The same about the picture's centre.
+TPictureItem DottedCircle(const TRunGeometry& view, double pixels) {
+    return DottedCircle(view.CenterX, view.CenterY, pixels);
 }
 
 // A source of length D is in its far field beyond 2D²/λ: that circle, dotted, with its value at
@@ -217,7 +222,7 @@ std::vector<std::string> PatternCaption(const TSource& source) {
     return {first, "d = " + number(source.Spacing) + "λ"};
 }
 
-void AddPattern(TItems& out, int width, int height, const TSource& source) {
+void AddPattern(TItems& out, int width, int height, const TSource& source, bool decibels) {
     const int side = std::min(width, height) / 5;
     if (side < 8) return;
     const int left = width - side - 1;
@@ -225,17 +230,24 @@ void AddPattern(TItems& out, int width, int height, const TSource& source) {
     const int cx = left + side / 2;
     const int cy = top + side / 2;
     out.Line(cx, top, cx, top + side);
-    // sin²θ about the vertical axis from the lookup tables, so every processor draws the same
-    // pixels: every 3 degrees, closed at 360.
     const Extended reach = Extended(side / 2 - 2);
+    // In decibels, rings every 10 dB between the rim and the centre to read the levels by.
+    if (decibels) {
+        for (const double power : {0.1, 0.01}) {
+            out.Items.push_back(DottedCircle(cx, cy, PatternRadius(power, true) * ToDouble(reach)));
+        }
+    }
     TPictureItem curve;
     curve.Kind = TItemKind::Polyline;
     curve.Role = TColourRole::Overlay;
     if (source.Kind == ESourceKind::Dipole) {
+        // sin²θ about the vertical axis from the lookup tables, so every processor draws the
+        // same pixels: every 3 degrees, closed at 360.
         for (int tenths = 0; tenths <= SinTableLast; tenths += 30) {
             const Extended s = Extended(SinTable[tenths]);
             const Extended c = Extended(CosTable[tenths]);
-            const Extended r = s * s * reach;
+            const Extended r = decibels ? Extended(PatternRadius(ToDouble(s * s), true)) * reach
+                                        : s * s * reach;
             curve.Points.push_back({cx + Round(r * s), cy - Round(r * c)});
         }
     } else {
@@ -244,7 +256,7 @@ void AddPattern(TItems& out, int width, int height, const TSource& source) {
         const double pixels = ToDouble(reach);
         for (int degrees = 0; degrees <= 360; ++degrees) {
             const double theta = degrees * std::numbers::pi / 180;
-            const double r = pattern(theta) * pixels;
+            const double r = PatternRadius(pattern(theta), decibels) * pixels;
             curve.Points.push_back(
                 {cx + NearestPixel(r * std::sin(theta)), cy - NearestPixel(r * std::cos(theta))});
         }
@@ -252,10 +264,22 @@ void AddPattern(TItems& out, int width, int height, const TSource& source) {
     out.Items.push_back(std::move(curve));
     // Centred under the inset, moved left as far as the picture's edge needs.
     int captionTop = top + side + 1;
-    for (const std::string& line : PatternCaption(source)) {
+    const auto captionLeft = [&](const std::string& line) {
         const int lineWidth = EstimatedWidth(line, out.Metrics);
-        out.Text(std::min(cx - lineWidth / 2, width - 1 - lineWidth), captionTop, line);
+        return std::min(cx - lineWidth / 2, width - 1 - lineWidth);
+    };
+    for (const std::string& line : PatternCaption(source)) {
+        out.Text(captionLeft(line), captionTop, line);
         captionTop += out.Metrics.LineHeight;
+    }
+    // The scale from the rim to the centre under the caption, else left of the inset's foot,
+    // clear of the grid's angles; left out where neither has room.
+    if (decibels) {
+        const std::string scale = "0 … " + std::to_string(PatternFloorDecibels) + " dB";
+        const int footTop = top + side - out.Metrics.LineHeight;
+        out.TextWhereItFits({{captionLeft(scale), captionTop},
+                             {left - 2 - EstimatedWidth(scale, out.Metrics), footTop}},
+                            scale);
     }
 }
 
@@ -263,6 +287,12 @@ void AddPattern(TItems& out, int width, int height, const TSource& source) {
 
 std::string ShownText(const TPictureTexts& texts, const char* italian) {
     return texts ? texts(italian) : italian;
+}
+
+double PatternRadius(double power, bool decibels) {
+    if (!decibels) return power;
+    if (!(power > 0)) return 0;
+    return std::max(0.0, 1 - 10 * std::log10(power) / PatternFloorDecibels);
 }
 
 std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view,
@@ -289,7 +319,7 @@ TPictureItems DescribeOverlays(const TOverlays& overlays, const TRunGeometry& vi
         if (item.Kind == TItemKind::Text) out.Room.Take(item.Left, item.Top, item.Text);
     }
     if (overlays.Zones) AddZones(out, view, wave);
-    if (overlays.Pattern) AddPattern(out, width, height, wave.Source);
+    if (overlays.Pattern) AddPattern(out, width, height, wave.Source, overlays.PatternDecibels);
     if (overlays.Wavelength) AddWavelength(out, view, width, height, wave);
     if (overlays.Time) AddTime(out, height, wave);
     return items;

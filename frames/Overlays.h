@@ -1,7 +1,8 @@
 #pragma once
 // The overlays that explain the picture, as items in the overlay colour: the wavelength as a
 // bar along the bottom edge, the boundary between the near zone and the radiation zone, the time
-// in periods above the time stamp, and the far-field radiation pattern in the top-right corner.
+// in periods above the time stamp, and the far-field radiation pattern in the top-right corner
+// (its power, or in decibels down to PatternFloorDecibels).
 // Where a value cannot be drawn (k = 0, a length below a pixel or beyond the picture) a note
 // says so instead.
 
@@ -53,3 +54,10 @@ struct TWavelengthBar {
 };
 std::optional<TWavelengthBar> WavelengthBar(float waveNumber, const TRunGeometry& view,
                                             double room);
+
+// The weakest level the pattern inset shows in decibels, at its centre.
+constexpr int PatternFloorDecibels = -30;
+// How far out the pattern inset draws a direction of `power` (the pattern, 1 at its peak), as a
+// fraction of its reach: the power itself, or in decibels 1 at 0 dB falling evenly to 0 at
+// PatternFloorDecibels, where every weaker direction lies too.
+double PatternRadius(double power, bool decibels);

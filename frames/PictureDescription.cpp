@@ -41,7 +41,7 @@ TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeome
     for (const TProbePoint& probe : options.Probes) {
         Append(items, DescribeProbe(view, probe,
                                     FieldAt(probe, wave.Time, wave.Omega, wave.WaveNumber, wave.Source),
-                                    ProbeArrowLength(metrics), metrics));
+                                    ProbeArrowLength(metrics), metrics, texts));
     }
     if (overlays.Chart) {
         std::optional<TProbePoint> first;
@@ -54,12 +54,17 @@ TPictureItems DescribeTimedLayer(const TPictureOptions& options, const TRunGeome
 }  // namespace
 
 bool UsesDisplayColours(const TPictureOptions& options) {
-    return options.Palette != TPalette::Classic || options.Overlays != TOverlays{} ||
+    return options.Palette != TPalette::Classic ||
+           StillOverlays(options.Overlays) != TOverlays{} ||
+           TimedOverlays(options.Overlays) != TOverlays{} ||
            !options.Probes.empty();
 }
 
 TOverlays StillOverlays(const TOverlays& overlays) {
-    return {.Wavelength = overlays.Wavelength, .Zones = overlays.Zones, .Pattern = overlays.Pattern};
+    return {.Wavelength = overlays.Wavelength,
+            .Zones = overlays.Zones,
+            .Pattern = overlays.Pattern,
+            .PatternDecibels = overlays.Pattern && overlays.PatternDecibels};
 }
 
 TOverlays TimedOverlays(const TOverlays& overlays) {

@@ -15,8 +15,9 @@ bool UsesDisplayColours(const TPictureOptions& options);
 // the picture's scale.
 int ProbeArrowLength(const TTextMetrics& metrics);
 
-// The overlays of each layer: wavelength, zones and pattern stay; the time, the magnetic field,
-// the energy flow and the probe chart follow the frame.
+// The overlays of each layer: wavelength, zones and pattern (with its scale, only while it is
+// shown) stay; the time, the magnetic field, the energy flow and the probe chart follow the
+// frame.
 TOverlays StillOverlays(const TOverlays& overlays);
 TOverlays TimedOverlays(const TOverlays& overlays);
 

@@ -57,8 +57,22 @@ std::string ProbeReadout(const TProbeField& field) {
     return ElectricReadout(field) + ", " + MagneticReadout(field);
 }
 
+std::array<std::string, 2> ShownReadoutLines(const TProbeField& field, const TPictureTexts& texts) {
+    if (std::isnan(field.Er)) {
+        return {ShownText(texts, UndefinedFieldNote[0]), ShownText(texts, UndefinedFieldNote[1])};
+    }
+    return {ElectricReadout(field), MagneticReadout(field)};
+}
+
+std::string ShownReadout(const TProbeField& field, const TPictureTexts& texts) {
+    if (!std::isnan(field.Er)) return ProbeReadout(field);
+    const std::array<std::string, 2> note = ShownReadoutLines(field, texts);
+    return note[0] + " " + note[1];
+}
+
 TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const TProbeField& field,
-                            int arrowLength, const TTextMetrics& metrics) {
+                            int arrowLength, const TTextMetrics& metrics,
+                            const TPictureTexts& texts) {
     TPictureItems items;
     const TPixelPosition at = PixelOf(view, point);
     const int x = NearestPixel(at.X);
@@ -78,7 +92,7 @@ TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const T
     }
     // The readout, E on one line and c·B below it, goes to the left of, or above, the point
     // where it would leave the picture.
-    const std::string lines[] = {ElectricReadout(field), MagneticReadout(field)};
+    const std::array<std::string, 2> lines = ShownReadoutLines(field, texts);
     const int width = std::max(EstimatedWidth(lines[0], metrics), EstimatedWidth(lines[1], metrics));
     int left = x + 6;
     int top = y + 4;

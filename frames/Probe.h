@@ -3,9 +3,11 @@
 // the level lines of Q, which are the traced lines), the magnetic field and the flow of energy
 // there (frames/DipoleField.h), in units of p₀/(4πε₀).
 
+#include <array>
 #include <string>
 
 #include "engine/RunGeometry.h"
+#include "frames/Overlays.h"
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
 #include "sources/SourceDescription.h"
@@ -35,7 +37,17 @@ std::string ElectricReadout(const TProbeField& field);
 std::string MagneticReadout(const TProbeField& field);
 std::string ProbeReadout(const TProbeField& field);
 
+// Where the field has no value (on a wire, at a Hertzian element, the dipole's among them) its
+// readout is a note that says so, marked under PictureTextContext, in two lines.
+constexpr std::array<const char*, 2> UndefinedFieldNote = {
+    MARKED_TEXT("Picture", "Sul conduttore:"), MARKED_TEXT("Picture", "campo non definito")};
+// The readout's two lines as the picture shows them, E and c·B or the note, in the language of
+// `texts`; and the same in one line.
+std::array<std::string, 2> ShownReadoutLines(const TProbeField& field, const TPictureTexts& texts);
+std::string ShownReadout(const TProbeField& field, const TPictureTexts& texts);
+
 // The probe's items: a mark at the point, an arrow along the field `arrowLength` pixels long
-// (none where the field has no direction) and the readouts of E and c·B beside the point.
+// (none where the field has no direction) and its readout's lines beside the point.
 TPictureItems DescribeProbe(const TRunGeometry& view, TProbePoint point, const TProbeField& field,
-                            int arrowLength, const TTextMetrics& metrics);
+                            int arrowLength, const TTextMetrics& metrics,
+                            const TPictureTexts& texts = {});

@@ -213,6 +213,12 @@ size (the other sources&apos; lines always are)</source>
         <translation>trace the Hertzian dipole&apos;s lines as exact contours, smooth at any
 size (the other sources&apos; lines always are)</translation>
     </message>
+    <message>
+        <source>draw the pattern overlay in decibels: 0 dB, its peak, at the rim
+down to -30 dB and below at the centre (default: linear power)</source>
+        <translation>draw the pattern overlay in decibels: 0 dB, its peak, at the rim
+down to -30 dB and below at the centre (default: linear power)</translation>
+    </message>
 </context>
 <context>
     <name>Parameters</name>
@@ -270,6 +276,14 @@ size (the other sources&apos; lines always are)</translation>
     <message>
         <source>nessuna sonda</source>
         <translation>no probe</translation>
+    </message>
+    <message>
+        <source>Sul conduttore:</source>
+        <translation>On the conductor:</translation>
+    </message>
+    <message>
+        <source>campo non definito</source>
+        <translation>field undefined</translation>
     </message>
 </context>
 <context>
@@ -348,6 +362,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Antenne sovrapposte: la spaziatura deve essere almeno la lunghezza delle antenne.</source>
         <translation>Overlapping antennas: the spacing must be at least the antennas&apos; length.</translation>
+    </message>
+    <message>
+        <source>Valore di db non valido: si accetta 1, 0 o nessun valore.</source>
+        <translation>Invalid value of db: 1, 0 or no value is accepted.</translation>
     </message>
 </context>
 <context>
@@ -628,6 +646,10 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Linee esatte</source>
         <translation>Exact lines</translation>
+    </message>
+    <message>
+        <source>Diagramma in dB</source>
+        <translation>Pattern in dB</translation>
     </message>
 </context>
 <context>
@@ -914,6 +936,14 @@ SIGINT or SIGTERM, the program cleans up and then ends by that signal.
     <message>
         <source>Sorgente: schiera di %1 dipoli hertziani, d/λ = %2, φ = %3°.</source>
         <translation>Source: array of %1 Hertzian dipoles, d/λ = %2, φ = %3°.</translation>
+    </message>
+    <message>
+        <source>Diagramma di radiazione in dB</source>
+        <translation>Radiation pattern in dB</translation>
+    </message>
+    <message>
+        <source>Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla.</source>
+        <translation>Animation paused: your system asks for reduced motion. Press Play to start it.</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,10 @@ constexpr std::array Rows = {
                MARKED_TEXT("Options",
                            "overlays, a comma list of wavelength, zones, time, pattern,\n"
                            "magnetic, energy and chart (default none)")},
+    TOptionRow{TKind::Option, Both, "--pattern-db", "", "db",
+               MARKED_TEXT("Options",
+                           "draw the pattern overlay in decibels: 0 dB, its peak, at the rim\n"
+                           "down to -30 dB and below at the centre (default: linear power)")},
     TOptionRow{TKind::Option, Both, "--exact-lines", "", "exact",
                MARKED_TEXT("Options",
                            "trace the Hertzian dipole's lines as exact contours, smooth at any\n"

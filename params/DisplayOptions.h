@@ -14,10 +14,13 @@ enum class TPalette { Classic, Projector };
 
 // The overlays drawn over the picture besides the grid; all off by default. Magnetic marks B
 // on a lattice, Energy arrows of the Poynting vector, Chart a strip chart of the first probe's
-// fields.
+// fields. PatternDecibels is how the pattern is drawn, not an overlay: its radius in decibels
+// from 0 dB at the rim to -30 dB at the centre instead of the linear power; it has a name of its
+// own ("db") beside the comma list, and changes nothing while Pattern is off.
 struct TOverlays {
     bool Wavelength = false, Zones = false, Time = false, Pattern = false;
     bool Magnetic = false, Energy = false, Chart = false;
+    bool PatternDecibels = false;
     bool operator==(const TOverlays&) const = default;
 };
 
@@ -27,9 +30,10 @@ std::string_view NameOf(TPalette palette);
 
 // A comma list of "wavelength", "zones", "time", "pattern", "magnetic", "energy" and "chart",
 // in any order and any subset
-// ("" is none); nothing when a piece is no overlay's name.
+// ("" is none); nothing when a piece is no overlay's name. PatternDecibels is left off.
 std::optional<TOverlays> OverlaysNamed(std::string_view list);
-// The overlays switched on, as a comma list in the order above ("" when none).
+// The overlays switched on, as a comma list in the order above ("" when none), without
+// PatternDecibels.
 std::string NamesOf(const TOverlays& overlays);
 
 // A point of the picture in its units: x to the right of the dipole, y up.

@@ -22,6 +22,8 @@ constexpr const char* LanguageMessage =
     MARKED_TEXT("Settings", "Lingua sconosciuta: si accetta it o en.");
 constexpr const char* PlayMessage =
     MARKED_TEXT("Settings", "Valore di play non valido: si accetta 1, 0 o nessun valore.");
+constexpr const char* DecibelsMessage =
+    MARKED_TEXT("Settings", "Valore di db non valido: si accetta 1, 0 o nessun valore.");
 constexpr const char* ExactMessage =
     MARKED_TEXT("Settings", "Valore di exact non valido: si accetta 1, 0 o nessun valore.");
 constexpr const char* PresentationMessage =
@@ -77,7 +79,7 @@ bool IsLaunchSettingName(std::string_view name) {
         if (text.Name == name) return true;
     }
     for (const std::string_view other :
-         {"palette", "show", "exact", "lang", "play", "presentation"}) {
+         {"palette", "show", "db", "exact", "lang", "play", "presentation"}) {
         if (other == name) return true;
     }
     return SourceSettingNamed(name).has_value();
@@ -130,6 +132,13 @@ TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
             settings.Overlays = *overlays;
         } else {
             fail(SettingsCheckFailure(OverlaysMessage));
+        }
+    }
+    if (const std::string* value = valueOf("db")) {
+        if (const auto set = ReadFlag(*value)) {
+            settings.Overlays.PatternDecibels = *set;
+        } else {
+            fail(SettingsCheckFailure(DecibelsMessage));
         }
     }
     std::variant<TSource, TFailure> source = ReadSource(valueOf);
@@ -195,7 +204,8 @@ std::string LinkQuery(const TLaunchSettings& settings) {
         if (text != implied.*name.Field) add(name.Name, text);
     }
     if (settings.Palette != TPalette::Classic) add("palette", NameOf(settings.Palette));
-    if (settings.Overlays != TOverlays{}) add("show", NamesOf(settings.Overlays));
+    if (const std::string shown = NamesOf(settings.Overlays); !shown.empty()) add("show", shown);
+    if (settings.Overlays.PatternDecibels) add("db", {});
     ForEachChangedSourceSetting(settings.Source, add);
     if (settings.ExactLines) add("exact", {});
     if (!settings.Language.empty()) add("lang", settings.Language);

@@ -38,19 +38,20 @@ struct TSettingsRead {
     // it, so that it can be mended); a bad display option leaves its default.
     TLaunchSettings Settings;
     // The first value that fails, if any: the field texts by the start button's checks in
-    // their order, then palette, show, the source's settings (params/SourceSettings.h), exact,
-    // lang, play, presentation (a check's message marked under ParameterMessageContext or
-    // SettingsMessageContext). Nothing may start when set. A source that fails, one setting or
+    // their order, then palette, show, db, the source's settings (params/SourceSettings.h),
+    // exact, lang, play, presentation (a check's message marked under ParameterMessageContext
+    // or SettingsMessageContext). Nothing may start when set. A source that fails, one setting or
     // all together, is the default source.
     std::optional<TFailure> Failure;
 };
 
 // The names: omega, k, constants, dt, rmax, dr (field texts as typed), palette (classic,
 // projector), show (a comma list of overlays), source, length, elements, spacing, phase and
-// element (params/SourceSettings.h), lang (it, en), exact, play and presentation (flags: an
-// empty value or 1 sets, 0 clears). Unknown names are ignored; of a repeated name the last
-// counts. Texts not given are those of `base` (a parameter file's), or without one the
-// defaults, with k and Dt derived from ω as the window's panel derives them.
+// element (params/SourceSettings.h), lang (it, en), db (the pattern inset in decibels), exact,
+// play and presentation (flags: an empty value or 1 sets, 0 clears). Unknown names are
+// ignored; of a repeated name the last counts. Texts not given are those of `base` (a parameter
+// file's), or without one the defaults, with k and Dt derived from ω as the window's panel
+// derives them.
 TSettingsRead ReadLaunchSettings(const TNamedValues& pairs,
                                  const std::optional<TParameterTexts>& base = std::nullopt);
 
@@ -59,6 +60,6 @@ bool IsLaunchSettingName(std::string_view name);
 
 // The query (without '?') that ReadLaunchSettings reads back as `settings`, leaving out what
 // the defaults give: texts equal to the defaults (k and Dt: equal to those derived from ω),
-// the classic palette, no overlays, the source's settings at their defaults or unused by its kind,
-// no language, flags not set. Empty for the defaults.
+// the classic palette, no overlays, the source's settings at their defaults or unused by its
+// kind, no language, flags not set. Empty for the defaults.
 std::string LinkQuery(const TLaunchSettings& settings);

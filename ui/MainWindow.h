@@ -85,12 +85,14 @@ class TMain : public QWidget {
     // The presentation's full-screen view, made when first entered; hidden when left.
     TPresentationView* Presentation = nullptr;
 
-    // How the picture is shown: the projector's colours, the overlays, the probe's removal.
+    // How the picture is shown: the projector's colours, the overlays, the pattern's scale, the
+    // probe's removal.
     QAction* ProjectorAction;
     QAction* WavelengthAction;
     QAction* ZonesAction;
     QAction* TimeAction;
     QAction* PatternAction;
+    QAction* PatternDecibelsAction;
     QAction* MagneticAction;
     QAction* EnergyAction;
     QAction* ChartAction;
@@ -196,12 +198,14 @@ class TMain : public QWidget {
     // The display options (MainWindowDisplay.cpp).
     void LoadDisplaySettings();
     void BuildDisplayMenu();
-    // Each overlay's item in the menu beside its flag, in the menu's order.
+    // Each overlay's item in the menu beside its flag, the pattern's scale among them, in the
+    // menu's order.
     std::vector<std::pair<QAction*, bool TOverlays::*>> OverlayActions() const;
     void DisplayActionToggled();
-    // Shows `palette` and `overlays` where given, as the menu's items would, without
-    // remembering them.
-    void ShowDisplayOptions(std::optional<TPalette> palette, std::optional<TOverlays> overlays);
+    // Shows `palette`, `overlays` (their list: the pattern's scale stays) and the pattern's
+    // scale where given, as the menu's items would, without remembering them.
+    void ShowDisplayOptions(std::optional<TPalette> palette, std::optional<TOverlays> overlays,
+                            std::optional<bool> patternDecibels);
     // Shift and a click on the picture, at `pixel` of the picture: the probe goes there.
     void PlaceProbe(QPointF pixel);
     void RemoveProbe();

@@ -1,5 +1,6 @@
-// The main window's display options: the projector's colours, the overlays and the probe, all
-// in the picture's menu; the palette and the overlays are remembered between runs.
+// The main window's display options: the projector's colours, the overlays with the pattern's
+// scale and the probe, all in the picture's menu; the palette, the overlays and the scale are
+// remembered between runs.
 
 #include <QAction>
 #include <QMenu>
@@ -21,6 +22,8 @@ namespace {
 
 const QString PaletteKey = QStringLiteral("picture/palette");
 const QString OverlaysKey = QStringLiteral("picture/show");
+// The comma list of the overlays does not name the pattern's scale.
+const QString PatternDecibelsKey = QStringLiteral("picture/pattern-db");
 
 QAction* CheckableAction(const QString& caption, bool checked, QObject* parent) {
     auto* action = new QAction(caption, parent);
@@ -38,6 +41,7 @@ void TMain::LoadDisplaySettings() {
         PictureOptions.Palette = *palette;
     if (const auto overlays = OverlaysNamed(settings.value(OverlaysKey).toString().toStdString()))
         PictureOptions.Overlays = *overlays;
+    PictureOptions.Overlays.PatternDecibels = settings.value(PatternDecibelsKey, false).toBool();
 }
 
 void TMain::BuildDisplayMenu() {
@@ -48,6 +52,7 @@ void TMain::BuildDisplayMenu() {
     ZonesAction = CheckableAction(tr("Zone"), shown.Zones, this);
     TimeAction = CheckableAction(tr("Tempo in periodi"), shown.Time, this);
     PatternAction = CheckableAction(tr("Diagramma di radiazione"), shown.Pattern, this);
+    PatternDecibelsAction = CheckableAction(tr("Diagramma in dB"), shown.PatternDecibels, this);
     MagneticAction = CheckableAction(tr("Campo magnetico"), shown.Magnetic, this);
     EnergyAction = CheckableAction(tr("Flusso di energia"), shown.Energy, this);
     ChartAction = CheckableAction(tr("Grafico della sonda"), shown.Chart, this);
@@ -74,6 +79,7 @@ void TMain::BuildDisplayMenu() {
 std::vector<std::pair<QAction*, bool TOverlays::*>> TMain::OverlayActions() const {
     return {{WavelengthAction, &TOverlays::Wavelength}, {ZonesAction, &TOverlays::Zones},
             {TimeAction, &TOverlays::Time},             {PatternAction, &TOverlays::Pattern},
+            {PatternDecibelsAction, &TOverlays::PatternDecibels},
             {MagneticAction, &TOverlays::Magnetic},     {EnergyAction, &TOverlays::Energy},
             {ChartAction, &TOverlays::Chart}};
 }
@@ -85,14 +91,20 @@ void TMain::DisplayActionToggled() {
     QSettings settings = ProgramSettings();
     settings.setValue(PaletteKey, QString::fromUtf8(NameOf(PictureOptions.Palette).data()));
     settings.setValue(OverlaysKey, QString::fromStdString(NamesOf(PictureOptions.Overlays)));
+    settings.setValue(PatternDecibelsKey, PictureOptions.Overlays.PatternDecibels);
     PictureOptionsChanged();
 }
 
-void TMain::ShowDisplayOptions(std::optional<TPalette> palette,
-                              std::optional<TOverlays> overlays) {
-    if (!palette && !overlays) return;
+void TMain::ShowDisplayOptions(std::optional<TPalette> palette, std::optional<TOverlays> overlays,
+                              std::optional<bool> patternDecibels) {
+    if (!palette && !overlays && !patternDecibels) return;
     if (palette) PictureOptions.Palette = *palette;
-    if (overlays) PictureOptions.Overlays = *overlays;
+    if (overlays) {
+        const bool decibels = PictureOptions.Overlays.PatternDecibels;
+        PictureOptions.Overlays = *overlays;
+        PictureOptions.Overlays.PatternDecibels = decibels;
+    }
+    if (patternDecibels) PictureOptions.Overlays.PatternDecibels = *patternDecibels;
     std::vector<std::pair<QAction*, bool>> checks = {
         {ProjectorAction, PictureOptions.Palette == TPalette::Projector}};
     for (const auto& [action, flag] : OverlayActions())

@@ -95,7 +95,7 @@ void TMain::Launch(const TWindowLaunch& launch) {
         ShowFailure(this, *read.Failure);
         return;
     }
-    ShowDisplayOptions(launch.Palette, launch.Overlays);
+    ShowDisplayOptions(launch.Palette, launch.Overlays, launch.PatternDecibels);
     UseSource(launch.Source, launch.ExactLines);
     if (read.Settings.Presentation) EnterPresentation();
     if (read.Settings.Play) AttivaButClick();

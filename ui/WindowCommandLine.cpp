@@ -61,6 +61,7 @@ TWindowLaunch ReadWindowCommandLine(const std::vector<std::string>& arguments) {
     for (const TNamedValue& setting : line->Settings) {
         if (setting.Name == "palette") launch.Palette = given.Palette;
         if (setting.Name == "show") launch.Overlays = given.Overlays;
+        if (setting.Name == "db") launch.PatternDecibels = given.Overlays.PatternDecibels;
         if (SourceSettingNamed(setting.Name)) launch.Source = given.Source;
         if (setting.Name == "exact") launch.ExactLines = given.ExactLines;
     }

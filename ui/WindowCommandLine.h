@@ -20,10 +20,12 @@ struct TWindowLaunch {
     TAction Action = TAction::Open;
     std::string Message;
     TSettingsRead Settings;
-    // The palette, overlays, source and exact lines the command line names; what it leaves out
-    // stays as remembered. A source named by any of its settings is the whole source they give.
+    // The palette, overlays, pattern's scale, source and exact lines the command line names;
+    // what it leaves out stays as remembered. A source named by any of its settings is the whole
+    // source they give.
     std::optional<TPalette> Palette;
     std::optional<TOverlays> Overlays;
+    std::optional<bool> PatternDecibels;
     std::optional<TSource> Source;
     std::optional<bool> ExactLines;
 };

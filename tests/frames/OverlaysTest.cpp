@@ -169,4 +169,59 @@ TEST(Overlays, ThePatternIsAFigureOfEightInTheTopRightCorner) {
     EXPECT_EQ(items[2].Top, 1 + 80 + 1);
 }
 
+// In decibels the radius falls evenly from the peak at the rim to -30 dB at the centre, where
+// everything weaker lies too; linearly it is the power itself.
+TEST(Overlays, ThePatternsRadiusInDecibelsRunsFromTheRimToTheCentre) {
+    struct Case {
+        double power;
+        bool decibels;
+        double radius;
+    };
+    const Case cases[] = {
+        {1, true, 1},         {0.1, true, 2.0 / 3},   {0.01, true, 1.0 / 3},
+        {0.5, true, 1 - 10 * std::log10(0.5) / -30}, {1e-3, true, 0},
+        {1e-7, true, 0},      {0, true, 0},           {0.5, false, 0.5},
+        {0, false, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(PatternRadius(c.power, c.decibels), c.radius, 1e-12)
+            << c.power << (c.decibels ? " dB" : "");
+    }
+}
+
+TEST(Overlays, ThePatternInDecibelsHasRingsEveryTenDecibelsAndItsScale) {
+    BuildTables();
+    const TRunGeometry view = MakeRunGeometry(0.5f, 0.125f, 400, 400);
+    const TWaveState wave{1, 1, 1, 0};
+    // Without the pattern the scale draws nothing.
+    EXPECT_TRUE(DescribeOverlays({.PatternDecibels = true}, view, 400, 400, wave, Metrics).empty());
+    const TPictureItems items = DescribeOverlays({.Pattern = true, .PatternDecibels = true}, view,
+                                                 400, 400, wave, Metrics);
+    ASSERT_EQ(items.size(), 6u);
+    // Dotted rings at -10 and -20 dB about the inset's centre (359, 41), 38 pixels its reach.
+    for (const int ring : {1, 2}) {
+        const int radius = ring == 1 ? 25 : 13;
+        EXPECT_EQ(items[ring].Kind, TItemKind::Ellipse);
+        EXPECT_EQ(items[ring].Dash, TDash::Dot);
+        EXPECT_EQ(items[ring].Left, 359 - radius);
+        EXPECT_EQ(items[ring].Right, 359 + radius);
+        EXPECT_EQ(items[ring].Top, 41 - radius);
+    }
+    const TPictureItem& curve = items[3];
+    ASSERT_EQ(curve.Points.size(), 121u);
+    // Along the axis the centre; across it the rim; at 45 degrees -3 dB, 90 % of the reach.
+    EXPECT_EQ(curve.Points[0].X, 359);
+    EXPECT_EQ(curve.Points[0].Y, 41);
+    EXPECT_EQ(curve.Points[30].X, 359 + 38);
+    EXPECT_EQ(curve.Points[90].X, 359 - 38);
+    EXPECT_EQ(curve.Points[15].X, 359 + 24);  // 38 · 0.8997 · sin 45°
+    EXPECT_EQ(curve.Points[15].Y, 41 - 24);
+    // 3 degrees off the axis sin²θ is -25.6 dB: near the centre, but off it.
+    EXPECT_EQ(curve.Points[1].Y, 41 - 6);
+    EXPECT_EQ(items[4].Text, "sin²θ");
+    const TPictureItem* scale = FindText(items, "0 … -30 dB");
+    ASSERT_NE(scale, nullptr);
+    EXPECT_EQ(scale->Top, items[4].Top + Metrics.LineHeight);
+}
+
 }  // namespace

@@ -203,4 +203,49 @@ TEST(Probe, TheArrowPointsAlongTheFieldAndTheReadoutStaysOnThePicture) {
     EXPECT_EQ(still[3].Left, still[2].Left);
 }
 
+// On a wire or at a Hertzian element the field has no value: the probe says so in words, in
+// the language of the picture's texts, where a point beside the wire reads E and c·B.
+TEST(Probe, OnAWireOrAnElementTheReadoutIsANote) {
+    const TRunGeometry view = MakeRunGeometry(0.5f, 0.125f, 400, 400);
+    const TTextMetrics metrics{13, 6};
+    const float omega = 5654866777.0f, k = 18.85f, time = 3.5555e-8f;
+    struct Case {
+        const char* name;
+        TSource source;
+        TProbePoint on;
+    };
+    // At k = 18.85 a half-wave antenna reaches 0.083 up and down the axis; an array's elements
+    // half a wavelength apart stand 0.167 apart about the centre.
+    const Case cases[] = {
+        {"antenna's wire", {.Kind = ESourceKind::Antenna}, {0, 0.05f}},
+        {"middle element of three",
+         {.Kind = ESourceKind::Array, .Elements = 3},
+         {0, 0}},
+        {"an antenna element's wire",
+         {.Kind = ESourceKind::Array, .Element = EElementKind::Antenna},
+         {0, -0.1f}},
+        {"the Hertzian dipole", {}, {0, 0}},
+    };
+    const TPictureTexts english = [](const char* italian) {
+        const std::string text = italian;
+        if (text == "Sul conduttore:") return std::string("On the conductor:");
+        if (text == "campo non definito") return std::string("field undefined");
+        return text;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TProbeField field = FieldAt(c.on, time, omega, k, c.source);
+        EXPECT_EQ(ShownReadout(field, {}), "Sul conduttore: campo non definito");
+        EXPECT_EQ(ShownReadout(field, english), "On the conductor: field undefined");
+        const TPictureItems items = DescribeProbe(view, c.on, field, 30, metrics, english);
+        ASSERT_EQ(items.size(), 4u);
+        EXPECT_EQ(items[2].Text, "On the conductor:");
+        EXPECT_EQ(items[3].Text, "field undefined");
+        // A hundredth beside the conductor the field has its value again.
+        const TProbeField beside = FieldAt({0.01f, c.on.Y}, time, omega, k, c.source);
+        EXPECT_EQ(ShownReadout(beside, english), ProbeReadout(beside));
+        EXPECT_EQ(ShownReadout(beside, english).rfind("E = ", 0), 0u);
+    }
+}
+
 }  // namespace

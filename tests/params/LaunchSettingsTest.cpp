@@ -136,6 +136,40 @@ TEST(ReadLaunchSettings, DisplayOptionsAndFlags) {
     }
 }
 
+// The pattern's scale is a flag of its own beside the overlays' list: neither touches the
+// other, and a link carries it whether or not the pattern is shown.
+TEST(ReadLaunchSettings, ThePatternInDecibelsIsAFlagBesideTheOverlays) {
+    struct Case {
+        std::string query;
+        std::string overlays;
+        bool decibels;
+        std::optional<TFailure> failure;
+        std::string link;
+    };
+    const Case cases[] = {
+        {"db", "", true, {}, "db"},
+        {"show=pattern&db=1", "pattern", true, {}, "show=pattern&db"},
+        {"db&show=zones,pattern", "zones,pattern", true, {}, "show=zones,pattern&db"},
+        {"db=1&db=0&show=pattern", "pattern", false, {}, "show=pattern"},
+        {"db=yes&show=pattern", "pattern", false,
+         SettingsFailure("Valore di db non valido: si accetta 1, 0 o nessun valore."), ""},
+        {"show=pattern,db", "", false,
+         SettingsFailure("Sovrapposizione sconosciuta: si accetta un elenco tra wavelength, "
+                         "zones, time, pattern, magnetic, energy e chart, separati da virgole."),
+         ""},
+    };
+    for (const Case& c : cases) {
+        const TSettingsRead read = ReadLaunchSettings(ParseQuery(c.query));
+        EXPECT_EQ(NamesOf(read.Settings.Overlays), c.overlays) << c.query;
+        EXPECT_EQ(read.Settings.Overlays.PatternDecibels, c.decibels) << c.query;
+        EXPECT_EQ(read.Failure, c.failure) << c.query;
+        if (c.failure) continue;
+        EXPECT_EQ(LinkQuery(read.Settings), c.link) << c.query;
+        EXPECT_EQ(ReadLaunchSettings(ParseQuery(c.link)).Settings, read.Settings) << c.query;
+    }
+    EXPECT_TRUE(IsLaunchSettingName("db"));
+}
+
 TEST(ReadLaunchSettings, TheSourceKeepsItsDefaultWhenAnySettingFails) {
     struct Case {
         std::string query;

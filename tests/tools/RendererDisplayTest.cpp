@@ -110,6 +110,41 @@ TEST(RendererDisplay, TheGifHoldsTheColoursShown) {
     }
 }
 
+// --pattern-db changes the pattern's inset and nothing else: without the pattern the GIF keeps
+// its bytes, its palette among them; with it only the top right corner changes.
+TEST(RendererDisplay, ThePatternInDecibelsChangesOnlyThePatternsInset) {
+    QTemporaryDir dir;
+    // The GIF's bytes, with the frame as a PNG in the folder `name`.
+    const auto render = [&](const QString& name, std::vector<std::string> display) {
+        const std::string gif = dir.filePath(name + ".gif").toStdString();
+        std::vector<std::string> args{"--frames", "1",   "--source", "antenna", "--length", "1.5",
+                                      "--gif",    gif,   "--png",    dir.filePath(name).toStdString()};
+        args.insert(args.end(), display.begin(), display.end());
+        std::string errors;
+        EXPECT_EQ(Render(args, &errors), 0) << errors;
+        std::ifstream file(gif, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(file)), {});
+    };
+    EXPECT_EQ(render("plain", {}), render("plain-db", {"--pattern-db"}));
+    EXPECT_EQ(render("zones", {"--show", "zones,time"}),
+              render("zones-db", {"--show", "zones,time", "--pattern-db"}));
+    EXPECT_NE(render("pattern", {"--show", "pattern"}),
+              render("pattern-db", {"--show", "pattern", "--pattern-db"}));
+    const QImage linear(dir.filePath("pattern/frame-0000.png"));
+    const QImage decibels(dir.filePath("pattern-db/frame-0000.png"));
+    ASSERT_EQ(linear.size(), decibels.size());
+    int changed = 0;
+    for (int y = 0; y < linear.height(); ++y) {
+        for (int x = 0; x < linear.width(); ++x) {
+            if (linear.pixel(x, y) == decibels.pixel(x, y)) continue;
+            ++changed;
+            // The inset is the top right fifth, its caption and scale just below or beside it.
+            EXPECT_TRUE(x >= 400 - 80 - 2 * 80 && y < 80 + 3 * 13) << x << "," << y;
+        }
+    }
+    EXPECT_GT(changed, 50);
+}
+
 TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
     QTemporaryDir dir;
     const std::string csv = dir.filePath("p.csv").toStdString();
@@ -146,6 +181,39 @@ TEST(RendererDisplay, TheProbesCsvHoldsTheFieldAtEachFrameWithoutAPicture) {
         EXPECT_EQ(line.substr(line.find(",0,0,")), ",0,0,nan,nan,nan,nan,nan,nan,nan") << line;
     }
     EXPECT_FALSE(std::getline(file, line));
+}
+
+// On an antenna's wire and at an array's element the field has no value: the run goes on, and
+// the probe's rows say nan in every field's column, eleven cells as every row has.
+TEST(RendererDisplay, TheProbesCsvWritesNanOnAWireAndAtAnElement) {
+    QTemporaryDir dir;
+    const std::string csv = dir.filePath("p.csv").toStdString();
+    struct Case {
+        std::vector<std::string> Source;
+        std::string Row;  // after frame and t
+    };
+    const Case cases[] = {
+        {{"--source", "antenna", "--probe", "0,0.05"},
+         ",0,0.0500000007,nan,nan,nan,nan,nan,nan,nan"},
+        {{"--source", "array", "--elements", "3", "--probe", "0,0"},
+         ",0,0,nan,nan,nan,nan,nan,nan,nan"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Source[1]);
+        std::vector<std::string> args{"--frames", "2", "--probe-csv", csv, "--png",
+                                      dir.filePath("png").toStdString()};
+        args.insert(args.end(), c.Source.begin(), c.Source.end());
+        std::string errors;
+        ASSERT_EQ(Render(args, &errors), 0) << errors;
+        std::ifstream file(csv);
+        std::string line;
+        std::getline(file, line);
+        for (int frame = 0; frame < 2; ++frame) {
+            ASSERT_TRUE(std::getline(file, line));
+            EXPECT_EQ(line.substr(line.find(',', line.find(',') + 1)), c.Row) << line;
+        }
+        EXPECT_FALSE(std::getline(file, line));
+    }
 }
 
 }  // namespace

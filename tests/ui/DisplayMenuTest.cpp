@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QSettings>
 #include <QTest>
+#include <vector>
 
 #include "tests/ui/WindowTestSupport.h"
 #include "ui/GraphView.h"
@@ -35,7 +36,8 @@ TEST_F(DisplayMenuTest, ThePaletteAndTheOverlaysAreShownAndRemembered) {
     QStringList captions;
     for (const QAction* action : show->actions()) captions << action->text();
     EXPECT_EQ(captions, QStringList({"Lunghezza d'onda", "Zone", "Tempo in periodi",
-                                     "Diagramma di radiazione", "Campo magnetico",
+                                     "Diagramma di radiazione", "Diagramma in dB",
+                                     "Campo magnetico",
                                      "Flusso di energia", "Grafico della sonda"}));
     for (QAction* action : show->actions()) EXPECT_FALSE(action->isChecked());
     EXPECT_FALSE(Main->ProjectorAction->isChecked());
@@ -82,6 +84,42 @@ TEST_F(DisplayMenuTest, TheCommandLineShowsItsPaletteAndOverlaysWithoutRememberi
     Main->Launch(ReadWindowCommandLine({"--palette", "classic"}));
     EXPECT_FALSE(Main->ProjectorAction->isChecked());
     EXPECT_TRUE(Main->ZonesAction->isChecked());
+}
+
+// The pattern in decibels is an item of the overlays, remembered under a name of its own, shown
+// for one launch by --pattern-db; it changes the inset's pixels and nothing else.
+TEST_F(DisplayMenuTest, ThePatternInDecibelsIsAnItemRememberedBesideTheOverlays) {
+    // The yellow pixels of the pattern's inset in the top right fifth of the picture.
+    const auto inset = [](const QImage& picture) {
+        std::vector<bool> yellow;
+        const int side = picture.width() / 5;
+        for (int y = 0; y < side; ++y)
+            for (int x = picture.width() - side; x < picture.width(); ++x)
+                yellow.push_back(picture.pixel(x, y) == Yellow);
+        return yellow;
+    };
+    Main->PatternAction->trigger();
+    StartAndWaitForFrame();
+    const std::vector<bool> linear = inset(NextFrame());
+    EXPECT_EQ(inset(NextFrame()), linear);
+    Main->PatternDecibelsAction->trigger();
+    EXPECT_TRUE(Main->ShownPictureOptions().Overlays.PatternDecibels);
+    EXPECT_NE(inset(NextFrame()), linear);
+    EXPECT_EQ(ProgramSettings().value("picture/pattern-db").toBool(), true);
+    EXPECT_EQ(ProgramSettings().value("picture/show").toString(), "pattern");
+
+    Main.reset();
+    MainWindowTest::SetUp();
+    EXPECT_TRUE(Main->PatternDecibelsAction->isChecked());
+    EXPECT_TRUE(Main->ShownPictureOptions().Overlays.PatternDecibels);
+    // --show leaves the scale as remembered; --pattern-db sets it for the launch alone.
+    Main->PatternDecibelsAction->trigger();
+    Main->Launch(ReadWindowCommandLine({"--show", "zones"}));
+    EXPECT_FALSE(Main->PatternDecibelsAction->isChecked());
+    Main->Launch(ReadWindowCommandLine({"--pattern-db"}));
+    EXPECT_TRUE(Main->PatternDecibelsAction->isChecked());
+    EXPECT_TRUE(Main->ZonesAction->isChecked());
+    EXPECT_EQ(ProgramSettings().value("picture/pattern-db").toBool(), false);
 }
 
 TEST_F(DisplayMenuTest, ShiftAndAClickPlaceTheProbeAndEscapeRemovesIt) {

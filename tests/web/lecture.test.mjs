@@ -1,8 +1,8 @@
-// The picture for the lecture hall: the projector's colours, the overlays and the exact lines
-// from the picture's menu (remembered) with the ⋮ button clear of them, the probe placed by
-// mouse, touch and keyboard with its readout announced, the presentation on a 1920x1080 screen,
-// and a link's palette and overlays applied for its visit only, all under the page's policy with
-// no console error.
+// The picture for the lecture hall: the projector's colours, the overlays, the pattern in dB and
+// the exact lines from the picture's menu (remembered) with the ⋮ button clear of them, the probe
+// placed by mouse, touch and keyboard with its readout announced (a note on a conductor), the
+// presentation on a 1920x1080 screen, and a link's palette and overlays applied for its visit
+// only, all under the page's policy with no console error.
 import assert from "node:assert/strict";
 import { test } from "node:test";
 import { openPage, placeProbe, recordAnnouncements, sharedServerAndBrowser } from "./support/harness.mjs";
@@ -414,4 +414,70 @@ test("Linee esatte: off at first, traces the paused frame again when toggled, re
   assert.equal(await checked(page, "exact"), false, "off again, remembered");
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+// The canvas's pixels as RGBA words, kept in the page under `name`; with `against`, where they
+// differ from that snapshot: {count, left, top} of the changed pixels' box.
+function snapshot(page, name, against) {
+  return page.evaluate((name, against) => {
+    const canvas = document.getElementById("picture");
+    const words = new Uint32Array(canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data.buffer);
+    window[name] = words;
+    if (!against) return null;
+    const old = window[against];
+    let [count, left, top, bottom] = [0, canvas.width, canvas.height, -1];
+    for (let i = 0; i < words.length; ++i) {
+      if (words[i] === old[i]) continue;
+      ++count;
+      const [x, y] = [i % canvas.width, Math.floor(i / canvas.width)];
+      [left, top, bottom] = [Math.min(left, x), Math.min(top, y), Math.max(bottom, y)];
+    }
+    return { count, left, top, bottom, width: canvas.width };
+  }, name, against);
+}
+
+test("the pattern in dB: its item redraws the inset alone, is said and remembered", async () => {
+  const page = await pageAt();
+  await menuAction(page, "pattern");
+  await runAndPause(page);
+  await snapshot(page, "linear");
+  await menuAction(page, "db");
+  assert.equal(await checked(page, "db"), true);
+  // The paused frame drawn again: only the inset in the top right corner and its scale beside it.
+  const changed = await snapshot(page, "decibels", "linear");
+  assert.ok(changed.count > 50, JSON.stringify(changed));
+  assert.ok(changed.left >= changed.width * 2 / 5 && changed.bottom < changed.width / 5 + 40, JSON.stringify(changed));
+  assert.match(await description(page), /sovrapposizioni: Diagramma di radiazione in dB\./);
+
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.equal(await checked(page, "db"), true);
+  await menuAction(page, "db");
+  assert.match(await description(page), /sovrapposizioni: Diagramma di radiazione\./);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the probe on an antenna's wire or at an array's element reads a note, in either language", async () => {
+  const cases = [
+    // A tenth of a division up the axis: on the half-wave antenna's wire (0.083 long each way).
+    { address: "?source=antenna", keys: ["ArrowUp"], note: "Sonda in x = 0, y = 0.0125: Sul conduttore: campo non definito." },
+    // Up and back: the middle one of three elements.
+    { address: "?source=array&elements=3&lang=en", keys: ["ArrowUp", "ArrowDown"], note: "On the conductor: field undefined." },
+  ];
+  for (const { address, keys, note } of cases) {
+    const page = await pageAt(address);
+    await runAndPause(page);
+    await page.focus("#picture");
+    const announcements = await recordAnnouncements(page);
+    await page.keyboard.down("Shift");
+    for (const key of keys) await page.keyboard.press(key);
+    await page.keyboard.up("Shift");
+    await page.waitForFunction((count) => window.announced.length >= count, {}, keys.length);
+    const said = await announcements();
+    assert.ok(said[keys.length - 1].endsWith(note), `${address}: ${said.join("\n")}`);
+    assert.doesNotMatch(await description(page), /NAN/);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
 });

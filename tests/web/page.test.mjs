@@ -1,6 +1,7 @@
 // The page in use, as a person meets it: the defaults, a run that animates, pauses and steps,
-// a bad field's message, the source group from the keyboard, the picture's downloads (the CSV byte for byte the renderer's), a
-// phone's screen and a keyboard-only session, with no console error along the way.
+// a bad field's message, the source group from the keyboard and remembered, the picture's
+// downloads (the CSV byte for byte the renderer's), a phone's screen and a keyboard-only
+// session, with no console error along the way.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -403,4 +404,51 @@ test("in English the page shows the window's catalogue: captions, hints, the Abo
   assert.equal(await page.$eval("#start", (element) => element.textContent), "Procedi");
   assert.deepEqual(page.errors, []);
   await page.close();
+});
+
+test("the source group is remembered across visits, and a link's source counts for its visit only", async () => {
+  const page = await italianPage();
+  const sourceShown = () => page.evaluate(() => ["source", "length", "elements"].map((name) => document.getElementById(`source-${name}`).value));
+  await page.select("#source-source", "antenna");
+  await setField(page, "source-length", "1.5");
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.deepEqual(await sourceShown(), ["antenna", "1.5", "2"]);
+  assert.equal(await page.$eval("#source-length", (field) => field.disabled), false, "the antenna's length enabled");
+  // A link's source wins for its visit, and is not remembered.
+  await page.goto(new URL("./?source=array&elements=3", shared.server.url).href, { waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.deepEqual(await sourceShown(), ["array", "0.5", "3"]);
+  await page.goto(shared.server.url, { waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.deepEqual(await sourceShown(), ["antenna", "1.5", "2"]);
+  // Valori di default brings the dipole back, remembered too.
+  await page.click("#defaults");
+  await page.reload({ waitUntil: "load" });
+  await page.waitForSelector("body[data-state=idle]");
+  assert.deepEqual(await sourceShown(), ["dipole", "0.5", "2"]);
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("the source group's lists show their longest choice whole, on a phone and on a desktop", async () => {
+  for (const viewport of [
+    { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true },
+    { width: 1280, height: 900, deviceScaleFactor: 1 },
+  ]) {
+    const page = await italianPage(viewport);
+    // Each list's widest choice in the list's own font, beside the room the list gives it: its
+    // width less its padding, border and the arrow's room.
+    const lists = await page.evaluate(() => [...document.querySelectorAll("#source-group select")].map((list) => {
+      const style = getComputedStyle(list);
+      const context = document.createElement("canvas").getContext("2d");
+      context.font = style.font;
+      const widest = Math.max(...[...list.options].map((option) => context.measureText(option.textContent).width));
+      const edges = ["paddingLeft", "paddingRight", "borderLeftWidth", "borderRightWidth"].reduce((sum, side) => sum + parseFloat(style[side]), 0);
+      return { id: list.id, widest, room: list.getBoundingClientRect().width - edges - 20 };
+    }));
+    for (const list of lists) assert.ok(list.widest <= list.room, `${viewport.width}: ${JSON.stringify(list)}`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
 });

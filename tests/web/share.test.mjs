@@ -1,8 +1,9 @@
 // Links: the address's settings reach the panel through the core's reader; "Copia collegamento"
 // makes a link that opens the same fields and options in a new page, whose CSV is the
 // renderer's for the same options; play animates at once, but opens paused where the system asks
-// for little motion; the QR code decodes back to the link; a link's source is drawn and exported
-// as the renderer draws it, and a bad one leaves the dipole; and hostile addresses end in the
+// for little motion, under a note that says why; the QR code decodes back to the link; a link's
+// source is drawn and exported as the renderer draws it, and a bad one leaves the dipole; an idle
+// link's overlays follow its texts; a link's pattern in dB; and hostile addresses end in the
 // message their value deserves, with no script run, no console error and nothing stored.
 import assert from "node:assert/strict";
 import { execFileSync, spawnSync } from "node:child_process";
@@ -347,4 +348,62 @@ test("a link's bad source opens with the dipole and the link's other settings, a
     assert.deepEqual(page.errors, []);
     await page.close();
   }
+});
+
+test("a link's pattern in dB is its menu's item for the visit, and a copied link keeps it", async () => {
+  for (const address of ["?show=pattern&db", "?db&source=antenna&length=1.5"]) {
+    const page = await pageAt("./" + address);
+    assert.equal(await messageShown(page), null, address);
+    await page.click("#picture-menu");
+    assert.equal(await menuChecked(page, "db"), true, address);
+    await page.keyboard.press("Escape");
+    const link = await copiedLink(page);
+    assert.equal(link, new URL("./" + address, shared.server.url).href);
+    assert.equal(await page.evaluate(() => localStorage.getItem("vortelin.db")), null, "not remembered");
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  }
+});
+
+test("an idle page opened from a link draws the overlays for the link's wave number", async () => {
+  // Overlay pixels at each distance from the centre, in whole pixels.
+  const ringCounts = (page) => page.evaluate(() => {
+    const canvas = document.getElementById("picture");
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const counts = new Array(canvas.width).fill(0);
+    for (let i = 0; i < data.length; i += 4) {
+      if (Math.abs(data[i] - 255) >= 40 || Math.abs(data[i + 1] - 208) >= 40 || data[i + 2] >= 40) continue;
+      const [x, y] = [(i / 4) % canvas.width, Math.floor(i / 4 / canvas.width)];
+      counts[Math.round(Math.hypot(x - canvas.width / 2, y - canvas.height / 2))] += 1;
+    }
+    return counts;
+  });
+  const band = (counts, from, to) => counts.slice(from, to + 1).reduce((a, b) => a + b, 0);
+  // The zones' circle lies at 1/k: 0.25 (100 pixels) for k = 4, 0.053 (21 pixels) by default.
+  const page = await pageAt("./?k=4&show=zones");
+  await page.waitForFunction(() => document.getElementById("picture-description").textContent.includes("sovrapposizioni: Zone."));
+  const counts = await ringCounts(page);
+  assert.ok(band(counts, 98, 102) > 30, JSON.stringify(counts.slice(0, 110)));
+  assert.equal(band(counts, 19, 23), 0, JSON.stringify(counts.slice(0, 30)));
+  assert.equal(await page.$eval("body", (body) => body.dataset.state), "idle");
+  assert.deepEqual(page.errors, []);
+  await page.close();
+});
+
+test("a play link paused for little motion says why and how to start it, until it plays", async () => {
+  const page = await pageAt("./?play&omega=1e9", [{ name: "prefers-reduced-motion", value: "reduce" }]);
+  await page.waitForFunction(() => document.body.dataset.state === "paused", { timeout: watchdog });
+  const note = () => page.$eval("#motion-note", (element) => ({ hidden: element.hidden, text: element.textContent }));
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla." });
+  await page.select("#language", "en");
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Animation paused: your system asks for reduced motion. Press Play to start it." });
+  await page.click("#pause");
+  await page.waitForSelector("body[data-state=running]");
+  assert.deepEqual(await note(), { hidden: false,
+    text: "Your system asks for little motion: the animation starts only with Start." });
+  await page.click("#stop");
+  assert.deepEqual(page.errors, []);
+  await page.close();
 });

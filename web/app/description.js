@@ -37,7 +37,8 @@ const overlayNames = {
 
 // The palette and the overlays the picture shows.
 function displayText() {
-  const shown = display.Overlays.filter(display.shows).map(name => overlayNames[name]());
+  const shown = display.Overlays.filter(display.shows).map(name => name === "pattern" && display.patternDecibels()
+    ? tr("WebPage", "Diagramma di radiazione in dB") : overlayNames[name]());
   if (display.palette() === "classic") {
     return shown.length === 0 ? tr("WebPage", "Tavolozza classica, nessuna sovrapposizione.")
       : tr("WebPage", "Tavolozza classica; sovrapposizioni: %1.", shown.join(", "));

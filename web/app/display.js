@@ -1,7 +1,7 @@
-// How the picture is shown: the palette, the overlays, the probe, and whether the Hertzian
-// dipole's lines are traced as exact contours. This file is the one writer of them. The palette,
-// the overlays and the exact lines the person chooses in the picture's menu are remembered in
-// the page's storage; those a link asks for count for its visit only and are not stored; the
+// How the picture is shown: the palette, the overlays, the pattern's scale, the probe, and
+// whether the Hertzian dipole's lines are traced as exact contours. This file is the one writer
+// of them. The palette, the overlays, the scale and the exact lines the person chooses in the
+// picture's menu are remembered in the page's storage; those a link asks for count for its visit only and are not stored; the
 // probe is never remembered. Each change is told to the listener.
 import * as storage from "./storage.js";
 
@@ -10,8 +10,10 @@ const Palettes = ["classic", "projector"];
 const PaletteKey = "vortelin.palette";
 const ShowKey = "vortelin.show";
 const ExactKey = "vortelin.exact";
+const DecibelsKey = "vortelin.db";
 let shownPalette = "classic";
 let shown = new Set();
+let decibels = false;  // the pattern in decibels
 let exact = false;
 let probePoint = null;  // [x, y] in the picture's units, x right, y up
 let listener = () => {};
@@ -30,15 +32,18 @@ export function start(onChange) {
   if (Palettes.includes(remembered)) shownPalette = remembered;
   shown = overlaysOf(storage.read(ShowKey));
   exact = storage.read(ExactKey) === "1";
+  decibels = storage.read(DecibelsKey) === "1";
   listener = onChange;
 }
 
-// The options as the core takes them: {palette, show, probes}.
-export const options = () => ({ palette: shownPalette, show: showText(), probes: probePoint ? [probePoint] : [] });
+// The options as the core takes them: {palette, show, db, probes}.
+export const options = () => ({ palette: shownPalette, show: showText(), db: decibels,
+  probes: probePoint ? [probePoint] : [] });
 export const palette = () => shownPalette;
 export const shows = name => shown.has(name);
 export const probe = () => probePoint;
 export const exactLines = () => exact;
+export const patternDecibels = () => decibels;
 
 export function setPalette(name) {
   if (!Palettes.includes(name) || name === shownPalette) return;
@@ -55,6 +60,13 @@ export function setOverlay(name, on) {
   changed();
 }
 
+export function setPatternDecibels(on) {
+  if (decibels === on) return;
+  decibels = on;
+  storage.write(DecibelsKey, on ? "1" : "0");
+  changed();
+}
+
 export function setExactLines(on) {
   if (exact === on) return;
   exact = on;
@@ -62,11 +74,12 @@ export function setExactLines(on) {
   changed();
 }
 
-// A link's palette, overlays and exact lines (as the core read them; null where the link names
-// none), for this visit only.
-export function useForVisit(linkPalette, linkShow, linkExact) {
+// A link's palette, overlays, pattern's scale and exact lines (as the core read them; null
+// where the link names none), for this visit only.
+export function useForVisit(linkPalette, linkShow, linkDecibels, linkExact) {
   if (Palettes.includes(linkPalette)) shownPalette = linkPalette;
   if (linkShow !== null) shown = overlaysOf(linkShow);
+  if (linkDecibels !== null) decibels = linkDecibels === true;
   if (linkExact !== null) exact = linkExact === true;
   changed();
 }

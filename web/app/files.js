@@ -110,7 +110,7 @@ async function saveExport(gif) {
   // The picture as it is shown now: its palette, overlays and probe.
   const options = display.options();
   const frame = new Picture(document.createElement("canvas"), core, core.pictureSize());
-  frame.useRun(traced.texts);
+  frame.useRun(traced.texts, traced.source);
   frame.useOptions(options, pictureTexts());
   const compose = m => {
     frame.show(m);

@@ -68,7 +68,7 @@ function start(texts, source) {
   if (run.state !== "idle") return;
   warmUp();
   picture.fit();
-  picture.useRun(texts);
+  picture.useRun(texts, source);
   run.texts = [...texts];
   run.source = { ...source };
   run.nextRequest = 0;

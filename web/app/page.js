@@ -125,6 +125,7 @@ const menuActions = {
     display.setExactLines(!display.exactLines());
     frames.traceAgain();
   },
+  db: () => display.setPatternDecibels(!display.patternDecibels()),
   unprobe: () => display.setProbe(null),
   present: presentation.toggle,
 };
@@ -144,6 +145,7 @@ function menuItemChecked(action) {
   if (action === "projector") return display.palette() === "projector";
   if (action === "present") return presentation.presenting();
   if (action === "exact") return display.exactLines();
+  if (action === "db") return display.patternDecibels();
   return display.shows(action);
 }
 
@@ -209,6 +211,7 @@ function bind() {
   $("language").addEventListener("change", event => {
     texts.choose(event.target.value);
     panel.applyLanguage(frames.state());
+    showMotionNote();
     displayChanged();
   });
   document.addEventListener("keydown", pageKeys);
@@ -227,18 +230,36 @@ function bind() {
 }
 
 const asksForLittleMotion = () => matchMedia("(prefers-reduced-motion: reduce)").matches;
+// A link's run waits paused at its first frame because the system asks for little motion.
+let waitingForPlay = false;
+
+// Where the system asks for little motion, its note: while a link's run waits paused, why and
+// how to start it; otherwise that only Procedi animates (the markup's text).
+function showMotionNote() {
+  const note = $("motion-note");
+  note.hidden = !asksForLittleMotion();
+  note.textContent = waitingForPlay
+    ? texts.tr("WebPage", "Animazione in pausa: il sistema chiede movimento ridotto. Premi Play per avviarla.")
+    : texts.marked(note.dataset.context, note.dataset.source);
+}
 
 function main() {
   texts.start();
   // The build wrote the Italian in.
   if (texts.language() !== "it") panel.applyLanguage("idle");
-  $("motion-note").hidden = !asksForLittleMotion();
+  showMotionNote();
   display.start(displayChanged);
   bind();
   const remembered = panel.rememberedTexts();
   if (remembered) panel.setFieldTexts(remembered);
+  const radiating = source.remembered();
+  if (radiating) source.show(radiating);
   const listener = {
     state(state) {
+      if (waitingForPlay && state !== "paused") {
+        waitingForPlay = false;
+        showMotionNote();
+      }
       panel.showState(state);
       menu.update();
       description.stateChanged(state);
@@ -275,13 +296,19 @@ function openAddress() {
     panel.applyLanguage(frames.state());
   }
   display.useForVisit(address.paletteGiven ? address.palette : null, address.showGiven ? address.show : null,
-    address.exactGiven ? address.exact : null);
+    address.dbGiven ? address.db : null, address.exactGiven ? address.exact : null);
   if (address.presentation) presentation.enterAtFirstGesture();
   formCreate(false);
   panel.setFieldTexts(address.texts, false);
-  source.show(address.source);
-  if (address.failure !== null) dialogs.showFailure(address.failure);
-  else if (address.play) playFromLink();
+  source.show(address.source, false);
+  if (address.failure !== null) {
+    dialogs.showFailure(address.failure);
+    return;
+  }
+  // Until it runs, the picture is the link's: its grid, source and overlays for its texts.
+  picture.useRun(address.texts, address.source);
+  picture.redraw();
+  if (address.play) playFromLink();
 }
 
 // A link's play starts the run, but where the system asks for little motion the person's wish
@@ -291,6 +318,8 @@ function playFromLink() {
   if (!asksForLittleMotion() || frames.state() !== "running") return;
   frames.pause();
   frames.step();
+  waitingForPlay = true;
+  showMotionNote();
 }
 
 main();

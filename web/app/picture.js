@@ -100,6 +100,7 @@ export class Picture {
     this.core = core;
     this.ownContext = null;
     this.texts = null;       // the run whose picture this is
+    this.source = undefined; // what radiates in it ({source, length, ...}; undefined: the dipole)
     this.options = { palette: "classic", show: "", probes: [] };
     this.english = undefined;  // the overlays' English texts, or undefined for the Italian
     this.cssSide = core.pictureSize();
@@ -140,12 +141,14 @@ export class Picture {
     return this.cssSide === this.core.pictureSize() ? 1 : this.core.presentationLineWidth(this.size);
   }
 
-  // The texts of the run whose picture is shown.
-  useRun(texts) {
+  // The texts and the source's settings ({source, length, ...}; undefined for the Hertzian
+  // dipole) of the run whose picture is shown.
+  useRun(texts, source) {
     this.texts = [...texts];
+    this.source = source === undefined ? undefined : { ...source };
   }
 
-  // The palette, overlays and probes ({palette, show, probes}), and the overlays' texts
+  // The palette, overlays and probes ({palette, show, db, probes}), and the overlays' texts
   // (undefined for the Italian); the picture shown is drawn again in them.
   useOptions(options, english) {
     this.options = options;
@@ -188,10 +191,11 @@ export class Picture {
   layer() {
     if (!this.texts) return null;
     const size = this.size;
-    const key = JSON.stringify([this.texts, size, this.options.palette, this.options.show, this.english !== undefined]);
+    const { palette, show, db } = this.options;
+    const key = JSON.stringify([this.texts, this.source, size, palette, show, db, this.english !== undefined]);
     if (this.grid && this.grid.key === key) return this.grid;
     const described = this.core.pictureDescription(this.texts, size, size, 0, this.metrics(),
-      { palette: this.options.palette, show: this.options.show, part: "grid" }, this.english);
+      { palette, show, db, source: this.source, part: "grid" }, this.english);
     this.grid = { key, layer: null, view: null, colours: null };
     if (described.items === undefined) return this.grid;
     const layer = this.canvas.ownerDocument.createElement("canvas");
@@ -235,7 +239,7 @@ export class Picture {
     const cssSize = this.core.pictureSize();
     const described = this.texts
       ? this.core.pictureDescription(this.texts, size, size, time, this.metrics(),
-        { ...this.options, part: "frame" }, this.english)
+        { ...this.options, source: this.source, part: "frame" }, this.english)
       : {};
     const colours = described.colours ?? grid?.colours;
     if (this.shown?.image) {

@@ -22,8 +22,8 @@ function useCore(theCore) {
   core = theCore;
 }
 
-// The address's settings: {given, texts, palette, paletteGiven, show, showGiven, source, exact,
-// exactGiven, lang, play, presentation, failure}; given is false for an address that names no
+// The address's settings: {given, texts, palette, paletteGiven, show, showGiven, db, dbGiven,
+// source, exact, exactGiven, lang, play, presentation, failure}; given is false for an address that names no
 // setting.
 function readAddress() {
   const read = core.readAddress(location.search, location.hash);
@@ -35,8 +35,8 @@ function readAddress() {
 // shown and the kept options, shortest form; `playing` says whether the link starts at once.
 function linkOf(texts, source, playing) {
   const lang = kept.lang === "" ? "" : language();
-  const { palette, show } = display.options();
-  const query = core.linkQuery({ texts, palette, show, source, exact: display.exactLines(), lang,
+  const { palette, show, db } = display.options();
+  const query = core.linkQuery({ texts, palette, show, db, source, exact: display.exactLines(), lang,
     play: playing, presentation: kept.presentation });
   return location.origin + location.pathname + (query === "" ? "" : "?" + query);
 }

@@ -87,6 +87,7 @@ std::optional<TPictureOptions> PictureOptionsOf(const val& options) {
     TPictureOptions picture;
     picture.Palette = *palette;
     picture.Overlays = *overlays;
+    picture.Overlays.PatternDecibels = options["db"].isTrue();
     const val probes = options["probes"];
     const int probeCount = probes.isUndefined() ? 0 : probes["length"].as<int>();
     for (int i = 0; i < probeCount; ++i)

@@ -53,6 +53,6 @@ std::uint32_t PixelWord(TRgb rgb);
 std::optional<TPalette> PaletteOf(const val& name);
 
 // The picture's options as the page gives them: {palette: "classic" | "projector", show: a
-// comma list of the overlays' names ("" for none), probes: [[x, y], ...] (the picture's units,
-// x right, y up)}; nothing when a name is unknown.
+// comma list of the overlays' names ("" for none), db: true for the pattern in decibels,
+// probes: [[x, y], ...] (the picture's units, x right, y up)}; nothing when a name is unknown.
 std::optional<TPictureOptions> PictureOptionsOf(const val& options);

@@ -78,9 +78,11 @@ val ItemOf(const TPictureItem& item) {
 // picture of the run of the six `texts` at `time` shows besides its lines, on a width x height
 // picture, for the page to draw on its canvas in order.
 //   metrics: {lineHeight, charWidth}, the page's font at the picture's scale, in pixels.
-//   options: as PictureOptionsOf reads them, and part: "grid" (the still layer: the grid and
-//            the overlays that stay the same from frame to frame, to be drawn once per view),
-//            "frame" (the timed layer at `time`) or anything else for both in the order drawn.
+//   options: as PictureOptionsOf reads them, source: what radiates, as SetUp reads it
+//            (undefined for the Hertzian dipole), and part: "grid" (the still layer: the grid
+//            and the overlays that stay the same from frame to frame, to be drawn once per
+//            view), "frame" (the timed layer at `time`) or anything else for both in the order
+//            drawn.
 //   shown:   the English of the texts marked under "Picture" ({italian: english}), or
 //            undefined for the Italian.
 // Returns {colours: {background, lines, grid, text, overlay} as "#rrggbb", items: [...], view:
@@ -98,7 +100,7 @@ val ItemOf(const TPictureItem& item) {
 val PictureDescription(const val& texts, int width, int height, float time, const val& metrics,
                        const val& options, const val& shown) {
     const std::variant<TFrameRun, val> setup =
-        SetUp(TextsOf(texts), val::undefined(), false, width, height);
+        SetUp(TextsOf(texts), options["source"], false, width, height);
     if (const val* failure = std::get_if<val>(&setup)) return *failure;
     const TFrameRun& run = std::get<TFrameRun>(setup);
     const std::optional<TPictureOptions> picture = PictureOptionsOf(options);
@@ -133,7 +135,8 @@ val PictureDescription(const val& texts, int width, int height, float time, cons
         for (const TPictureItem& item : described) items.call<void>("push", ItemOf(item));
         for (const TProbePoint& probe : picture->Probes) {
             readouts.call<void>("push",
-                                ProbeReadout(FieldAt(probe, time, run.Omega, run.WaveNumber, run.Source)));
+                                ShownReadout(FieldAt(probe, time, run.Omega, run.WaveNumber, run.Source),
+                                             translate));
         }
     } catch (const std::exception& error) {
         return HandlerFailure(error);

@@ -94,11 +94,11 @@ val DefaultSource() {
 
 // The settings of the page's address: its query, then the same after '#' (which hosts that
 // strip queries keep), a name there counting over the query's. {given, texts, palette,
-// paletteGiven, show, showGiven, source, exact, exactGiven, lang, play, presentation, failure}:
-// given is false when the address names no setting, paletteGiven, showGiven and exactGiven
-// whether it names those; source as SourceTexts gives it (the default source when the
-// address's fails); failure is null or {message, kind, context} in Italian, the page
-// translates it.
+// paletteGiven, show, showGiven, db, dbGiven, source, exact, exactGiven, lang, play,
+// presentation, failure}: given is false when the address names no setting, paletteGiven,
+// showGiven, dbGiven and exactGiven whether it names those; source as SourceTexts gives it
+// (the default source when the address's fails); failure is null or {message, kind, context}
+// in Italian, the page translates it.
 val ReadAddress(const std::string& query, const std::string& fragment) {
     TNamedValues pairs = ParseQuery(query);
     for (TNamedValue& pair : ParseQuery(fragment)) pairs.push_back(std::move(pair));
@@ -115,6 +115,8 @@ val ReadAddress(const std::string& query, const std::string& fragment) {
     result.set("texts", ArrayOf(settings.Texts));
     result.set("palette", std::string(NameOf(settings.Palette)));
     result.set("show", NamesOf(settings.Overlays));
+    result.set("db", settings.Overlays.PatternDecibels);
+    result.set("dbGiven", names([](const std::string& name) { return name == "db"; }));
     result.set("lang", settings.Language);
     result.set("play", settings.Play);
     result.set("presentation", settings.Presentation);
@@ -144,6 +146,7 @@ std::string LinkQueryOf(const val& given) {
     settings.Palette =
         PaletteNamed(given["palette"].as<std::string>()).value_or(TPalette::Classic);
     settings.Overlays = OverlaysNamed(given["show"].as<std::string>()).value_or(TOverlays{});
+    settings.Overlays.PatternDecibels = given["db"].isTrue();
     settings.Language = given["lang"].as<std::string>();
     settings.Play = given["play"].as<bool>();
     settings.Presentation = given["presentation"].as<bool>();
