@@ -19,7 +19,7 @@ double HeadOf(int length) {
 
 TEnergyFlow EnergyFlow(const TRunGeometry& view, int width, int height, const TWaveState& wave) {
     const int spacing = LatticeSpacing(width, height, EnergySpacingAtClassicSide);
-    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber);
+    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber, wave.Source);
     TEnergyFlow flow;
     flow.Reference = lattice.FlowReference;
     flow.Longest = std::max(4, NearestPixel(0.8 * spacing));

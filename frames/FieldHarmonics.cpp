@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "frames/SourceProbeField.h"
+
 namespace {
 
 constexpr double HalfPi = 1.57079632679489661923;
@@ -21,6 +23,16 @@ double MeanProduct(double a1, double b1, double a2, double b2) {
 
 TFieldHarmonics DipoleHarmonicsAt(double x, double y, double waveNumber) {
     return {x, y, DipoleFieldAt(x, y, 0, waveNumber), DipoleFieldAt(x, y, HalfPi, waveNumber)};
+}
+
+TSourceHarmonics::TSourceHarmonics(const TSource& source, double waveNumber)
+    : WaveNumber(waveNumber) {
+    if (source.Kind != ESourceKind::Dipole) Layout = LayoutOf(source, waveNumber);
+}
+
+TFieldHarmonics TSourceHarmonics::At(double x, double y) const {
+    if (!Layout) return DipoleHarmonicsAt(x, y, WaveNumber);
+    return {x, y, SourceFieldAt(*Layout, x, y, 0), SourceFieldAt(*Layout, x, y, HalfPi)};
 }
 
 TFieldSample FieldAtPhase(const TFieldHarmonics& field, double phase) {

@@ -4,7 +4,11 @@
 // and ωt = π/2, give the field at every phase, its amplitude, the period's average of a
 // product and the phase between two components, without sampling a period.
 
+#include <optional>
+
 #include "frames/DipoleField.h"
+#include "sources/SourceDescription.h"
+#include "sources/SourceLayout.h"
 
 struct TFieldHarmonics {
     double X = 0, Y = 0;   // where, in the picture's units
@@ -13,6 +17,19 @@ struct TFieldHarmonics {
 
 // The Hertzian dipole's fields at (x, y) for wave number k.
 TFieldHarmonics DipoleHarmonicsAt(double x, double y, double waveNumber);
+
+// One run's source for the overlays that read its fields at many points: the Hertzian dipole's
+// closed form, or the flux function of any other source, laid out once for the wave number.
+// NaN everywhere on a wire or at an element.
+class TSourceHarmonics {
+  public:
+    TSourceHarmonics(const TSource& source, double waveNumber);
+    TFieldHarmonics At(double x, double y) const;
+
+  private:
+    double WaveNumber;
+    std::optional<TSourceLayout> Layout;  // empty for the Hertzian dipole
+};
 
 // The fields at phase ωt, or at the phase whose cosine and sine are given (for many points at
 // one phase).

@@ -24,7 +24,7 @@ double Percentile90(std::vector<double> amplitudes) {
 }
 
 TFieldLattice MakeLattice(const TRunGeometry& view, int width, int height, int spacing,
-                          float waveNumber) {
+                          float waveNumber, const TSource& source) {
     TFieldLattice lattice;
     std::vector<TLatticePoint>& points = lattice.Points;
     if (!(view.PixelsPerUnit > 0) || spacing <= 0) return lattice;
@@ -38,13 +38,13 @@ TFieldLattice MakeLattice(const TRunGeometry& view, int width, int height, int s
     };
     const std::vector<int> columns = offsets(view.CenterX, width);
     const std::vector<int> rows = offsets(view.CenterY, height);
+    const TSourceHarmonics fields(source, waveNumber);
     points.reserve(columns.size() * rows.size());
     for (const int dy : rows) {
         for (const int dx : columns) {
             const double x = dx / double(view.PixelsPerUnit);
             const double y = -dy / double(view.PixelsPerUnit);
-            points.push_back({view.CenterX + dx, view.CenterY + dy,
-                              DipoleHarmonicsAt(x, y, waveNumber)});
+            points.push_back({view.CenterX + dx, view.CenterY + dy, fields.At(x, y)});
         }
     }
     std::vector<double> magnetic, flow;
@@ -62,6 +62,7 @@ struct TLatticeKey {
     float PixelsPerUnit;
     int Width, Height, Spacing;
     float WaveNumber;
+    TSource Source;
     bool operator==(const TLatticeKey&) const = default;
 };
 
@@ -73,17 +74,17 @@ struct TKeptLattice {
 }  // namespace
 
 const TFieldLattice& FieldLattice(const TRunGeometry& view, int width, int height, int spacing,
-                                  float waveNumber) {
+                                  float waveNumber, const TSource& source) {
     // The marks' and the arrows' lattices alternate on a thread drawing both.
     thread_local std::optional<TKeptLattice> kept[2];
     thread_local int next = 0;
     const TLatticeKey key{view.CenterX, view.CenterY, view.PixelsPerUnit, width, height, spacing,
-                          waveNumber};
+                          waveNumber, source};
     for (const std::optional<TKeptLattice>& lattice : kept)
         if (lattice && lattice->Key == key) return lattice->Lattice;
     std::optional<TKeptLattice>& slot = kept[next];
     next = 1 - next;
-    slot = TKeptLattice{key, MakeLattice(view, width, height, spacing, waveNumber)};
+    slot = TKeptLattice{key, MakeLattice(view, width, height, spacing, waveNumber, source)};
     return slot->Lattice;
 }
 

@@ -29,10 +29,10 @@ struct TFieldLattice {
     double MagneticReference = 0, FlowReference = 0;
 };
 
-// The lattice of a view. Nothing in it changes from frame to frame: each thread keeps the last
-// two it was asked for (the marks' and the arrows'), valid until its next call.
+// The lattice of a view and a source. Nothing in it changes from frame to frame: each thread
+// keeps the last two it was asked for (the marks' and the arrows'), valid until its next call.
 const TFieldLattice& FieldLattice(const TRunGeometry& view, int width, int height, int spacing,
-                                  float waveNumber);
+                                  float waveNumber, const TSource& source);
 
 // Where `value` lies on the two decades below `reference`: 1 at or above it, 0 at a hundredth
 // of it, negative (not drawn) below that or where either is not a finite positive number.

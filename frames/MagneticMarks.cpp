@@ -11,7 +11,7 @@
 std::vector<TMagneticMark> MagneticMarks(const TRunGeometry& view, int width, int height,
                                          const TWaveState& wave) {
     const int spacing = LatticeSpacing(width, height, MagneticSpacingAtClassicSide);
-    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber);
+    const TFieldLattice& lattice = FieldLattice(view, width, height, spacing, wave.WaveNumber, wave.Source);
     const double reference = lattice.MagneticReference;
     const int largest = std::max(2, NearestPixel(LargestMarkRadius * spacing));
     const int smallest = std::max(2, NearestPixel(0.12 * spacing));

@@ -7,6 +7,7 @@
 
 #include "frames/FieldHarmonics.h"
 #include "frames/OverlayShapes.h"
+#include "frames/Probe.h"
 #include "frames/GridDescription.h"
 #include "platform/MarkedText.h"
 #include "platform/NumberFormat.h"
@@ -50,8 +51,8 @@ TChartReadout ReadoutOf(const TFieldHarmonics& field) {
 
 }  // namespace
 
-TChartReadout ChartReadout(TProbePoint probe, float waveNumber) {
-    return ReadoutOf(DipoleHarmonicsAt(probe.X, probe.Y, waveNumber));
+TChartReadout ChartReadout(TProbePoint probe, float waveNumber, const TSource& source) {
+    return ReadoutOf(TSourceHarmonics(source, waveNumber).At(probe.X, probe.Y));
 }
 
 std::string LagText(double lagDegrees) {
@@ -83,7 +84,15 @@ TPictureItems DescribeProbeChart(const std::optional<TProbePoint>& probe, int wi
     if (!probe) return note(NoProbe);
     if (wave.Omega == 0) return note(NoPeriodNote);
 
-    const TFieldHarmonics field = DipoleHarmonicsAt(probe->X, probe->Y, wave.WaveNumber);
+    const TFieldHarmonics field =
+        TSourceHarmonics(wave.Source, wave.WaveNumber).At(probe->X, probe->Y);
+    if (!std::isfinite(field.Cos.Ex)) {
+        note(UndefinedFieldNote[0]);
+        items.push_back(DescribeText(chart.Left + pad, chart.Top + pad + lineHeight,
+                                     ShownText(texts, UndefinedFieldNote[1]),
+                                     TColourRole::Overlay));
+        return items;
+    }
     const TChartReadout readout = ReadoutOf(field);
     // The legend on the top line, the lag and the mean flow on the bottom one.
     const int textTop = chart.Top + pad;

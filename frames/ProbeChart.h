@@ -14,12 +14,12 @@
 #include "frames/PictureItems.h"
 #include "params/DisplayOptions.h"
 
-// What the chart reads out at a probe for a wave number.
+// What the chart reads out at a probe for a wave number and a source.
 struct TChartReadout {
     double LagDegrees = 0;     // E_θ behind c·B_φ, in (−180, 180]; NaN without a phase
     double MeanRadialFlow = 0;  // ⟨S⟩·r̂
 };
-TChartReadout ChartReadout(TProbePoint probe, float waveNumber);
+TChartReadout ChartReadout(TProbePoint probe, float waveNumber, const TSource& source = {});
 
 // "E–B: 89°", or "E–B: –" without a phase: the start of the chart's bottom line.
 std::string LagText(double lagDegrees);

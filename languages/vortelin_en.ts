@@ -167,10 +167,10 @@ magnetic, energy and chart (default none)</translation>
     </message>
     <message>
         <source>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy
-(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,
+(cB the value of c·B_φ, S the Poynting vector; nan on a conductor,
 inf beyond the single-precision range)</source>
         <translation>the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy
-(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,
+(cB the value of c·B_φ, S the Poynting vector; nan on a conductor,
 inf beyond the single-precision range)</translation>
     </message>
     <message>

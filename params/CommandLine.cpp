@@ -116,7 +116,7 @@ constexpr std::array Rows = {
     TOptionRow{TKind::Option, Renderer, "--probe-csv", "FILE", nullptr,
                MARKED_TEXT("Options",
                            "the field at each --probe: frame,t,x,y,Er,Etheta,Ex,Ey,cB,Sx,Sy\n"
-                           "(cB the value of c·B_φ, S the Poynting vector; nan at the dipole,\n"
+                           "(cB the value of c·B_φ, S the Poynting vector; nan on a conductor,\n"
                            "inf beyond the single-precision range)")},
     TOptionRow{TKind::Note, Renderer, "", "", nullptr,
                MARKED_TEXT("Options",

@@ -121,9 +121,10 @@ TEST(ExactSourceFrames, EveryPointLiesOnItsLevelAPixelFromTheNext) {
                                     run.Geometry.PixelsPerUnit,
                                 phase);
                             const double size = std::hypot(e.Ex, e.Ey);
-                            if (step > 0.5 && size > 0 && std::isfinite(size))
+                            if (step > 0.5 && size > 0 && std::isfinite(size)) {
                                 ASSERT_LE(std::fabs(e.Ex * dy - e.Ey * dx) / (size * step), 0.02)
                                     << c.Name << " at (" << p.X << ", " << p.Y << ")";
+                            }
                         }
                     }
                     points += line.Points.size();

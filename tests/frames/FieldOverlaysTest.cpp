@@ -286,10 +286,29 @@ TEST(ProbeChart, StandsInTheCornerWithItsCurvesOrANote) {
               std::vector<std::string>{"nessuna sonda"});
     EXPECT_EQ(texts(DescribeProbeChart(TProbePoint{0.3f, 0.2f}, 400, 400, {0, K, 1, 0}, Metrics)),
               std::vector<std::string>{"ω = 0: nessun periodo"});
-    // At the dipole itself: no curves and no phase, never a crash.
-    const std::vector<std::string> atDipole =
-        texts(DescribeProbeChart(TProbePoint{0, 0}, 400, 400, wave, Metrics));
-    EXPECT_NE(std::find(atDipole.begin(), atDipole.end(), "E–B: –   ⟨Sr⟩ = NAN"), atDipole.end());
+    // On a conductor, the dipole itself or an antenna's wire: the probe's note, never a crash.
+    const std::vector<std::string> onConductor{"Sul conduttore:", "campo non definito"};
+    EXPECT_EQ(texts(DescribeProbeChart(TProbePoint{0, 0}, 400, 400, wave, Metrics)), onConductor);
+    TWaveState onAntenna = wave;
+    onAntenna.Source = {ESourceKind::Antenna, 0.5};
+    EXPECT_EQ(texts(DescribeProbeChart(TProbePoint{0, 0.05f}, 400, 400, onAntenna, Metrics)),
+              onConductor);
+}
+
+// Far from a half-wave antenna the mean flow follows its pattern, scaled so that its strongest
+// direction matches the dipole's: cos²(π/2·cos θ)/sin²θ of the dipole's k⁴/(2r²) on each
+// direction, the closed form's, at kr = 2000.
+TEST(ProbeChart, ReadsTheSourcesOwnFlow) {
+    const TSource antenna{ESourceKind::Antenna, 0.5};
+    for (const double theta : {1.5707963, 1.2, 0.7, -0.4, 2.6}) {
+        const double r = 2000 / double(K);
+        const double x = r * std::sin(theta), y = r * std::cos(theta);
+        const double shape = std::cos(double(Pi) / 2 * std::cos(theta)) / std::sin(theta);
+        const double expected = std::pow(double(K), 4) * shape * shape / (2 * r * r);
+        EXPECT_NEAR(ChartReadout({float(x), float(y)}, K, antenna).MeanRadialFlow, expected,
+                    2e-3 * expected)
+            << "θ " << theta;
+    }
 }
 
 // The new overlays follow the time; the classic picture's description is what it was.
