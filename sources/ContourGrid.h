@@ -57,6 +57,11 @@ public:
     // the level sets the scale of the tracer's tolerance.
     double TypicalAmplitude() const { return TypicalAmplitude_; }
 
+    // The median over the nodes of the size of the waves whose sum is Q (TPhaseFlux::WavesSize):
+    // what Q's rounding in double is relative to. Far from the source, where the waves cancel,
+    // it may exceed TypicalAmplitude by orders of magnitude.
+    double TypicalWavesSize() const { return TypicalWavesSize_; }
+
     // Q − level at every node for the phase with this cosine and sine, in NodeIndex order.
     void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const;
 
@@ -91,4 +96,5 @@ private:
     std::vector<double> BesideAxisA_, BesideAxisB_;
     std::vector<char> Blocked_;
     double TypicalAmplitude_ = 0;
+    double TypicalWavesSize_ = 0;
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr double Tolerance = 1e-10;   // of the level's scale
 constexpr double SettlePixels = 1e-6;  // how far a last Newton step may still move a point
 constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
+// The least scale, as a share of the waves' size: the tolerance is then some fifty roundings of
+// their sum in double, as tight as Q can be told from the level at all.
+constexpr double RoundingShare = 1e-4;
 
 TUnitPoint Mirrored(TUnitPoint point) {
     return {point.Rho, -point.Z};
@@ -85,7 +88,8 @@ void AddInPixels(const TContourView& view, const std::vector<TUnitPoint>& points
 }  // namespace
 
 double LevelScale(const TContourGrid& grid, double level) {
-    const double scale = std::max(std::fabs(level), grid.TypicalAmplitude());
+    const double scale =
+        std::max({std::fabs(level), grid.TypicalAmplitude(), RoundingShare * grid.TypicalWavesSize()});
     return scale > 0 ? scale : 1;
 }
 

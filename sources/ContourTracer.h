@@ -28,7 +28,8 @@ struct TContourBudget {
 
 // The scale a level's tolerance is measured in: the larger of |C| and the grid's typical |Q|, so
 // that a level near 0 is held as tightly as the picture's typical values and a large one relative
-// to itself.
+// to itself; but not below a ten-thousandth of the typical size of the waves that make Q, whose
+// rounding in double no tolerance can undercut (far from the source they cancel to far less).
 double LevelScale(const TContourGrid& grid, double level);
 
 // Traces the levels of a run's frames on its grid, keeping the room it works in from level to

@@ -86,5 +86,26 @@ TFluxJet TPhaseFlux::At(double rho, double z, bool secondSlopes) const {
         q.DRhoZ += rho * zeta * (2 * h + rho2 * kk);
         q.DZZ += rho2 * (h + zeta2 * kk);
     }
+    // Off the wires Q vanishes all along the axis: exactly, rather than as the rounding of waves
+    // that cancel, so that a level 0 meets the axis where it crosses it and does not follow that
+    // rounding beside it. ∂²Q/∂ρ² stays: it tells the sides apart.
+    if (rho == 0 && !onSource) q.Value = q.DZ = q.DZZ = 0;
     return q;
+}
+
+double TPhaseFlux::WavesSize(double rho, double z) const {
+    const double k = Layout_.WaveNumber;
+    double size = 0;
+    for (const TTerm& term : Terms_) {
+        const double amplitude = std::sqrt(term.Real * term.Real + term.Imaginary * term.Imaginary);
+        if (!Hertzian_) {
+            size += amplitude;
+            continue;
+        }
+        // ρ²/r²·|k − j/r|.
+        const double zeta = z - term.Z;
+        const double r2 = rho * rho + zeta * zeta;
+        if (r2 > 0) size += amplitude * rho * rho / r2 * std::sqrt(k * k + 1 / r2);
+    }
+    return size;
 }

@@ -25,8 +25,12 @@ public:
 
     // At a Hertzian element's position everything is 0; on an antenna's wire (ρ = 0 within h of
     // an element's centre) the value is Q's limit from off the axis and the slopes are 0, as in
-    // HarmonicFluxAt. `secondSlopes`: whether the second slopes are worked out (else left 0).
+    // HarmonicFluxAt; elsewhere on the axis Q and its slopes along z are exactly 0. `secondSlopes`: whether the second slopes are worked out (else left 0).
     TFluxJet At(double rho, double z, bool secondSlopes = false) const;
+
+    // The sum of the sizes of the waves that make Q at (ρ, z) (0 at an element's position): what
+    // the rounding of Q in double is relative to, however much the waves cancel.
+    double WavesSize(double rho, double z) const;
 
 private:
     // A wave from (0, Z) on the axis: Re[(Real + j·Imaginary)·e^{−jkR}] and, for a Hertzian
