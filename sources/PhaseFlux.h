@@ -3,12 +3,14 @@
 // from the closed form in double: the sum of waves e^{−jkR} from points on the axis (an antenna's
 // ends and centre, a Hertzian element's position), each weighted by a factor that folds the
 // element's feed, the layout's weights and the phase's e^{jωt} together once. Antenna elements that
-// touch share their ends' terms. The sines and cosines are SineCosine's, so the values are the same
-// on every processor. Made by whoever evaluates Q at that phase, which owns it and keeps the
-// layout alive meanwhile; only read afterwards.
+// touch share their ends' terms, and the waves are summed two at a time (TDoublePair). The sines
+// and cosines are SineCosine's, so the values are the same on every processor. Made by whoever
+// evaluates Q at that phase, which owns it and keeps the layout alive meanwhile; only read
+// afterwards.
 
 #include <vector>
 
+#include "sources/DoublePair.h"
 #include "sources/SourceLayout.h"
 
 // Q with its slopes (∂/∂ρ, ∂/∂z) and, where asked for, its second slopes.
@@ -39,8 +41,12 @@ private:
         double Z = 0;
         double Real = 0, Imaginary = 0;
     };
+    // Two waves, summed at once.
+    struct TTermPair {
+        TDoublePair Z, Real, Imaginary;
+    };
 
     const TSourceLayout& Layout_;
     bool Hertzian_ = false;
-    std::vector<TTerm> Terms_;
+    std::vector<TTermPair> Pairs_;
 };
