@@ -18,6 +18,7 @@
 #include "engine/ExactLines.h"
 #include "sources/ContourCells.h"
 #include "sources/ContourGrid.h"
+#include "sources/ContourProjection.h"
 #include "sources/PhaseFlux.h"
 
 
@@ -43,7 +44,19 @@ public:
     // images in the left half in the same order.
     std::vector<TExactLine> Trace(double phase, double level, const TContourBudget& budget = {});
 
+    // The same lines into `lines`, whose room is used again: a frame after frame allocates only
+    // while its lines still grow.
+    void Trace(double phase, double level, std::vector<TExactLine>& lines, const TContourBudget& budget = {});
+
 private:
+    // A line of the right half in Points_, in the picture's units, drawn below the equator too
+    // where it is a mirror image's there.
+    struct TUnitLine {
+        std::size_t First = 0, End = 0;
+        bool Closed = false;
+        double ZSign = 1;  // −1: the mirror image below the equator
+    };
+
     void SetPhase(double phase);
 
     const TContourGrid& Grid_;
@@ -53,6 +66,8 @@ private:
     double Sine_ = 0;
     std::optional<TPhaseFlux> Flux_;
     std::vector<double> Values_;  // Q at the nodes at Phase_
+    std::vector<TUnitPoint> Points_;  // the level's lines' points, kept for their room
+    std::vector<TUnitLine> Lines_;
 };
 
 // One level of one frame, by a tracer of its own.
