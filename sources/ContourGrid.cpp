@@ -103,9 +103,11 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
     }
 }
 
-void TContourGrid::LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const {
+void TContourGrid::LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets,
+                                int firstRow) const {
     offsets.resize(A_.size());
-    for (std::size_t n = 0; n < A_.size(); ++n) offsets[n] = cosine * A_[n] + sine * B_[n] - level;
+    for (std::size_t n = static_cast<std::size_t>(NodeIndex(0, firstRow)); n < A_.size(); ++n)
+        offsets[n] = cosine * A_[n] + sine * B_[n] - level;
 }
 
 TAlongNode TContourGrid::Along(int node, bool alongZ, double cosine, double sine) const {

@@ -62,8 +62,10 @@ public:
     // it may exceed TypicalAmplitude by orders of magnitude.
     double TypicalWavesSize() const { return TypicalWavesSize_; }
 
-    // Q − level at every node for the phase with this cosine and sine, in NodeIndex order.
-    void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const;
+    // Q − level at every node for the phase with this cosine and sine, in NodeIndex order; only
+    // in the rows from `firstRow` up, those below left as they were (0 where new).
+    void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets,
+                      int firstRow = 0) const;
 
     // Q at node `node` and its derivatives along z (`alongZ`) or along ρ, for the phase with this
     // cosine and sine. On a wire and at a Hertzian element the derivatives are 0.

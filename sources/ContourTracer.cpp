@@ -94,8 +94,10 @@ void TContourTracer::SetPhase(double phase) {
     Phase_ = phase;
     SineCosine(phase, Sine_, Cosine_);
     Flux_.emplace(Grid_.Layout(), Cosine_, Sine_);
-    Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_);
-    Cells_.Bound(Values_, std::max(Grid_.MirrorRow(), 0));
+    // Where the rows below the equator mirror those above, only those above are traced.
+    const int firstRow = std::max(Grid_.MirrorRow(), 0);
+    Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_, firstRow);
+    Cells_.Bound(Values_, firstRow);
 }
 
 std::vector<TExactLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {

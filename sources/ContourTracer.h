@@ -65,7 +65,7 @@ private:
     double Cosine_ = 1;
     double Sine_ = 0;
     std::optional<TPhaseFlux> Flux_;
-    std::vector<double> Values_;  // Q at the nodes at Phase_
+    std::vector<double> Values_;  // Q at the nodes at Phase_, in the rows traced
     std::vector<TUnitPoint> Points_;  // the level's lines' points, kept for their room
     std::vector<TUnitLine> Lines_;
 };
