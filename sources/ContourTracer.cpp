@@ -118,7 +118,7 @@ void TContourTracer::Trace(double phase, double level, std::vector<TExactLine>& 
     auto onEquator = [&](const TGridEdge& edge) {
         return mirrored && edge.To == edge.From + 1 && edge.From / Grid_.Columns() == mirrorRow;
     };
-    TLineBuilder builder(Grid_, target, budget, mirrored);
+    TLineBuilder builder(Grid_, target, budget, mirrored, BuiltLines_);
     Points_.clear();
     Lines_.clear();
     for (const TEdgeChain& chain : Cells_.Chains()) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/ExactLines.h"
+#include "sources/BuiltLines.h"
 #include "sources/ContourCells.h"
 #include "sources/ContourGrid.h"
 #include "sources/ContourProjection.h"
@@ -68,6 +69,7 @@ private:
     std::vector<double> Values_;  // Q at the nodes at Phase_, in the rows traced
     std::vector<TUnitPoint> Points_;  // the level's lines' points, kept for their room
     std::vector<TUnitLine> Lines_;
+    TBuiltLinesRoom BuiltLines_;
 };
 
 // One level of one frame, by a tracer of its own.
