@@ -6,7 +6,7 @@
 #include <cmath>
 
 using TDoublePair = double __attribute__((vector_size(2 * sizeof(double))));
-using TLongPair = long long __attribute__((vector_size(2 * sizeof(long long))));
+using TIntPair = int __attribute__((vector_size(2 * sizeof(int))));
 
 inline TDoublePair SquareRoot(TDoublePair x) {
     return TDoublePair{std::sqrt(x[0]), std::sqrt(x[1])};

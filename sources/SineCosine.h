@@ -55,7 +55,7 @@ inline void QuadrantFactors(double quadrants, double& same, double& swapped) {
 
 // A lane's comparison is −1 where it holds, else 0.
 inline void QuadrantFactors(TDoublePair quadrants, TDoublePair& same, TDoublePair& swapped) {
-    const TLongPair quadrant = __builtin_convertvector(quadrants, TLongPair) & 3;
+    const TIntPair quadrant = __builtin_convertvector(quadrants, TIntPair) & 3;
     same = __builtin_convertvector((quadrant == 2) - (quadrant == 0), TDoublePair);
     swapped = __builtin_convertvector((quadrant == 3) - (quadrant == 1), TDoublePair);
 }
