@@ -2,8 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sources/SineCosine.h"
+
+namespace {
+
+// Four roundings of a sum, as a share of its parts' sizes added up.
+constexpr double NegligibleShare = 4 * std::numeric_limits<double>::epsilon();
+
+}  // namespace
 
 TPhaseFlux::TPhaseFlux(const TSourceLayout& layout, double cosine, double sine)
     : Layout_(layout), Hertzian_(layout.Element == EElementKind::Dipole) {
@@ -35,6 +43,15 @@ TPhaseFlux::TPhaseFlux(const TSourceLayout& layout, double cosine, double sine)
             add(element.Z, -2 * cosKh, real, imaginary);
         }
     }
+    // A wave no bigger than a few roundings of the waves' sum changes it by no more than they do:
+    // left out. So goes the centre wave of a half-wave antenna, whose weight 2·cos kh is only the
+    // rounding of kh = π/2, and with it a third of the antenna's work.
+    const auto size = [](const TTerm& term) {
+        return std::sqrt(term.Real * term.Real + term.Imaginary * term.Imaginary);
+    };
+    double total = 0;
+    for (const TTerm& term : terms) total += size(term);
+    std::erase_if(terms, [&](const TTerm& term) { return size(term) <= NegligibleShare * total; });
     // An odd wave out pairs with a silent copy of one at the same height: it adds zeros, and is as
     // far from any point as that one, so never at distance 0 where the other is not.
     for (std::size_t i = 0; i < terms.size(); i += 2) {
