@@ -158,6 +158,11 @@ TEST(ContourTracer, LinesLieOnTheirLevelsAPixelApartUncrossedAndEndOnTheBorderOr
         {"8 x 8 pixels far between two short antennas fed 180° apart",
          {ESourceKind::Array, 0.05, 2, 0.78, -180, EElementKind::Antenna}, 0.5, {4, 4, 80, 8, 8}, {-20, 1.1},
          {0}, 8},
+        // The two short wires touch at the equator, where level 0 meets the axis beside them: the
+        // point where the sign beside the axis changes lies on a wire, whose Q is not 0.
+        {"two touching short antennas fed 71° apart, a wide strip far out",
+         {ESourceKind::Array, 0.05, 2, 0.05, 71.3, EElementKind::Antenna}, 0.529, {52, 4, 1.9, 104, 8}, {-19.89},
+         {0}, 8},
     };
     for (const TTraceCase& c : cases) {
         std::size_t points = 0;
