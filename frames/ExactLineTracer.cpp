@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/VectorState.h"
 #include "sources/SourceLayout.h"
 
 namespace {
@@ -19,6 +20,8 @@ TExactLineTracer::TExactLineTracer(const TSource& source, float waveNumber,
 
 void TExactLineTracer::TraceSlot(TLineBanks& lines, TExactLines& exact, int slot, float omega,
                                  float t, float /*k*/, float constant) const {
+    // The thread may come from drawing with AVX code, which would slow every step of the tracing.
+    CleanUpperVectorState();
     for (int bank = 0; bank < BankCount; ++bank) lines[bank][slot].Clear();
     std::unique_ptr<TContourTracer> tracer;
     {
