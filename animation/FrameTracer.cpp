@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <numeric>
 #include <thread>
 #include <utility>
 
@@ -25,39 +26,42 @@ void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList
                               const std::function<void()>& betweenSlots,
                               const std::function<void(int slot)>& afterSlot) {
     const auto start = std::chrono::steady_clock::now();
-    const bool shared = FHelpers > 0 && FLastFrame >= FShareAbove;
-    if (shared) {
-        TraceShared(omega, t, k, constants, betweenSlots, afterSlot);
-    } else {
-        for (int slot = 0; slot < constants.Count; ++slot) {
-            if (betweenSlots) betweenSlots();
-            TraceSlot(slot, omega, t, k, constants.Values[slot]);
-            if (afterSlot) afterSlot(slot);
-        }
+    if (FHelpers > 0 && FLastFrame >= FShareAbove) {
+        // Measured as if on one core, so that a frame just heavy enough to share does not flip
+        // back and forth between the two ways.
+        FLastFrame = TraceShared(omega, t, k, constants, betweenSlots, afterSlot);
+        return;
     }
-    // Measured as if on one core, so that a frame just heavy enough to share does not flip back
-    // and forth between the two ways.
-    FLastFrame = (std::chrono::steady_clock::now() - start) * (shared ? FHelpers + 1 : 1);
+    for (int slot = 0; slot < constants.Count; ++slot) {
+        if (betweenSlots) betweenSlots();
+        TraceSlot(slot, omega, t, k, constants.Values[slot]);
+        if (afterSlot) afterSlot(slot);
+    }
+    FLastFrame = std::chrono::steady_clock::now() - start;
 }
 
-void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantList& constants,
-                               const std::function<void()>& betweenSlots,
-                               const std::function<void(int slot)>& afterSlot) {
+std::chrono::nanoseconds TFrameTracer::TraceShared(float omega, float t, float k, const TConstantList& constants,
+                                                   const std::function<void()>& betweenSlots,
+                                                   const std::function<void(int slot)>& afterSlot) {
     const int count = constants.Count;
     std::atomic<int> nextSlot{0};
     // Caught per slot so that every slot is still traced and no helper ends the program.
     std::exception_ptr errors[ConstantCapacity];
+    // How long each slot took on the thread that traced it, which alone writes it.
+    std::chrono::nanoseconds slotTimes[ConstantCapacity] = {};
     const auto takeSlots = [&](const std::function<void()>& beforeEach) {
         for (;;) {
             if (beforeEach) beforeEach();
             const int slot = nextSlot.fetch_add(1, std::memory_order_relaxed);
             if (slot >= count) return;
+            const auto slotStart = std::chrono::steady_clock::now();
             try {
                 TraceSlot(slot, omega, t, k, constants.Values[slot]);
                 if (afterSlot) afterSlot(slot);
             } catch (...) {
                 errors[slot] = std::current_exception();
             }
+            slotTimes[slot] = std::chrono::steady_clock::now() - slotStart;
         }
     };
     if (!FHelperThreads) FHelperThreads = std::make_unique<THelperThreads>(FHelpers);
@@ -75,6 +79,9 @@ void TFrameTracer::TraceShared(float omega, float t, float k, const TConstantLis
     for (const std::exception_ptr& error : errors) {
         if (error) std::rethrow_exception(error);
     }
+    // The slots' own times: the frame's work, without the time the threads waited for one another
+    // (which, where other programs hold the cores, may be most of the frame's).
+    return std::accumulate(slotTimes, slotTimes + count, std::chrono::nanoseconds(0));
 }
 
 void TFrameTracer::TraceSlot(int slot, float omega, float t, float k, float constant) {

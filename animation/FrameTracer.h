@@ -51,9 +51,10 @@ class TFrameTracer {
     virtual void TraceSlot(int slot, float omega, float t, float k, float constant);
 
   private:
-    void TraceShared(float omega, float t, float k, const TConstantList& constants,
-                     const std::function<void()>& betweenSlots,
-                     const std::function<void(int slot)>& afterSlot);
+    // Returns the time the slots took, added up: the frame's time as if on one core.
+    std::chrono::nanoseconds TraceShared(float omega, float t, float k, const TConstantList& constants,
+                                         const std::function<void()>& betweenSlots,
+                                         const std::function<void(int slot)>& afterSlot);
 
     TLineBanks& FLines;
     TExactLines& FExact;

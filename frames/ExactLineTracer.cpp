@@ -1,10 +1,8 @@
 #include "frames/ExactLineTracer.h"
 
-#include <atomic>
-#include <cstdint>
-#include <memory>
+#include <utility>
 
-#include "sources/ContourTracer.h"
+#include "platform/VectorState.h"
 #include "sources/SourceLayout.h"
 
 namespace {
@@ -14,30 +12,27 @@ TContourView ContourViewOf(const TRunGeometry& view, int width, int height) {
             static_cast<double>(view.PixelsPerUnit), width, height};
 }
 
-// Each thread traces with a contour tracer of its own, which keeps Q at the nodes from one level
-// to the next of a frame; it belongs to the line tracer whose serial it holds (serials are never
-// reused, so a tracer made for one that is gone is never taken for another).
-std::atomic<std::uint64_t> NextSerial{1};
-struct TThreadContourTracer {
-    std::uint64_t Serial = 0;
-    std::unique_ptr<TContourTracer> Tracer;
-};
-thread_local TThreadContourTracer ThreadTracer;
-
 }  // namespace
 
 TExactLineTracer::TExactLineTracer(const TSource& source, float waveNumber,
                                    const TRunGeometry& view, int width, int height)
-    : FGrid(LayoutOf(source, waveNumber), ContourViewOf(view, width, height)),
-      FSerial(NextSerial.fetch_add(1, std::memory_order_relaxed)) {}
+    : FGrid(LayoutOf(source, waveNumber), ContourViewOf(view, width, height)) {}
 
 void TExactLineTracer::TraceSlot(TLineBanks& lines, TExactLines& exact, int slot, float omega,
                                  float t, float /*k*/, float constant) const {
+    // The thread may come from drawing with AVX code, which would slow every step of the tracing.
+    CleanUpperVectorState();
     for (int bank = 0; bank < BankCount; ++bank) lines[bank][slot].Clear();
-    if (ThreadTracer.Serial != FSerial) {
-        ThreadTracer.Tracer = std::make_unique<TContourTracer>(FGrid);
-        ThreadTracer.Serial = FSerial;
+    std::unique_ptr<TContourTracer> tracer;
+    {
+        const std::lock_guard lock(FIdleMutex);
+        if (!FIdle.empty()) {
+            tracer = std::move(FIdle.back());
+            FIdle.pop_back();
+        }
     }
-    exact[slot] =
-        ThreadTracer.Tracer->Trace(static_cast<double>(omega) * static_cast<double>(t), constant);
+    if (!tracer) tracer = std::make_unique<TContourTracer>(FGrid);
+    tracer->Trace(static_cast<double>(omega) * static_cast<double>(t), constant, exact[slot]);
+    const std::lock_guard lock(FIdleMutex);
+    FIdle.push_back(std::move(tracer));
 }

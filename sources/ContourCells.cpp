@@ -92,16 +92,25 @@ void TContourCells::Link(const std::vector<double>& values, int firstRow, double
             // nodes, which may count by the values beside them, and is always looked at.
             const std::size_t r = static_cast<std::size_t>(j) * Runs_ + run;
             if (run > 0 && !(RunLeast_[r] <= level && RunLargest_[r] > level)) continue;
-            const int end = std::min((run + 1) * RunCells, columns - 1);
-            for (int i = run * RunCells; i < end; ++i) {
+            const int begin = run * RunCells;
+            const int end = std::min(begin + RunCells, columns - 1);
+            // Which of the run's nodes lie above, bit i − begin, in its lower and upper rows: each
+            // node is looked at once, not once for each of its cells.
+            unsigned lowerAbove = 0, upperAbove = 0;
+            for (int i = begin; i <= end; ++i) {
+                const int n = Grid_.NodeIndex(i, j);
+                lowerAbove |= static_cast<unsigned>(i == 0 ? aboveOnAxis(j) : above(n)) << (i - begin);
+                upperAbove |= static_cast<unsigned>(i == 0 ? aboveOnAxis(j + 1) : above(n + columns)) << (i - begin);
+            }
+            for (int i = begin; i < end; ++i) {
+                const unsigned lowerPair = (lowerAbove >> (i - begin)) & 3, upperPair = (upperAbove >> (i - begin)) & 3;
+                if (lowerPair == upperPair && (lowerPair == 0 || lowerPair == 3)) continue;
                 if (Grid_.Blocked(i, j)) continue;
                 // Corners counter-clockwise from the lower left; side s runs from corner s to s + 1.
                 const int n = Grid_.NodeIndex(i, j);
                 const int corner[4] = {n, n + 1, n + 1 + columns, n + columns};
-                const bool side[4] = {i == 0 ? aboveOnAxis(j) : above(corner[0]), above(corner[1]), above(corner[2]),
-                                      i == 0 ? aboveOnAxis(j + 1) : above(corner[3])};
-                const int sum = side[0] + side[1] + side[2] + side[3];
-                if (sum == 0 || sum == 4) continue;
+                const bool side[4] = {(lowerPair & 1) != 0, (lowerPair & 2) != 0, (upperPair & 2) != 0,
+                                      (upperPair & 1) != 0};
                 const int edge[4] = {ids.Horizontal(n), ids.Vertical(n + 1), ids.Horizontal(n + columns),
                                      ids.Vertical(n)};
                 int crossed[4];

@@ -17,6 +17,14 @@ bool SymmetricAboutEquator(const TSourceLayout& layout) {
     });
 }
 
+// The middle value (0 for none); reorders them.
+double Median(std::vector<double>& values) {
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
 }  // namespace
 
 TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, double cellPixels)
@@ -70,20 +78,21 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
         BesideAxisA_[j] = BesideAxisA_[mirror];
         BesideAxisB_[j] = BesideAxisB_[mirror];
     }
-    std::vector<double> amplitudes;
+    std::vector<double> amplitudes, wavesSizes;
     amplitudes.reserve(nodes);
+    wavesSizes.reserve(nodes);
     for (int j = 0; j < Rows_; ++j) {
         for (int i = 0; i < Columns_; ++i) {
+            if (OnSource(Layout_, RhoAt(i), ZAt(j))) continue;
             // √(A² + B²) rather than the library's hypot, whose last bit differs between platforms.
             const double a = A_[NodeIndex(i, j)], b = B_[NodeIndex(i, j)];
-            if (!OnSource(Layout_, RhoAt(i), ZAt(j))) amplitudes.push_back(std::sqrt(a * a + b * b));
+            amplitudes.push_back(std::sqrt(a * a + b * b));
+            // The waves' sizes do not depend on the phase.
+            wavesSizes.push_back(partA.WavesSize(RhoAt(i), ZAt(j)));
         }
     }
-    if (!amplitudes.empty()) {
-        auto middle = amplitudes.begin() + amplitudes.size() / 2;
-        std::nth_element(amplitudes.begin(), middle, amplitudes.end());
-        TypicalAmplitude_ = *middle;
-    }
+    TypicalAmplitude_ = Median(amplitudes);
+    TypicalWavesSize_ = Median(wavesSizes);
     // A Hertzian element is a singular point on the axis: the cells of the first column within a
     // cell of it are left out, so no node next to a traced edge is closer than a cell to it.
     if (Layout_.Element != EElementKind::Dipole) return;
@@ -94,9 +103,11 @@ TContourGrid::TContourGrid(TSourceLayout layout, const TContourView& view, doubl
     }
 }
 
-void TContourGrid::LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const {
+void TContourGrid::LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets,
+                                int firstRow) const {
     offsets.resize(A_.size());
-    for (std::size_t n = 0; n < A_.size(); ++n) offsets[n] = cosine * A_[n] + sine * B_[n] - level;
+    for (std::size_t n = static_cast<std::size_t>(NodeIndex(0, firstRow)); n < A_.size(); ++n)
+        offsets[n] = cosine * A_[n] + sine * B_[n] - level;
 }
 
 TAlongNode TContourGrid::Along(int node, bool alongZ, double cosine, double sine) const {

@@ -57,8 +57,15 @@ public:
     // the level sets the scale of the tracer's tolerance.
     double TypicalAmplitude() const { return TypicalAmplitude_; }
 
-    // Q − level at every node for the phase with this cosine and sine, in NodeIndex order.
-    void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets) const;
+    // The median over the nodes of the size of the waves whose sum is Q (TPhaseFlux::WavesSize):
+    // what Q's rounding in double is relative to. Far from the source, where the waves cancel,
+    // it may exceed TypicalAmplitude by orders of magnitude.
+    double TypicalWavesSize() const { return TypicalWavesSize_; }
+
+    // Q − level at every node for the phase with this cosine and sine, in NodeIndex order; only
+    // in the rows from `firstRow` up, those below left as they were (0 where new).
+    void LevelOffsets(double cosine, double sine, double level, std::vector<double>& offsets,
+                      int firstRow = 0) const;
 
     // Q at node `node` and its derivatives along z (`alongZ`) or along ρ, for the phase with this
     // cosine and sine. On a wire and at a Hertzian element the derivatives are 0.
@@ -91,4 +98,5 @@ private:
     std::vector<double> BesideAxisA_, BesideAxisB_;
     std::vector<char> Blocked_;
     double TypicalAmplitude_ = 0;
+    double TypicalWavesSize_ = 0;
 };

@@ -95,18 +95,30 @@ double TCellBox::ToBorder(TUnitPoint from, TUnitPoint direction) const {
     return std::min(along(from.Rho, Low.Rho, High.Rho, direction.Rho), along(from.Z, Low.Z, High.Z, direction.Z));
 }
 
+TLineBuilder::TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget,
+                           bool mirrored, TBuiltLinesRoom& room)
+    : Grid_(grid), Target_(target), Budget_(budget), Mirrored_(mirrored), Room_(room) {
+    Room_.Current.Points.clear();
+}
+
 void TLineBuilder::Append(TLevelPoint point, std::size_t edge, const TCellBox& cell) {
+    TBuiltLine& current = Room_.Current;
     // A copy: the points pushed while filling may move the line's storage.
-    if (!Current_.Points.empty() && !Fill(TLevelPoint(Current_.Points.back()), point, cell, 0)) End();
-    if (Current_.Points.empty()) Current_.FirstEdge = edge;
-    Current_.LastEdge = edge;
+    if (!current.Points.empty() && !Fill(TLevelPoint(current.Points.back()), point, cell, 0)) End();
+    if (current.Points.empty()) current.FirstEdge = edge;
+    current.LastEdge = edge;
     Push(point);
 }
 
 void TLineBuilder::End(bool closed) {
-    Current_.Closed = closed;
-    if (Current_.Points.size() >= 2) Lines_.push_back(std::move(Current_));
-    Current_ = {};
+    TBuiltLine& current = Room_.Current;
+    current.Closed = closed;
+    if (current.Points.size() >= 2) {
+        if (LineCount_ == Room_.Lines.size()) Room_.Lines.emplace_back();
+        // The line ended takes its place among the lines; the next one the room that was there.
+        std::swap(Room_.Lines[LineCount_++], current);
+    }
+    current.Points.clear();
     ++Ends_;
 }
 
@@ -115,7 +127,7 @@ double TLineBuilder::PixelDistance(TUnitPoint a, TUnitPoint b) const {
 }
 
 void TLineBuilder::Push(const TLevelPoint& point) {
-    Current_.Points.push_back(point);
+    Room_.Current.Points.push_back(point);
     Points_ += Mirrored_ && point.At.Z != 0 ? 2 : 1;
 }
 
@@ -130,11 +142,11 @@ bool TLineBuilder::Fill(const TLevelPoint& a, const TLevelPoint& b, const TCellB
     if (gap <= LargestGap) return true;
     if (depth == LargestSplitDepth || Full()) return false;
     const int parts = std::min(static_cast<int>(std::ceil(gap / LargestGap)), MostParts);
-    const std::size_t kept = Current_.Points.size();
+    const std::size_t kept = Room_.Current.Points.size();
     const std::size_t counted = Points_;
     if (Split(a, b, cell, depth, gap, parts)) return true;
     if (parts == 2) return false;
-    Current_.Points.resize(kept);
+    Room_.Current.Points.resize(kept);
     Points_ = counted;
     return Split(a, b, cell, depth, gap, 2);
 }

@@ -6,8 +6,10 @@
 // budget. Made by the tracer for one level, which owns it.
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
+#include "sources/BuiltLines.h"
 #include "sources/ContourGrid.h"
 #include "sources/ContourProjection.h"
 #include "sources/ContourTracer.h"
@@ -23,18 +25,11 @@ struct TCellBox {
     double ToBorder(TUnitPoint from, TUnitPoint direction) const;
 };
 
-// One line of the right half as the builder made it, with which of the chain's edges its first and
-// last points came from.
-struct TBuiltLine {
-    std::vector<TLevelPoint> Points;
-    bool Closed = false;
-    std::size_t FirstEdge = 0, LastEdge = 0;
-};
-
 class TLineBuilder {
 public:
-    TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget, bool mirrored)
-        : Grid_(grid), Target_(target), Budget_(budget), Mirrored_(mirrored) {}
+    // Builds into `room`, whose lines it empties and then alone writes while it lasts.
+    TLineBuilder(const TContourGrid& grid, const TLevelTarget& target, const TContourBudget& budget, bool mirrored,
+                 TBuiltLinesRoom& room);
 
     bool Full() const { return Points_ >= Budget_.MaxPoints; }
 
@@ -47,8 +42,8 @@ public:
 
     // How many times a line has ended: unchanged over a chain, the chain's line is whole.
     std::size_t Ends() const { return Ends_; }
-    const std::vector<TLevelPoint>& Current() const { return Current_.Points; }
-    const std::vector<TBuiltLine>& Lines() const { return Lines_; }
+    const std::vector<TLevelPoint>& Current() const { return Room_.Current.Points; }
+    std::span<const TBuiltLine> Lines() const { return {Room_.Lines.data(), LineCount_}; }
 
 private:
     double PixelDistance(TUnitPoint a, TUnitPoint b) const;
@@ -62,6 +57,6 @@ private:
     const bool Mirrored_;
     std::size_t Points_ = 0;
     std::size_t Ends_ = 0;
-    TBuiltLine Current_;
-    std::vector<TBuiltLine> Lines_;
+    TBuiltLinesRoom& Room_;
+    std::size_t LineCount_ = 0;  // the lines of Room_ built so far
 };

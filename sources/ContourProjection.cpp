@@ -70,7 +70,11 @@ std::optional<TLevelPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a,
         const TUnitPoint middle = Between(a, b, 0.5);
         (positiveBeside(middle) == positiveAtA ? a : b) = middle;
     }
-    return WithSlope(target, Between(a, b, 0.5));
+    const TUnitPoint point = Between(a, b, 0.5);
+    const TFluxJet flux = FluxAt(target, point);
+    // On a wire Q keeps its limit from off the axis, which need not be the level.
+    if (!(std::fabs(flux.Value - target.Level) <= target.Tolerance)) return std::nullopt;
+    return WithSlope(point, flux);
 }
 
 std::optional<TLevelPoint> ProjectAcross(const TLevelTarget& target, TUnitPoint start, TUnitPoint direction,

@@ -45,7 +45,8 @@ std::optional<TLevelPoint> SolveOnSegment(const TLevelTarget& target, TUnitPoint
 // Where a level C = 0 meets the axis between `a` and `b` on it, where Q vanishes all along (beside
 // Hertzian elements, and on a wire at some phases): the contour Q ≈ ρ²·g(z) = 0 reaches the axis
 // where g changes sign, found by bisection on the sign of Q − C at `beside` off the axis. Empty
-// where that sign does not change between them.
+// where that sign does not change between them, or where the point found is off the level (on a
+// wire, whose Q keeps its limit from off the axis).
 std::optional<TLevelPoint> SolveOnAxis(const TLevelTarget& target, TUnitPoint a, TUnitPoint b, double beside);
 
 // The point on Q = C reached from `start` by Newton steps along the line through it in the unit

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 #include <utility>
 
 #include "sources/ContourLineBuilder.h"
@@ -14,6 +13,9 @@ namespace {
 constexpr double Tolerance = 1e-10;   // of the level's scale
 constexpr double SettlePixels = 1e-6;  // how far a last Newton step may still move a point
 constexpr double ZeroBand = 1e-12;    // of the level's scale: an axis node's Q − C counted as 0
+// The least scale, as a share of the waves' size: the tolerance is then some fifty roundings of
+// their sum in double, as tight as Q can be told from the level at all.
+constexpr double RoundingShare = 1e-4;
 
 TUnitPoint Mirrored(TUnitPoint point) {
     return {point.Rho, -point.Z};
@@ -66,26 +68,22 @@ double StartOnEdge(const TContourGrid& grid, TGridEdge edge, double cosine, doub
     return t;
 }
 
-// A line's points in the picture's units as a line of the right half and its mirror image in the
-// left half, in pixels; `zSign` −1 takes their mirror images below the equator instead.
-void AddInPixels(const TContourView& view, const std::vector<TUnitPoint>& points, bool closed, double zSign,
-                 std::vector<TExactLine>& right, std::vector<TExactLine>& left) {
-    TExactLine& r = right.emplace_back(TExactLine{{}, closed});
-    TExactLine& l = left.emplace_back(TExactLine{{}, closed});
-    r.Points.reserve(points.size());
-    l.Points.reserve(points.size());
-    for (const TUnitPoint& point : points) {
-        const double x = point.Rho * view.PixelsPerUnit;
-        const double y = view.CenterY - zSign * point.Z * view.PixelsPerUnit;
-        r.Points.push_back({view.CenterX + x, y});
-        l.Points.push_back({view.CenterX - x, y});
+// Points [first, end) in the picture's pixels, the right half's (`side` 1) or the left half's (−1).
+void InPixels(const TContourView& view, const std::vector<TUnitPoint>& points, std::size_t first, std::size_t end,
+              double zSign, double side, std::vector<TExactPoint>& out) {
+    out.resize(end - first);
+    for (std::size_t i = first; i < end; ++i) {
+        const double x = points[i].Rho * view.PixelsPerUnit;
+        out[i - first] = {side > 0 ? view.CenterX + x : view.CenterX - x,
+                          view.CenterY - zSign * points[i].Z * view.PixelsPerUnit};
     }
 }
 
 }  // namespace
 
 double LevelScale(const TContourGrid& grid, double level) {
-    const double scale = std::max(std::fabs(level), grid.TypicalAmplitude());
+    const double scale =
+        std::max({std::fabs(level), grid.TypicalAmplitude(), RoundingShare * grid.TypicalWavesSize()});
     return scale > 0 ? scale : 1;
 }
 
@@ -96,11 +94,19 @@ void TContourTracer::SetPhase(double phase) {
     Phase_ = phase;
     SineCosine(phase, Sine_, Cosine_);
     Flux_.emplace(Grid_.Layout(), Cosine_, Sine_);
-    Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_);
-    Cells_.Bound(Values_, std::max(Grid_.MirrorRow(), 0));
+    // Where the rows below the equator mirror those above, only those above are traced.
+    const int firstRow = std::max(Grid_.MirrorRow(), 0);
+    Grid_.LevelOffsets(Cosine_, Sine_, 0, Values_, firstRow);
+    Cells_.Bound(Values_, firstRow);
 }
 
 std::vector<TExactLine> TContourTracer::Trace(double phase, double level, const TContourBudget& budget) {
+    std::vector<TExactLine> lines;
+    Trace(phase, level, lines, budget);
+    return lines;
+}
+
+void TContourTracer::Trace(double phase, double level, std::vector<TExactLine>& lines, const TContourBudget& budget) {
     SetPhase(phase);
     const double scale = LevelScale(Grid_, level);
     const TLevelTarget target{&*Flux_, level, Tolerance * scale, SettlePixels / Grid_.View().PixelsPerUnit};
@@ -112,9 +118,9 @@ std::vector<TExactLine> TContourTracer::Trace(double phase, double level, const 
     auto onEquator = [&](const TGridEdge& edge) {
         return mirrored && edge.To == edge.From + 1 && edge.From / Grid_.Columns() == mirrorRow;
     };
-    TLineBuilder builder(Grid_, target, budget, mirrored);
-    std::vector<TExactLine> right, left;
-    std::vector<TUnitPoint> points;  // one line's, in the picture's units
+    TLineBuilder builder(Grid_, target, budget, mirrored, BuiltLines_);
+    Points_.clear();
+    Lines_.clear();
     for (const TEdgeChain& chain : Cells_.Chains()) {
         if (builder.Full()) break;
         const std::size_t ends = builder.Ends();
@@ -153,23 +159,28 @@ std::vector<TExactLine> TContourTracer::Trace(double phase, double level, const 
             const TBuiltLine& line = builder.Lines()[l];
             const bool joinFirst = line.FirstEdge == chain.First && onEquator(Cells_.Edges()[chain.First]);
             const bool joinLast = line.LastEdge == chain.End - 1 && onEquator(Cells_.Edges()[chain.End - 1]);
-            points.clear();
+            const std::size_t first = Points_.size();
             // Joined at both ends, the line and its mirror image make a loop: the mirror image goes
             // after it only.
             if (joinFirst && !joinLast) {
-                for (std::size_t i = line.Points.size(); i-- > 1;) points.push_back(Mirrored(line.Points[i].At));
+                for (std::size_t i = line.Points.size(); i-- > 1;) Points_.push_back(Mirrored(line.Points[i].At));
             }
-            for (const TLevelPoint& point : line.Points) points.push_back(point.At);
+            for (const TLevelPoint& point : line.Points) Points_.push_back(point.At);
             if (joinLast) {
-                for (std::size_t i = line.Points.size() - 1; i-- > 0;) points.push_back(Mirrored(line.Points[i].At));
+                for (std::size_t i = line.Points.size() - 1; i-- > 0;) Points_.push_back(Mirrored(line.Points[i].At));
             }
             const bool closed = line.Closed || (joinFirst && joinLast);
-            if (mirrored && !joinFirst && !joinLast) AddInPixels(Grid_.View(), points, closed, -1, right, left);
-            AddInPixels(Grid_.View(), points, closed, 1, right, left);
+            if (mirrored && !joinFirst && !joinLast) Lines_.push_back({first, Points_.size(), closed, -1});
+            Lines_.push_back({first, Points_.size(), closed, 1});
         }
     }
-    right.insert(right.end(), std::make_move_iterator(left.begin()), std::make_move_iterator(left.end()));
-    return right;
+    const std::size_t count = Lines_.size();
+    lines.resize(2 * count);
+    for (std::size_t l = 0; l < 2 * count; ++l) {
+        const TUnitLine& line = Lines_[l % count];
+        lines[l].Closed = line.Closed;
+        InPixels(Grid_.View(), Points_, line.First, line.End, line.ZSign, l < count ? 1 : -1, lines[l].Points);
+    }
 }
 
 std::vector<TExactLine> TraceContour(const TContourGrid& grid, double phase, double level,

@@ -16,8 +16,10 @@
 #include <vector>
 
 #include "engine/ExactLines.h"
+#include "sources/BuiltLines.h"
 #include "sources/ContourCells.h"
 #include "sources/ContourGrid.h"
+#include "sources/ContourProjection.h"
 #include "sources/PhaseFlux.h"
 
 
@@ -28,7 +30,8 @@ struct TContourBudget {
 
 // The scale a level's tolerance is measured in: the larger of |C| and the grid's typical |Q|, so
 // that a level near 0 is held as tightly as the picture's typical values and a large one relative
-// to itself.
+// to itself; but not below a ten-thousandth of the typical size of the waves that make Q, whose
+// rounding in double no tolerance can undercut (far from the source they cancel to far less).
 double LevelScale(const TContourGrid& grid, double level);
 
 // Traces the levels of a run's frames on its grid, keeping the room it works in from level to
@@ -42,7 +45,19 @@ public:
     // images in the left half in the same order.
     std::vector<TExactLine> Trace(double phase, double level, const TContourBudget& budget = {});
 
+    // The same lines into `lines`, whose room is used again: a frame after frame allocates only
+    // while its lines still grow.
+    void Trace(double phase, double level, std::vector<TExactLine>& lines, const TContourBudget& budget = {});
+
 private:
+    // A line of the right half in Points_, in the picture's units, drawn below the equator too
+    // where it is a mirror image's there.
+    struct TUnitLine {
+        std::size_t First = 0, End = 0;
+        bool Closed = false;
+        double ZSign = 1;  // −1: the mirror image below the equator
+    };
+
     void SetPhase(double phase);
 
     const TContourGrid& Grid_;
@@ -51,7 +66,10 @@ private:
     double Cosine_ = 1;
     double Sine_ = 0;
     std::optional<TPhaseFlux> Flux_;
-    std::vector<double> Values_;  // Q at the nodes at Phase_
+    std::vector<double> Values_;  // Q at the nodes at Phase_, in the rows traced
+    std::vector<TUnitPoint> Points_;  // the level's lines' points, kept for their room
+    std::vector<TUnitLine> Lines_;
+    TBuiltLinesRoom BuiltLines_;
 };
 
 // One level of one frame, by a tracer of its own.

@@ -15,6 +15,9 @@ double HertzianFlux(double k, double rho, double zeta, double phase) {
 double AntennaFlux(const TSourceLayout& layout, double rho, double zeta, double phase) {
     const double k = layout.WaveNumber;
     const double h = layout.HalfLength;
+    // On the axis beyond the wire the three waves cancel exactly; summed in double they would
+    // leave their rounding, which far from the antenna can exceed the picture's own values.
+    if (rho == 0 && std::fabs(zeta) > h) return 0;
     const double r1 = std::hypot(rho, zeta - h);
     const double r2 = std::hypot(rho, zeta + h);
     const double r0 = std::hypot(rho, zeta);

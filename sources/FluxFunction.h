@@ -6,7 +6,8 @@
 // - an antenna element: k·[cos(ωt' − kR₁) + cos(ωt' − kR₂) − 2·cos kh·cos(ωt' − kr₀)]/F, with
 //   R₁, R₂ the distances to its ends, r₀ to its centre and ωt' = ωt + its feed;
 // and the source's Q the layout's weight (1/N) times the sum over its elements.
-// At a Hertzian element's own position, where Q has no limit, that element adds 0.
+// At a Hertzian element's own position, where Q has no limit, that element adds 0; on the axis
+// beyond an antenna's wire, where its waves cancel, it adds exactly 0.
 
 #include "sources/SourceLayout.h"
 

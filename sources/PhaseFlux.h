@@ -3,12 +3,14 @@
 // from the closed form in double: the sum of waves e^{−jkR} from points on the axis (an antenna's
 // ends and centre, a Hertzian element's position), each weighted by a factor that folds the
 // element's feed, the layout's weights and the phase's e^{jωt} together once. Antenna elements that
-// touch share their ends' terms. The sines and cosines are SineCosine's, so the values are the same
-// on every processor. Made by whoever evaluates Q at that phase, which owns it and keeps the
-// layout alive meanwhile; only read afterwards.
+// touch share their ends' terms, and the waves are summed two at a time (TDoublePair). The sines
+// and cosines are SineCosine's, so the values are the same on every processor. Made by whoever
+// evaluates Q at that phase, which owns it and keeps the layout alive meanwhile; only read
+// afterwards.
 
 #include <vector>
 
+#include "sources/DoublePair.h"
 #include "sources/SourceLayout.h"
 
 // Q with its slopes (∂/∂ρ, ∂/∂z) and, where asked for, its second slopes.
@@ -25,8 +27,12 @@ public:
 
     // At a Hertzian element's position everything is 0; on an antenna's wire (ρ = 0 within h of
     // an element's centre) the value is Q's limit from off the axis and the slopes are 0, as in
-    // HarmonicFluxAt. `secondSlopes`: whether the second slopes are worked out (else left 0).
+    // HarmonicFluxAt; elsewhere on the axis Q and its slopes along z are exactly 0. `secondSlopes`: whether the second slopes are worked out (else left 0).
     TFluxJet At(double rho, double z, bool secondSlopes = false) const;
+
+    // The sum of the sizes of the waves that make Q at (ρ, z) (0 at an element's position): what
+    // the rounding of Q in double is relative to, however much the waves cancel.
+    double WavesSize(double rho, double z) const;
 
 private:
     // A wave from (0, Z) on the axis: Re[(Real + j·Imaginary)·e^{−jkR}] and, for a Hertzian
@@ -35,8 +41,12 @@ private:
         double Z = 0;
         double Real = 0, Imaginary = 0;
     };
+    // Two waves, summed at once.
+    struct TTermPair {
+        TDoublePair Z, Real, Imaginary;
+    };
 
     const TSourceLayout& Layout_;
     bool Hertzian_ = false;
-    std::vector<TTerm> Terms_;
+    std::vector<TTermPair> Pairs_;
 };

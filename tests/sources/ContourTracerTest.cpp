@@ -42,6 +42,7 @@ struct TTraceCase {
     double K;
     TContourView View;
     std::vector<double> Phases, Levels;
+    std::size_t LeastPoints = 1000;
 };
 
 // Where a point of the picture lies in the picture's units, either half folded onto the right.
@@ -152,11 +153,21 @@ TEST(ContourTracer, LinesLieOnTheirLevelsAPixelApartUncrossedAndEndOnTheBorderOr
          {-1, -0.1, 0, 0.3, 1.2}},
         {"three dipoles fed 180° apart", {ESourceKind::Array, 0.5, 3, 0.7, 180, EElementKind::Dipole}, 2.5, Square,
          phases, {-0.8, 0, 0.05, 2}},
+        // Q in the picture is some 1e-7 of the waves it sums, far less than their rounding: level 0
+        // is the equator, not a trail of that rounding beside the axis.
+        {"8 x 8 pixels far between two short antennas fed 180° apart",
+         {ESourceKind::Array, 0.05, 2, 0.78, -180, EElementKind::Antenna}, 0.5, {4, 4, 80, 8, 8}, {-20, 1.1},
+         {0}, 8},
+        // The two short wires touch at the equator, where level 0 meets the axis beside them: the
+        // point where the sign beside the axis changes lies on a wire, whose Q is not 0.
+        {"two touching short antennas fed 71° apart, a wide strip far out",
+         {ESourceKind::Array, 0.05, 2, 0.05, 71.3, EElementKind::Antenna}, 0.529, {52, 4, 1.9, 104, 8}, {-19.89},
+         {0}, 8},
     };
     for (const TTraceCase& c : cases) {
         std::size_t points = 0;
         CheckLines(c, true, points);
-        EXPECT_GT(points, 1000u) << c.What;
+        EXPECT_GT(points, c.LeastPoints) << c.What;
     }
 }
 
