@@ -7,6 +7,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/ThreadClock.h"
+
 unsigned TFrameTracer::DefaultHelpers() {
     const unsigned cores = std::thread::hardware_concurrency();
     // Ten constants at most: more than a few helpers only wait.
@@ -25,7 +27,7 @@ TFrameTracer::TFrameTracer(TLineBanks& lines, TExactLines& exact,
 void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList& constants,
                               const std::function<void()>& betweenSlots,
                               const std::function<void(int slot)>& afterSlot) {
-    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::nanoseconds start = ThreadProcessorTime();
     if (FHelpers > 0 && FLastFrame >= FShareAbove) {
         // Measured as if on one core, so that a frame just heavy enough to share does not flip
         // back and forth between the two ways.
@@ -37,7 +39,7 @@ void TFrameTracer::TraceFrame(float omega, float t, float k, const TConstantList
         TraceSlot(slot, omega, t, k, constants.Values[slot]);
         if (afterSlot) afterSlot(slot);
     }
-    FLastFrame = std::chrono::steady_clock::now() - start;
+    FLastFrame = ThreadProcessorTime() - start;
 }
 
 std::chrono::nanoseconds TFrameTracer::TraceShared(float omega, float t, float k, const TConstantList& constants,
@@ -47,21 +49,21 @@ std::chrono::nanoseconds TFrameTracer::TraceShared(float omega, float t, float k
     std::atomic<int> nextSlot{0};
     // Caught per slot so that every slot is still traced and no helper ends the program.
     std::exception_ptr errors[ConstantCapacity];
-    // How long each slot took on the thread that traced it, which alone writes it.
+    // The processor time each slot took on the thread that traced it, which alone writes it.
     std::chrono::nanoseconds slotTimes[ConstantCapacity] = {};
     const auto takeSlots = [&](const std::function<void()>& beforeEach) {
         for (;;) {
             if (beforeEach) beforeEach();
             const int slot = nextSlot.fetch_add(1, std::memory_order_relaxed);
             if (slot >= count) return;
-            const auto slotStart = std::chrono::steady_clock::now();
+            const std::chrono::nanoseconds slotStart = ThreadProcessorTime();
             try {
                 TraceSlot(slot, omega, t, k, constants.Values[slot]);
                 if (afterSlot) afterSlot(slot);
             } catch (...) {
                 errors[slot] = std::current_exception();
             }
-            slotTimes[slot] = std::chrono::steady_clock::now() - slotStart;
+            slotTimes[slot] = ThreadProcessorTime() - slotStart;
         }
     };
     if (!FHelperThreads) FHelperThreads = std::make_unique<THelperThreads>(FHelpers);
@@ -79,8 +81,8 @@ std::chrono::nanoseconds TFrameTracer::TraceShared(float omega, float t, float k
     for (const std::exception_ptr& error : errors) {
         if (error) std::rethrow_exception(error);
     }
-    // The slots' own times: the frame's work, without the time the threads waited for one another
-    // (which, where other programs hold the cores, may be most of the frame's).
+    // The slots' own processor times: the frame's work, without the time the threads waited for
+    // one another or for a core (which, where other programs hold the cores, may be most of it).
     return std::accumulate(slotTimes, slotTimes + count, std::chrono::nanoseconds(0));
 }
 

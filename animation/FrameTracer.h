@@ -22,7 +22,9 @@
 
 class TFrameTracer {
   public:
-    // Frames whose previous one took less than this are traced on the caller alone.
+    // Frames whose previous one took less processor time than this are traced on the caller
+    // alone: measured so, a busy machine that keeps the thread waiting does not make a light
+    // frame look heavy.
     static constexpr std::chrono::nanoseconds DefaultShareAbove = std::chrono::milliseconds(4);
 
     // Traces into `lines` and `exact` (outliving the tracer) with the source's tracer, made for
@@ -51,7 +53,7 @@ class TFrameTracer {
     virtual void TraceSlot(int slot, float omega, float t, float k, float constant);
 
   private:
-    // Returns the time the slots took, added up: the frame's time as if on one core.
+    // Returns the processor time the slots took, added up: the frame's time as if on one core.
     std::chrono::nanoseconds TraceShared(float omega, float t, float k, const TConstantList& constants,
                                          const std::function<void()>& betweenSlots,
                                          const std::function<void(int slot)>& afterSlot);
@@ -61,6 +63,6 @@ class TFrameTracer {
     const std::unique_ptr<TLineTracer> FTracer;
     const unsigned FHelpers;
     const std::chrono::nanoseconds FShareAbove;
-    std::chrono::nanoseconds FLastFrame{0};  // how long the previous frame took
+    std::chrono::nanoseconds FLastFrame{0};  // the processor time the previous frame took
     std::unique_ptr<THelperThreads> FHelperThreads;  // made at the first shared frame
 };

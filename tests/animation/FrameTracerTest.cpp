@@ -131,3 +131,32 @@ TEST(FrameTracer, TheSameHelpersTraceEveryFrame) {
 }
 
 }  // namespace
+
+// A frame that waits (for a core another program holds, say) without working is light: the next
+// one is traced on the caller alone, whatever the clock on the wall says.
+class TWaitingTracer : public TFrameTracer {
+  public:
+    TWaitingTracer()
+        : TFrameTracer(QuadrantLines, AnimationExactLines,
+                       MakeLineTracer({}, CurrentRunGeometry(), 0, 0), 3,
+                       std::chrono::milliseconds(1)) {}
+
+    std::atomic<int> SlotsElsewhere{0};
+
+  protected:
+    void TraceSlot(int, float, float, float, float) override {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        if (std::this_thread::get_id() != Caller) ++SlotsElsewhere;
+    }
+
+  private:
+    const std::thread::id Caller = std::this_thread::get_id();
+};
+
+TEST(FrameTracer, WeighsAFrameByItsProcessorTimeNotItsWaiting) {
+    TConstantList constants;
+    constants.Count = 10;
+    TWaitingTracer tracer;
+    for (int frame = 0; frame < 3; ++frame) tracer.TraceFrame(1, 1, 1, constants);
+    EXPECT_EQ(tracer.SlotsElsewhere, 0);
+}
