@@ -8,9 +8,9 @@
 // the slot: the one of the lowest slot, as tracing one slot after another would have met it.
 //
 // The helpers are threads started at the first shared frame and kept, waiting between frames,
-// until the tracer goes: each keeps its thread's contour tracer from frame to frame instead of
-// building it anew. They trace only inside TraceFrame, so a derived class's TraceSlot never runs
-// on a destroyed object.
+// until the tracer goes, so that a shared frame starts no thread (the exact tracer keeps its
+// contour tracers itself, whichever thread traces). They trace only inside TraceFrame, so a
+// derived class's TraceSlot never runs on a destroyed object.
 
 #include <chrono>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
-// Threads kept to run one job together, frame after frame: each keeps what its thread has built
-// (such as its contour tracer) from one job to the next, and none is started per job.
+// Threads kept to run one job together, frame after frame: none is started per job, and each
+// keeps what its thread has built from one job to the next.
 //
 // Ownership: one owner holds the object and alone calls StartJob and WaitForJob, in turns; the
 // destructor stops and joins the threads, which run nothing outside a job.

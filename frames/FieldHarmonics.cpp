@@ -31,8 +31,11 @@ TSourceHarmonics::TSourceHarmonics(const TSource& source, double waveNumber)
 }
 
 TFieldHarmonics TSourceHarmonics::At(double x, double y) const {
-    if (!Layout) return DipoleHarmonicsAt(x, y, WaveNumber);
-    return {x, y, SourceFieldAt(*Layout, x, y, 0), SourceFieldAt(*Layout, x, y, HalfPi)};
+    return {x, y, SampleAt(x, y, 0), SampleAt(x, y, HalfPi)};
+}
+
+TFieldSample TSourceHarmonics::SampleAt(double x, double y, double phase) const {
+    return Layout ? SourceFieldAt(*Layout, x, y, phase) : DipoleFieldAt(x, y, phase, WaveNumber);
 }
 
 TFieldSample FieldAtPhase(const TFieldHarmonics& field, double phase) {

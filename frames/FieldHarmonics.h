@@ -18,13 +18,14 @@ struct TFieldHarmonics {
 // The Hertzian dipole's fields at (x, y) for wave number k.
 TFieldHarmonics DipoleHarmonicsAt(double x, double y, double waveNumber);
 
-// One run's source for the overlays that read its fields at many points: the Hertzian dipole's
-// closed form, or the flux function of any other source, laid out once for the wave number.
-// NaN everywhere on a wire or at an element.
+// One run's source for the probe and the overlays that read its fields at many points: the
+// Hertzian dipole's closed form, or the flux function of any other source, laid out once for the
+// wave number. NaN everywhere on a wire or at an element.
 class TSourceHarmonics {
   public:
     TSourceHarmonics(const TSource& source, double waveNumber);
     TFieldHarmonics At(double x, double y) const;
+    TFieldSample SampleAt(double x, double y, double phase) const;  // at one phase ωt
 
   private:
     double WaveNumber;

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "frames/DipoleField.h"
+#include "frames/FieldHarmonics.h"
 #include "frames/OverlayShapes.h"
 #include "frames/GridDescription.h"
-#include "frames/SourceProbeField.h"
 #include "platform/NumberFormat.h"
 
 namespace {
@@ -23,10 +22,7 @@ TProbeField FieldAt(TProbePoint point, float time, float omega, float waveNumber
                     const TSource& source) {
     const double x = point.X;
     const double phase = double(omega) * double(time);
-    const TFieldSample field =
-        source.Kind == ESourceKind::Dipole
-            ? DipoleFieldAt(x, point.Y, phase, waveNumber)
-            : SourceFieldAt(LayoutOf(source, waveNumber), x, point.Y, phase);
+    const TFieldSample field = TSourceHarmonics(source, waveNumber).SampleAt(x, point.Y, phase);
     const TFlow flow = PoyntingOf(field, x);
     return {Single(field.Er), Single(field.Etheta), Single(field.Ex), Single(field.Ey),
             Single(field.CB), Single(flow.X),       Single(flow.Y)};

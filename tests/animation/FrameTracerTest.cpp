@@ -130,8 +130,6 @@ TEST(FrameTracer, TheSameHelpersTraceEveryFrame) {
     EXPECT_LE(tracer.Threads, static_cast<int>(Helpers) + 1);
 }
 
-}  // namespace
-
 // A frame that waits (for a core another program holds, say) without working is light: the next
 // one is traced on the caller alone, whatever the clock on the wall says.
 class TWaitingTracer : public TFrameTracer {
@@ -152,6 +150,8 @@ class TWaitingTracer : public TFrameTracer {
   private:
     const std::thread::id Caller = std::this_thread::get_id();
 };
+
+}  // namespace
 
 TEST(FrameTracer, WeighsAFrameByItsProcessorTimeNotItsWaiting) {
     TConstantList constants;
