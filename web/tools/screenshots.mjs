@@ -25,6 +25,8 @@ try {
     await page.waitForFunction(() => Number(document.body.dataset.frame) >= 12, { timeout: watchdog });
     await page.click("#pause");
     await page.waitForSelector("body[data-state=paused]");
+    // Pressing the buttons scrolled them into view: a newcomer sees the page from its top.
+    await page.evaluate(() => window.scrollTo(0, 0));
     await page.screenshot({ path: join(repository, "doc/pictures", name), fullPage: viewport.isMobile === true });
     await page.close();
   }
